@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build needs, when any is missing.
+# As root it runs apt-get itself; otherwise it prints the line to run and stops.
+set -euo pipefail
+
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsqlite3-dev)
+# Optional extras: TagLib for the side-by-side ASF benchmark, clang for the fuzz target.
+if [ "${ORVANE_WITH_EXTRAS:-0}" = 1 ]; then
+    packages+=(libtag1-dev clang libclang-rt-dev)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing: ${missing[*]}"
+    apt-get update
+    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+else
+    echo "Missing packages. Install them with:"
+    echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}"
+    exit 1
+fi

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds Orvane and starts the window. When no phone card is mounted, a demo card is made
+# in the build folder and offered to the program as a removable volume.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/bootstrap.sh
+build="${ORVANE_BUILD_DIR:-build}"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build"
+if ! "$build/src/cli/orvane-cli" card >/dev/null 2>&1; then
+    demo="$PWD/$build/demo-card"
+    if [ ! -e "$demo/PRIVATE/DOCOMO/MMFILE/WM_SYSTEM/ldb.db" ]; then
+        "$build/tests/support/orvane-demo-card" "$demo"
+    fi
+    export ORVANE_EXTRA_VOLUMES="$demo${ORVANE_EXTRA_VOLUMES:+:$ORVANE_EXTRA_VOLUMES}"
+    echo "No phone card found: using the demo card in $demo"
+fi
+exec "$build/src/app/orvane" "$@"

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include "library/db_value.h"
+#include "platform/error.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace orvane {
+
+// A statement the library engine refused or could not run. Carries the engine's message
+// and the statement, so that the caller can tell the user what failed.
+class DbError : public Error {
+public:
+    DbError(const QString& engineMessage, const QString& statement);
+    const QString& engineMessage() const { return engineMessage_; }
+    const QString& statement() const { return statement_; }
+
+private:
+    QString engineMessage_;
+    QString statement_;
+};
+
+// What QueryRow returns: no row gives the empty value; one column gives that value; several
+// columns give the list of the first row's values.
+class QueryResult {
+public:
+    QueryResult() = default;
+    explicit QueryResult(DbRow row);
+
+    bool isEmpty() const { return !isList() && value_.isEmpty(); }
+    bool isList() const { return list_.size() > 1; }
+    // The value of a one-column result; for a list, its first value.
+    const DbValue& value() const { return value_; }
+    // The first row's values; empty when there was no row.
+    const DbRow& list() const { return list_; }
+
+private:
+    DbValue value_;
+    DbRow list_;
+};
+
+// The open library database: one SQLite file, reached through seven operations. Every
+// failing statement throws DbError; nothing fails silently. The file's format (page size,
+// text encoding, journal mode, schema) is never changed, so the phone can still read it.
+class LibraryDb {
+public:
+    enum class Access { ReadWrite, ReadOnly };
+
+    LibraryDb() = default;
+    ~LibraryDb();
+    LibraryDb(const LibraryDb&) = delete;
+    LibraryDb& operator=(const LibraryDb&) = delete;
+
+    // Opens an existing library file; never creates one. Throws DbError when the file is
+    // missing or is not a database.
+    void OpenFile(const QString& path, Access access = Access::ReadWrite);
+    // Accepted for the callers' sake; no option changes anything.
+    void OpenOption(const QString& option);
+    void CloseFile();
+    // The path last given to OpenFile, also after CloseFile.
+    QString OpenedFile() const { return openedFile_; }
+    bool isOpen() const { return db_ != nullptr; }
+
+    // Runs one statement without placeholders and returns all its rows, front to back.
+    QList<DbRow> QueryRows(const QString& sql);
+    // Runs one statement with "?" placeholders bound to `params` in order. Prepared
+    // statements are kept per SQL text, so repeated statements are prepared once.
+    QueryResult QueryRow(const QString& sql, const DbRow& params = {});
+    // Runs several statements joined by "; ", in order.
+    void ExecuteBatch(const QString& sql);
+
+private:
+    sqlite3_stmt* Prepare(const QString& sql, bool keep);
+    [[noreturn]] void Fail(const QString& sql) const;
+    void Bind(sqlite3_stmt* statement, const DbRow& params, const QString& sql);
+    void RequireOpen(const QString& sql) const;
+
+    sqlite3* db_ = nullptr;
+    QString openedFile_;
+    QHash<QString, sqlite3_stmt*> cache_;
+};
+
+// Runs a group of changes as one: Commit() keeps them, leaving the scope without it undoes
+// them. Scopes nest.
+class Transaction {
+public:
+    explicit Transaction(LibraryDb& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void Commit();
+
+private:
+    LibraryDb& db_;
+    QString name_;
+    bool done_ = false;
+};
+
+}  // namespace orvane

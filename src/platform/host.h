@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+namespace orvane {
+
+// What long operations and commands need of whoever shows them: the window, the command
+// line, or a test that records every call. All calls come from the one thread that runs the
+// operation.
+class Host {
+public:
+    virtual ~Host() = default;
+    // The window caption, e.g. "Docomo Orvane [Files copying - 45.3%]".
+    virtual void SetCaption(const QString& caption) = 0;
+    // Lets pending window messages run once (repaints, timer ticks, browsing).
+    virtual void ProcessEvents() = 0;
+    // Queues a status notification shown for `delay` ticks of 100 ms.
+    virtual void AddNotifyMessage(const QString& text, int delay) = 0;
+    // Enables or disables the library list.
+    virtual void SetBrowserEnabled(bool enabled) = 0;
+    // Rebuilds the library list for the current place in the library.
+    virtual void RefreshBrowser() = 0;
+};
+
+// A host that shows nothing: for work without a window.
+class SilentHost : public Host {
+public:
+    void SetCaption(const QString&) override {}
+    void ProcessEvents() override {}
+    void AddNotifyMessage(const QString&, int) override {}
+    void SetBrowserEnabled(bool) override {}
+    void RefreshBrowser() override {}
+};
+
+}  // namespace orvane

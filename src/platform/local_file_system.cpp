@@ -1,0 +1,242 @@
+#include <QFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include "platform/file_system.h"
+
+namespace orvane {
+
+IoStatus IoStatus::FromErrno(int error, const QString& what) {
+    Code code = Code::Other;
+    switch (error) {
+        case EEXIST:
+            code = Code::AlreadyExists;
+            break;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            code = Code::AccessDenied;
+            break;
+        case ENOENT:
+        case ENOTDIR:
+            code = Code::NotFound;
+            break;
+        case ENOSPC:
+        case EDQUOT:
+            code = Code::NoSpace;
+            break;
+        default:
+            break;
+    }
+    return Failure(code, what + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error)));
+}
+
+namespace {
+
+constexpr size_t kChunkBytes = 1 << 20;
+
+QByteArray Native(const QString& path) { return QFile::encodeName(path); }
+
+// Closes a descriptor on every way out.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    // Closes now and reports the outcome, since close can be where a write error shows.
+    int Close() {
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result;
+    }
+
+private:
+    int fd_;
+};
+
+bool WriteAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+class PosixFileSystem final : public FileSystem {
+public:
+    IoStatus CopyFile(const QString& source, const QString& target,
+                      const ChunkCallback& onChunk) override {
+        const QString what = QStringLiteral("Could not copy %1 to %2").arg(source, target);
+        Descriptor in(::open(Native(source).constData(), O_RDONLY | O_CLOEXEC));
+        if (!in.valid()) {
+            return IoStatus::FromErrno(errno, what);
+        }
+        Descriptor out(::open(Native(target).constData(),
+                              O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+        if (!out.valid()) {
+            return IoStatus::FromErrno(errno, what);
+        }
+        const auto fail = [&](int error) {
+            out.Close();
+            ::unlink(Native(target).constData());
+            return IoStatus::FromErrno(error, what);
+        };
+        std::vector<char> buffer(kChunkBytes);
+        quint64 copied = 0;
+        for (;;) {
+            const ssize_t got = ::read(in.get(), buffer.data(), buffer.size());
+            if (got < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                return fail(errno);
+            }
+            if (got == 0) {
+                break;
+            }
+            if (!WriteAll(out.get(), buffer.data(), static_cast<size_t>(got))) {
+                return fail(errno);
+            }
+            copied += static_cast<quint64>(got);
+            if (onChunk) {
+                onChunk(copied);
+            }
+        }
+        if (::fsync(out.get()) != 0) {
+            return fail(errno);
+        }
+        if (out.Close() != 0) {
+            const int error = errno;
+            ::unlink(Native(target).constData());
+            return IoStatus::FromErrno(error, what);
+        }
+        return {};
+    }
+
+    IoStatus RemoveFile(const QString& path) override {
+        if (::unlink(Native(path).constData()) != 0) {
+            return IoStatus::FromErrno(errno, QStringLiteral("Could not delete %1").arg(path));
+        }
+        return {};
+    }
+
+    IoStatus MakeFolder(const QString& path) override {
+        if (::mkdir(Native(path).constData(), 0755) != 0) {
+            return IoStatus::FromErrno(errno,
+                                       QStringLiteral("Could not create the folder %1").arg(path));
+        }
+        return {};
+    }
+
+    IoStatus RemoveFolder(const QString& path) override {
+        if (::rmdir(Native(path).constData()) != 0) {
+            return IoStatus::FromErrno(errno,
+                                       QStringLiteral("Could not remove the folder %1").arg(path));
+        }
+        return {};
+    }
+
+    IoStatus Rename(const QString& from, const QString& to) override {
+        if (::rename(Native(from).constData(), Native(to).constData()) != 0) {
+            return IoStatus::FromErrno(errno,
+                                       QStringLiteral("Could not rename %1 to %2").arg(from, to));
+        }
+        return {};
+    }
+
+    IoStatus SyncFolder(const QString& path) override {
+        const QString what = QStringLiteral("Could not flush the folder %1").arg(path);
+        Descriptor dir(::open(Native(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!dir.valid()) {
+            return IoStatus::FromErrno(errno, what);
+        }
+        // Some file systems cannot flush a folder; the data itself is flushed already.
+        if (::fsync(dir.get()) != 0 && errno != EINVAL) {
+            return IoStatus::FromErrno(errno, what);
+        }
+        return {};
+    }
+
+    std::optional<FileInfo> Stat(const QString& path) override {
+        struct stat st {};
+        if (::stat(Native(path).constData(), &st) != 0) {
+            return std::nullopt;
+        }
+        return FileInfo{S_ISDIR(st.st_mode), static_cast<quint64>(st.st_size)};
+    }
+
+    std::optional<QList<FolderEntry>> ListFolder(const QString& path) override {
+        DIR* dir = ::opendir(Native(path).constData());
+        if (dir == nullptr) {
+            return std::nullopt;
+        }
+        QList<FolderEntry> entries;
+        const int dirFd = ::dirfd(dir);
+        while (const dirent* item = ::readdir(dir)) {
+            const char* raw = item->d_name;
+            if (std::strcmp(raw, ".") == 0 || std::strcmp(raw, "..") == 0) {
+                continue;
+            }
+            FolderEntry entry;
+            entry.name = QFile::decodeName(raw);
+            entry.hidden = raw[0] == '.';
+            struct stat st {};
+            if (::fstatat(dirFd, raw, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+                if (S_ISDIR(st.st_mode)) {
+                    entry.kind = FolderEntry::Kind::Folder;
+                } else if (S_ISREG(st.st_mode)) {
+                    entry.kind = FolderEntry::Kind::File;
+                    entry.size = static_cast<quint64>(st.st_size);
+                } else if (S_ISLNK(st.st_mode) && ::fstatat(dirFd, raw, &st, 0) == 0 &&
+                           S_ISREG(st.st_mode)) {
+                    entry.kind = FolderEntry::Kind::File;
+                    entry.size = static_cast<quint64>(st.st_size);
+                }
+            }
+            entries.append(entry);
+        }
+        ::closedir(dir);
+        std::sort(entries.begin(), entries.end(),
+                  [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
+        return entries;
+    }
+
+    quint64 FreeBytes(const QString& path) override {
+        struct statvfs st {};
+        if (::statvfs(Native(path).constData(), &st) != 0) {
+            return 0;
+        }
+        return static_cast<quint64>(st.f_bavail) * static_cast<quint64>(st.f_frsize);
+    }
+};
+
+}  // namespace
+
+FileSystem& LocalFileSystem() {
+    static PosixFileSystem instance;
+    return instance;
+}
+
+}  // namespace orvane

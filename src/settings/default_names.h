@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace orvane {
+
+class Settings;
+
+// The names that stand in for a missing artist, album or genre on import. Never empty.
+struct DefaultNames {
+    QString artist = QStringLiteral("Unknown Artist");
+    QString album = QStringLiteral("Unknown Album");
+    QString genre = QStringLiteral("Unknown Genre");
+
+    // Each name trimmed of spaces at both ends; an empty one becomes its fallback.
+    static DefaultNames FromTexts(const QString& artist, const QString& album,
+                                  const QString& genre);
+    // Reads "DefaultArtist", "DefaultAlbum" and "DefaultGenre", in that order.
+    static DefaultNames Read(Settings& settings);
+    void Write(Settings& settings) const;
+};
+
+}  // namespace orvane

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QStringList>
+#include <functional>
+
+#include "platform/host.h"
+
+namespace orvane::test {
+
+// Records what an operation would have shown in the window.
+class FakeHost : public Host {
+public:
+    void SetCaption(const QString& caption) override { captions.append(caption); }
+    void ProcessEvents() override;
+    void AddNotifyMessage(const QString& text, int delay) override {
+        notifications.append({text, delay});
+    }
+    void SetBrowserEnabled(bool enabled) override { browserEnabled.append(enabled); }
+    void RefreshBrowser() override { ++refreshes; }
+
+    // The notification texts, in order.
+    QStringList notificationTexts() const;
+    // The captions that showed a progress suffix, in order.
+    QStringList progressCaptions() const;
+
+    QStringList captions;
+    QList<QPair<QString, int>> notifications;
+    QList<bool> browserEnabled;
+    int refreshes = 0;
+    int eventPasses = 0;
+    // Runs at each event pass: how a test acts "while the window is alive" mid-operation.
+    std::function<void()> onEvents;
+};
+
+}  // namespace orvane::test

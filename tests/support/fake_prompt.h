@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "platform/prompt.h"
+
+namespace orvane::test {
+
+// Answers questions from a list set up by the test and records every box shown.
+class FakePrompt : public Prompt {
+public:
+    struct Shown {
+        Icon icon;  // Icon::Information for questions too; see `question`
+        QString title;
+        QString text;
+        bool question = false;
+    };
+
+    void Message(Icon icon, const QString& title, const QString& text) override {
+        shown.append({icon, title, text, false});
+    }
+    // Takes the next queued answer; a question nobody expected fails the test and says No.
+    bool Ask(const QString& title, const QString& text) override;
+
+    void setNextAnswer(bool yes) { answers.append(yes); }
+
+    QList<Shown> shown;
+    QList<bool> answers;
+};
+
+}  // namespace orvane::test
