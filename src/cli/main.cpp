@@ -1,6 +1,7 @@
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <cstdio>
-#include <unistd.h>
 
 #include "cli/cli.h"
 #include "platform/clock.h"

@@ -21,9 +21,9 @@ qint32 Count(LibraryDb& db, const QString& sql, qint32 key) {
 
 qint32 FindOrCreateArtist(LibraryDb& db, const QString& name) {
     return FoundOr(
-        db.QueryRow(QStringLiteral(
-                        "SELECT artist.FK_Artist_ID FROM artist WHERE artist.Artist_Name = ?"),
-                    {name}),
+        db.QueryRow(
+            QStringLiteral("SELECT artist.FK_Artist_ID FROM artist WHERE artist.Artist_Name = ?"),
+            {name}),
         [&] { return CreateArtist(db, name); });
 }
 
@@ -57,9 +57,9 @@ qint32 CreateGenre(LibraryDb& db, const QString& name) {
 }
 
 void RemoveGenreIfUnused(LibraryDb& db, qint32 genreKey) {
-    const qint32 songs = Count(
-        db, QStringLiteral("SELECT count(*) FROM songinfo WHERE songinfo.FK_Genre_ID = ?"),
-        genreKey);
+    const qint32 songs =
+        Count(db, QStringLiteral("SELECT count(*) FROM songinfo WHERE songinfo.FK_Genre_ID = ?"),
+              genreKey);
     const qint32 albums = Count(
         db, QStringLiteral("SELECT count(*) FROM album WHERE album.FK_Genre_ID = ?"), genreKey);
     if (songs + albums == 0) {
@@ -84,9 +84,9 @@ qint32 CreateAlbum(LibraryDb& db, const QString& name, qint32 albumArtistKey, qi
 }
 
 void RemoveAlbumIfUnused(LibraryDb& db, qint32 albumKey) {
-    const qint32 songs = Count(
-        db, QStringLiteral("SELECT count(*) FROM songinfo WHERE songinfo.FK_Album_ID = ?"),
-        albumKey);
+    const qint32 songs =
+        Count(db, QStringLiteral("SELECT count(*) FROM songinfo WHERE songinfo.FK_Album_ID = ?"),
+              albumKey);
     const qint32 albumArtist =
         db.QueryRow(
               QStringLiteral("SELECT FK_Album_Artist_ID FROM album WHERE album.FK_Album_ID = ?"),
@@ -105,10 +105,11 @@ void RemoveAlbumIfUnused(LibraryDb& db, qint32 albumKey) {
 }
 
 qint32 FindOrCreateAlbumArtist(LibraryDb& db, const QString& name) {
-    return FoundOr(db.QueryRow(QStringLiteral("SELECT albumartist.FK_Album_Artist_ID FROM "
-                                              "albumartist WHERE albumartist.Album_Artist_Name = ?"),
-                               {name}),
-                   [&] { return CreateAlbumArtist(db, name); });
+    return FoundOr(
+        db.QueryRow(QStringLiteral("SELECT albumartist.FK_Album_Artist_ID FROM "
+                                   "albumartist WHERE albumartist.Album_Artist_Name = ?"),
+                    {name}),
+        [&] { return CreateAlbumArtist(db, name); });
 }
 
 qint32 CreateAlbumArtist(LibraryDb& db, const QString& name) {

@@ -78,13 +78,14 @@ QueryResult::QueryResult(DbRow row) : list_(std::move(row)) {
     }
 }
 
-LibraryDb::~LibraryDb() { CloseFile(); }
+LibraryDb::~LibraryDb() {
+    CloseFile();
+}
 
 void LibraryDb::OpenFile(const QString& path, Access access) {
     CloseFile();
     openedFile_ = path;
-    const int flags =
-        access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    const int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = EngineMessage(db_);
@@ -122,7 +123,9 @@ void LibraryDb::RequireOpen(const QString& sql) const {
     }
 }
 
-void LibraryDb::Fail(const QString& sql) const { throw DbError(EngineMessage(db_), sql); }
+void LibraryDb::Fail(const QString& sql) const {
+    throw DbError(EngineMessage(db_), sql);
+}
 
 sqlite3_stmt* LibraryDb::Prepare(const QString& sql, bool keep) {
     RequireOpen(sql);
@@ -135,8 +138,7 @@ sqlite3_stmt* LibraryDb::Prepare(const QString& sql, bool keep) {
     const void* tail = nullptr;
     const int bytes = static_cast<int>(sql.size() * 2);
     const unsigned prepFlags = keep ? SQLITE_PREPARE_PERSISTENT : 0;
-    if (sqlite3_prepare16_v3(db_, sql.utf16(), bytes, prepFlags, &statement, &tail) !=
-        SQLITE_OK) {
+    if (sqlite3_prepare16_v3(db_, sql.utf16(), bytes, prepFlags, &statement, &tail) != SQLITE_OK) {
         Fail(sql);
     }
     if (statement == nullptr) {

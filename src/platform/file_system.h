@@ -13,7 +13,9 @@ public:
     enum class Code { Ok, AlreadyExists, AccessDenied, NotFound, NoSpace, Other };
 
     IoStatus() = default;
-    static IoStatus Failure(Code code, QString message) { return IoStatus(code, std::move(message)); }
+    static IoStatus Failure(Code code, QString message) {
+        return IoStatus(code, std::move(message));
+    }
     // A failure from an errno value; `what` says what was being done, e.g. "Could not delete X".
     static IoStatus FromErrno(int error, const QString& what);
 

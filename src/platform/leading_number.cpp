@@ -9,7 +9,9 @@ namespace orvane {
 
 namespace {
 
-bool IsBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n'; }
+bool IsBlank(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\n';
+}
 
 int DigitValue(QChar c, int radix) {
     const char16_t u = c.unicode();
@@ -36,7 +38,9 @@ double RadixInteger(const QString& s, qsizetype pos, int radix) {
     return value;
 }
 
-bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool IsDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
 }  // namespace
 

@@ -1,14 +1,14 @@
-#include <QFile>
-#include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <vector>
-
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
+
+#include <QFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <vector>
 
 #include "platform/file_system.h"
 
@@ -36,14 +36,17 @@ IoStatus IoStatus::FromErrno(int error, const QString& what) {
         default:
             break;
     }
-    return Failure(code, what + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error)));
+    return Failure(code,
+                   what + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error)));
 }
 
 namespace {
 
 constexpr size_t kChunkBytes = 1 << 20;
 
-QByteArray Native(const QString& path) { return QFile::encodeName(path); }
+QByteArray Native(const QString& path) {
+    return QFile::encodeName(path);
+}
 
 // Closes a descriptor on every way out.
 class Descriptor {
@@ -93,8 +96,8 @@ public:
         if (!in.valid()) {
             return IoStatus::FromErrno(errno, what);
         }
-        Descriptor out(::open(Native(target).constData(),
-                              O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+        Descriptor out(
+            ::open(Native(target).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
         if (!out.valid()) {
             return IoStatus::FromErrno(errno, what);
         }

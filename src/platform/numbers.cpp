@@ -34,8 +34,12 @@ double RoundHalfEven(double value) {
     return rounded;
 }
 
-qint32 RoundToInt32(double value) { return CheckedInt32(RoundHalfEven(value), value); }
+qint32 RoundToInt32(double value) {
+    return CheckedInt32(RoundHalfEven(value), value);
+}
 
-qint32 TruncToInt32(double value) { return CheckedInt32(std::trunc(value), value); }
+qint32 TruncToInt32(double value) {
+    return CheckedInt32(std::trunc(value), value);
+}
 
 }  // namespace orvane

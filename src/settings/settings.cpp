@@ -25,7 +25,9 @@ const Settings::Item* FindIn(const QList<Settings::Item>& items, const QString& 
     return nullptr;
 }
 
-bool IsLineEnd(QChar c) { return c == u'\n' || c == u'\r'; }
+bool IsLineEnd(QChar c) {
+    return c == u'\n' || c == u'\r';
+}
 
 // Splits the text into fields: a field ends at a comma or a line end; a field whose first
 // non-blank character is a double quote runs to the next double quote, without the quotes,
@@ -67,7 +69,9 @@ QStringList ReadFields(const QString& text) {
 
 }  // namespace
 
-Settings::Settings(QString path) : path_(std::move(path)) { Load(); }
+Settings::Settings(QString path) : path_(std::move(path)) {
+    Load();
+}
 
 void Settings::Load() {
     file_.clear();
@@ -103,7 +107,9 @@ int Settings::Locate(const QString& name) {
     return static_cast<int>(active_.size() - 1);
 }
 
-QString Settings::GetItem(const QString& name) { return active_[Locate(name)].ItemValue; }
+QString Settings::GetItem(const QString& name) {
+    return active_[Locate(name)].ItemValue;
+}
 
 void Settings::SetItem(const QString& name, const QString& value) {
     active_[Locate(name)].ItemValue = value;
@@ -128,11 +134,13 @@ IoStatus Settings::SaveStore() const {
     QDir().mkpath(QFileInfo(path_).absolutePath());
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly)) {
-        return IoStatus::Failure(IoStatus::Code::Other, what + QStringLiteral(": ") + file.errorString());
+        return IoStatus::Failure(IoStatus::Code::Other,
+                                 what + QStringLiteral(": ") + file.errorString());
     }
     file.write(text.toUtf8());
     if (!file.commit()) {
-        return IoStatus::Failure(IoStatus::Code::Other, what + QStringLiteral(": ") + file.errorString());
+        return IoStatus::Failure(IoStatus::Code::Other,
+                                 what + QStringLiteral(": ") + file.errorString());
     }
     return {};
 }

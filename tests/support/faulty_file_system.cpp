@@ -34,24 +34,25 @@ IoStatus FaultyFileSystem::CopyFile(const QString& source, const QString& target
         }
     }
     QFile::remove(target);
-    return IoStatus::Failure(IoStatus::Code::Other,
-                             QStringLiteral("Could not copy %1 to %2: Input/output error")
-                                 .arg(source, target));
+    return IoStatus::Failure(
+        IoStatus::Code::Other,
+        QStringLiteral("Could not copy %1 to %2: Input/output error").arg(source, target));
 }
 
 IoStatus FaultyFileSystem::RemoveFile(const QString& path) {
     if (AnyIn(failRemoveFile, path)) {
-        return IoStatus::Failure(IoStatus::Code::AccessDenied,
-                                 QStringLiteral("Could not delete %1: Permission denied").arg(path));
+        return IoStatus::Failure(
+            IoStatus::Code::AccessDenied,
+            QStringLiteral("Could not delete %1: Permission denied").arg(path));
     }
     return real_.RemoveFile(path);
 }
 
 IoStatus FaultyFileSystem::Rename(const QString& from, const QString& to) {
     if (AnyIn(failRename, to)) {
-        return IoStatus::Failure(IoStatus::Code::Other,
-                                 QStringLiteral("Could not rename %1 to %2: Input/output error")
-                                     .arg(from, to));
+        return IoStatus::Failure(
+            IoStatus::Code::Other,
+            QStringLiteral("Could not rename %1 to %2: Input/output error").arg(from, to));
     }
     return real_.Rename(from, to);
 }

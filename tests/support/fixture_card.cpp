@@ -1,8 +1,9 @@
 #include "fixture_card.h"
 
+#include <sqlite3.h>
+
 #include <QDir>
 #include <QTest>
-#include <sqlite3.h>
 #include <stdexcept>
 
 namespace orvane::test {
@@ -24,8 +25,7 @@ public:
 
     void Exec(const QString& sql) {
         char* message = nullptr;
-        if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &message) !=
-            SQLITE_OK) {
+        if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK) {
             const QString text = QString::fromUtf8(message);
             sqlite3_free(message);
             Throw(text + QStringLiteral(" in ") + sql.left(200));
@@ -40,8 +40,8 @@ public:
         }
         QString result;
         if (sqlite3_step(statement) == SQLITE_ROW) {
-            result = QString::fromUtf8(
-                reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+            result =
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
         }
         sqlite3_finalize(statement);
         return result;
@@ -49,10 +49,9 @@ public:
 
 private:
     [[noreturn]] void Throw(const QString& what) {
-        throw std::runtime_error(
-            (QStringLiteral("fixture library: ") + what + QStringLiteral(": ") +
-             QString::fromUtf8(sqlite3_errmsg(db_)))
-                .toStdString());
+        throw std::runtime_error((QStringLiteral("fixture library: ") + what +
+                                  QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(db_)))
+                                     .toStdString());
     }
     sqlite3* db_ = nullptr;
 };
@@ -76,7 +75,9 @@ FixtureCard::FixtureCard(const LibraryFormat& format) {
     QDir().mkpath(songFolder());
 }
 
-void RunSql(const QString& libraryPath, const QString& sql) { RawDb(libraryPath, false).Exec(sql); }
+void RunSql(const QString& libraryPath, const QString& sql) {
+    RawDb(libraryPath, false).Exec(sql);
+}
 
 QString SqlText(const QString& libraryPath, const QString& sql) {
     return RawDb(libraryPath, false).Text(sql);
