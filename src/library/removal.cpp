@@ -1,0 +1,167 @@
+#include "library/removal.h"
+
+#include <optional>
+
+#include "library/entities.h"
+#include "library/library_db.h"
+#include "library/progress_caption.h"
+#include "platform/file_system.h"
+#include "platform/host.h"
+
+namespace orvane {
+
+namespace {
+
+const QString kRemovingLabel = QStringLiteral("Removing...");
+
+// What a group removal runs. The two queries take the group's key appended as decimal text
+// and list song keys and album keys; an empty query is skipped.
+struct GroupShape {
+    QString songQuery;
+    QString albumQuery;
+    QString finalDelete;
+};
+
+const GroupShape kPlaylistWithTracks{
+    QStringLiteral("SELECT DB_Song_ID FROM playlist_item WHERE Playlist_ID = "),
+    {},
+    QStringLiteral("DELETE FROM playlist WHERE Playlist_ID = ?")};
+const GroupShape kPlaylistOnly{{}, {}, kPlaylistWithTracks.finalDelete};
+const GroupShape kAlbum{QStringLiteral("SELECT DB_Song_ID FROM songinfo WHERE FK_Album_ID = "),
+                        {},
+                        QStringLiteral("DELETE FROM album WHERE FK_Album_ID = ?")};
+const GroupShape kArtist{QStringLiteral("SELECT DB_Song_ID FROM songinfo WHERE FK_Artist_ID = "),
+                         QStringLiteral("SELECT FK_Album_ID FROM album WHERE FK_Artist_ID = "),
+                         QStringLiteral("DELETE FROM artist WHERE FK_Artist_ID = ?")};
+const GroupShape kGenre{QStringLiteral("SELECT DB_Song_ID FROM songinfo WHERE FK_Genre_ID = "),
+                        QStringLiteral("SELECT FK_Album_ID FROM album WHERE FK_Genre_ID = "),
+                        QStringLiteral("DELETE FROM genre WHERE FK_Genre_ID = ?")};
+
+void NoteFailure(RemovalReport& report, const QString& message) {
+    if (report.filesNotDeleted++ == 0) {
+        report.firstFailure = message;
+    }
+}
+
+void Add(RemovalReport& total, const RemovalReport& part) {
+    if (total.filesNotDeleted == 0) {
+        total.firstFailure = part.firstFailure;
+    }
+    total.songsRemoved += part.songsRemoved;
+    total.filesNotDeleted += part.filesNotDeleted;
+}
+
+// The song file's host path, or nothing when the stored folder or name climbs out of the
+// song folder: the library comes from the card and must not reach the rest of the disk.
+std::optional<QString> SongFilePath(const QString& cardFolder, QString rootPath,
+                                    const QString& fileName) {
+    // The extra "/" keeps a root path stored without its trailing "\" working.
+    const QString relative =
+        rootPath.replace(QLatin1Char('\\'), QLatin1Char('/')) + QLatin1Char('/') + fileName;
+    if (relative.split(QLatin1Char('/')).contains(QStringLiteral(".."))) {
+        return std::nullopt;
+    }
+    return cardFolder + QStringLiteral("WM/") + relative;
+}
+
+void DeleteSongFile(RemovalContext& context, const DbRow& stored, RemovalReport& report) {
+    const QString rootPath = stored.at(0).toString();
+    const QString fileName = stored.at(1).toString();
+    const std::optional<QString> path = SongFilePath(context.cardFolder, rootPath, fileName);
+    if (!path) {
+        NoteFailure(report, QStringLiteral("Did not delete the song file \"%1\" in \"%2\": that "
+                                           "path leads outside the card's song folder")
+                                .arg(fileName, rootPath));
+        return;
+    }
+    const IoStatus status = context.fileSystem.RemoveFile(*path);
+    if (!status.ok() && status.code() != IoStatus::Code::NotFound) {
+        NoteFailure(report, status.message());
+    }
+}
+
+QList<qint32> CollectKeys(LibraryDb& db, const QString& query, qint32 key) {
+    QList<qint32> keys;
+    for (const DbRow& row : db.QueryRows(query + QString::number(key))) {
+        keys.append(row.at(0).toInt32());
+    }
+    return keys;
+}
+
+RemovalReport RemoveGroup(RemovalContext& context, const GroupShape& shape, qint32 key) {
+    PlainCaptionOnExit plainCaption(context.host);
+    RemovalReport report;
+    if (!shape.songQuery.isEmpty()) {
+        const QList<qint32> songs = CollectKeys(context.db, shape.songQuery, key);
+        for (qsizetype i = 0; i < songs.size(); ++i) {
+            Add(report, RemoveSong(context, songs[i]));
+            context.host.SetCaption(
+                ProgressCaption(kRemovingLabel, TruncatedPercent(i + 1, songs.size())));
+            context.host.ProcessEvents();
+        }
+    }
+    if (!shape.albumQuery.isEmpty()) {
+        for (const qint32 album : CollectKeys(context.db, shape.albumQuery, key)) {
+            Add(report, RemoveGroup(context, kAlbum, album));
+            context.host.ProcessEvents();
+        }
+    }
+    context.db.QueryRow(shape.finalDelete, {key});
+    return report;
+}
+
+}  // namespace
+
+RemovalReport RemoveSong(RemovalContext& context, qint32 songKey) {
+    LibraryDb& db = context.db;
+    RemovalReport report;
+    const QueryResult stored = db.QueryRow(
+        QStringLiteral(
+            "SELECT DB_Song_RootPath, DB_Song_FileName FROM songinfo WHERE DB_Song_ID = ?"),
+        {songKey});
+    if (stored.isEmpty()) {
+        return report;
+    }
+    DeleteSongFile(context, stored.list(), report);
+    context.host.ProcessEvents();
+
+    Transaction transaction(db);
+    const QueryResult keys = db.QueryRow(
+        QStringLiteral(
+            "SELECT FK_Artist_ID, FK_Album_ID, FK_Genre_ID FROM songinfo WHERE DB_Song_ID = ?"),
+        {songKey});
+    if (keys.isEmpty()) {
+        // Removed by something the window ran meanwhile.
+        return report;
+    }
+    const qint32 artistKey = keys.list().at(0).toInt32();
+    const qint32 albumKey = keys.list().at(1).toInt32();
+    const qint32 genreKey = keys.list().at(2).toInt32();
+    db.QueryRow(QStringLiteral("DELETE FROM songinfo WHERE DB_Song_ID = ?"), {songKey});
+    db.QueryRow(QStringLiteral("DELETE FROM playlist_item WHERE DB_Song_ID = ?"), {songKey});
+    RemoveArtistIfUnused(db, artistKey);
+    // The album before the genre: a genre that only this album kept in use goes too.
+    RemoveAlbumIfUnused(db, albumKey);
+    RemoveGenreIfUnused(db, genreKey);
+    transaction.Commit();
+    report.songsRemoved = 1;
+    return report;
+}
+
+RemovalReport RemovePlaylist(RemovalContext& context, qint32 playlistKey, bool withTracks) {
+    return RemoveGroup(context, withTracks ? kPlaylistWithTracks : kPlaylistOnly, playlistKey);
+}
+
+RemovalReport RemoveAlbum(RemovalContext& context, qint32 albumKey) {
+    return RemoveGroup(context, kAlbum, albumKey);
+}
+
+RemovalReport RemoveArtist(RemovalContext& context, qint32 artistKey) {
+    return RemoveGroup(context, kArtist, artistKey);
+}
+
+RemovalReport RemoveGenre(RemovalContext& context, qint32 genreKey) {
+    return RemoveGroup(context, kGenre, genreKey);
+}
+
+}  // namespace orvane
