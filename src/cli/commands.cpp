@@ -2,8 +2,13 @@
 
 namespace orvane::cli {
 
+int RunCardCommand(CliContext& context, const QStringList& args);
+
 const QList<Command>& Commands() {
-    static const QList<Command> commands = {};
+    static const QList<Command> commands = {
+        {"card", "card                prints the phone card folder that commands work on",
+         RunCardCommand},
+    };
     return commands;
 }
 

@@ -96,16 +96,26 @@ public:
         if (!in.valid()) {
             return IoStatus::FromErrno(errno, what);
         }
-        Descriptor out(
-            ::open(Native(target).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+        // Not truncated on open: a target that is the source itself must survive.
+        Descriptor out(::open(Native(target).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
         if (!out.valid()) {
             return IoStatus::FromErrno(errno, what);
+        }
+        struct stat inStat {};
+        struct stat outStat {};
+        if (::fstat(in.get(), &inStat) == 0 && ::fstat(out.get(), &outStat) == 0 &&
+            inStat.st_dev == outStat.st_dev && inStat.st_ino == outStat.st_ino) {
+            return IoStatus::Failure(IoStatus::Code::Other,
+                                     what + QStringLiteral(": they are the same file"));
         }
         const auto fail = [&](int error) {
             out.Close();
             ::unlink(Native(target).constData());
             return IoStatus::FromErrno(error, what);
         };
+        if (::ftruncate(out.get(), 0) != 0) {
+            return fail(errno);
+        }
         std::vector<char> buffer(kChunkBytes);
         quint64 copied = 0;
         for (;;) {

@@ -1,30 +1,30 @@
 #include "platform/mount_table.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QRegularExpression>
 
 namespace orvane {
 
 namespace {
 
-bool IsOctalDigit(char c) { return c >= '0' && c <= '7'; }
+bool IsOctalDigit(char c) {
+    return c >= '0' && c <= '7';
+}
 
 // The kernel writes space, tab, line feed and backslash in a mount point as \ooo.
-QString DecodeMountField(const QString& field) {
-    const QByteArray raw = QFile::encodeName(field);
+QString DecodeMountPoint(const QByteArray& field) {
     QByteArray decoded;
-    decoded.reserve(raw.size());
-    for (qsizetype i = 0; i < raw.size(); ++i) {
-        if (raw[i] == '\\' && i + 3 < raw.size() + 0 + 1 && i + 3 <= raw.size() - 1 + 1 &&
-            i + 3 < raw.size() + 1 && IsOctalDigit(raw[i + 1]) && IsOctalDigit(raw[i + 2]) &&
-            IsOctalDigit(raw[i + 3])) {
-            decoded.append(static_cast<char>(((raw[i + 1] - '0') << 6) |
-                                             ((raw[i + 2] - '0') << 3) | (raw[i + 3] - '0')));
+    decoded.reserve(field.size());
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size() && IsOctalDigit(field[i + 1]) &&
+            IsOctalDigit(field[i + 2]) && IsOctalDigit(field[i + 3])) {
+            decoded.append(static_cast<char>(((field[i + 1] - '0') << 6) |
+                                             ((field[i + 2] - '0') << 3) | (field[i + 3] - '0')));
             i += 3;
         } else {
-            decoded.append(raw[i]);
+            decoded.append(field[i]);
         }
     }
     return QFile::decodeName(decoded);
@@ -56,22 +56,24 @@ bool IsRemovableDevice(const QString& sysfsRoot, const QString& majorMinor) {
 
 }  // namespace
 
-QList<Volume> VolumesFromMountInfo(const QString& mountInfo, const QString& sysfsRoot) {
-    // Keyed by the mount point: sorted by root path, and a later mount replaces the one it hides.
+QList<Volume> VolumesFromMountInfo(const QByteArray& mountInfo, const QString& sysfsRoot) {
+    static const QRegularExpression kMajorMinor(QStringLiteral("^\\d+:\\d+$"));
+    // Keyed by the mount point: sorted by root path, and a later mount replaces the one it
+    // hides.
     QMap<QString, Volume> byRoot;
-    for (const QString& line : mountInfo.split(u'\n', Qt::SkipEmptyParts)) {
-        const QStringList fields = line.split(u' ');
-        // ID, parent ID, MAJ:MIN, root within the file system, mount point, options, then
-        // optional fields ended by "-".
-        if (fields.size() < 7 || !fields.mid(6).contains(QStringLiteral("-")) ||
-            !fields[2].contains(u':')) {
+    for (const QByteArray& line : mountInfo.split('\n')) {
+        // ID, parent ID, MAJ:MIN, root within the file system, mount point, options, optional
+        // fields ended by "-", then the file system's type, source and options.
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() < 7 || !fields.mid(6).contains("-")) {
             continue;
         }
-        const QString root = DecodeMountField(fields[4]);
-        if (!root.startsWith(u'/')) {
+        const QString majorMinor = QString::fromLatin1(fields[2]);
+        const QString root = DecodeMountPoint(fields[4]);
+        if (!kMajorMinor.match(majorMinor).hasMatch() || !root.startsWith(u'/')) {
             continue;
         }
-        byRoot.insert(root, Volume{root, IsRemovableDevice(sysfsRoot, fields[2])});
+        byRoot.insert(root, Volume{root, IsRemovableDevice(sysfsRoot, majorMinor)});
     }
     return byRoot.values();
 }

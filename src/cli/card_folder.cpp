@@ -1,0 +1,50 @@
+#include "cli/card_folder.h"
+
+#include <QDir>
+
+#include "library/card_detection.h"
+#include "platform/file_system.h"
+#include "platform/host.h"
+
+namespace orvane::cli {
+
+namespace {
+
+bool HoldsLibrary(FileSystem& fileSystem, const QString& cardFolder) {
+    const std::optional<FileInfo> info =
+        fileSystem.Stat(cardFolder + QStringLiteral("WM_SYSTEM/ldb.db"));
+    return info && !info->isFolder;
+}
+
+std::optional<QString> CardFolderFromOption(CliContext& context) {
+    QString folder = QDir::cleanPath(QDir(context.cardOption).absolutePath());
+    if (!folder.endsWith(u'/')) {
+        folder += u'/';
+    }
+    for (const QString& candidate : {folder, CardFolderOf(folder)}) {
+        if (HoldsLibrary(context.fileSystem, candidate)) {
+            return candidate;
+        }
+    }
+    context.err << "orvane-cli: no phone library in " << context.cardOption
+                << " (looked for WM_SYSTEM/ldb.db and PRIVATE/DOCOMO/MMFILE/WM_SYSTEM/ldb.db)\n";
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QString> ResolveCardFolder(CliContext& context) {
+    if (!context.cardOption.isEmpty()) {
+        return CardFolderFromOption(context);
+    }
+    SilentHost host;
+    QString cardFolder;
+    if (DetectPhoneCard(context.volumes, context.fileSystem, host, cardFolder)) {
+        return cardFolder;
+    }
+    context.err << "orvane-cli: no phone card found on the mounted removable volumes; "
+                   "give its folder with --card DIR\n";
+    return std::nullopt;
+}
+
+}  // namespace orvane::cli

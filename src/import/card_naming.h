@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "platform/file_system.h"
+#include "platform/random_source.h"
+
+namespace orvane {
+
+// Makes one path component safe for the card: removes the characters the card cannot hold
+// ("*?/\|><: and control characters), cuts to `maxLen` UTF-16 code units (never inside a
+// surrogate pair), trims spaces at both ends, then drops trailing characters of
+// ",.- &(){}[];". An empty result becomes nine random digits. With `isFileName` the text from
+// the last "." on is an extension kept whole and the cut and the tidying apply to the text
+// before it; a name without "." or whose extension leaves no room (at least `maxLen` long) is
+// treated as a name without extension.
+QString SanitizeCardName(const QString& text, qint32 maxLen, bool isFileName, RandomSource& random);
+
+// Gives a host path ("/"-separated) a random three-digit suffix no existing file has.
+// Nothing when all 1,000 suffixes of that name are taken (it must end, never loop for ever).
+// A path without "." (in its last component) gets its suffix at the end.
+std::optional<QString> UniqueCardPath(const QString& path, FileSystem& fileSystem,
+                                      RandomSource& random);
+
+// The decimal digits of `n` with "0" put in front until the text is `width` long.
+QString ZeroPad(qint32 n, int width);
+
+// The text before the last "/" of a host path; a path ending in "/" loses only that "/".
+// A path without "/" gives the empty text.
+QString ParentFolder(const QString& path);
+
+// Creates `path` and any missing folders above it. Failures are not reported here: a folder
+// that could not be made shows up as the failed copy into it.
+void CreateFolderPath(FileSystem& fileSystem, const QString& path);
+
+}  // namespace orvane

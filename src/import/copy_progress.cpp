@@ -1,0 +1,70 @@
+#include "import/copy_progress.h"
+
+#include <cmath>
+
+#include "import/card_naming.h"
+#include "platform/app_texts.h"
+
+namespace orvane {
+
+namespace {
+
+constexpr double kCaptionInterval = 0.1;
+
+// Tenths of a per cent as "45.3", "100" or "33.3": one decimal at most, no trailing zero.
+QString PercentText(double permille) {
+    QString text = QString::number(permille / 10, 'f', 1);
+    if (text.endsWith(QStringLiteral(".0"))) {
+        text.chop(2);
+    }
+    return text;
+}
+
+bool LeavesRoomFor(FileSystem& fileSystem, const CopyJob& job, quint64 keepFreeBytes) {
+    const quint64 free = fileSystem.FreeBytes(ParentFolder(job.target));
+    return free >= job.size && free - job.size >= keepFreeBytes;
+}
+
+}  // namespace
+
+void CopyProgress(CopyProgressState& state, quint64 transferred, Host& host, const Clock& clock) {
+    const double now = clock.SecondsSinceMidnight();
+    if (std::abs(now - state.LastCaptionTime) > kCaptionInterval) {
+        state.LastCaptionTime = now;
+        if (!state.CopyCaptionOff && state.CopyTotalBytes > 0) {
+            const double permille =
+                std::trunc(static_cast<double>(state.CopyDoneBytes + transferred) /
+                           static_cast<double>(state.CopyTotalBytes) * 1000);
+            host.SetCaption(kAppCaption + QStringLiteral(" [Files copying - ") +
+                            PercentText(permille) + QStringLiteral("%]"));
+        }
+    }
+    host.ProcessEvents();
+}
+
+QList<IoStatus> RunCopyBatch(const QList<CopyJob>& jobs, const CopyBatchOptions& options,
+                             CopyProgressState& state, FileSystem& fileSystem, Host& host,
+                             const Clock& clock) {
+    QList<IoStatus> statuses;
+    statuses.reserve(jobs.size());
+    state.CopyDoneBytes = 0;
+    for (const CopyJob& job : jobs) {
+        CreateFolderPath(fileSystem, ParentFolder(job.target));
+        if (options.keepFreeBytes > 0 && !LeavesRoomFor(fileSystem, job, options.keepFreeBytes)) {
+            statuses.append(IoStatus::Failure(
+                IoStatus::Code::NoSpace,
+                QStringLiteral("Could not copy %1 to %2: not enough free space (%3 bytes must "
+                               "stay free)")
+                    .arg(job.source, job.target)
+                    .arg(options.keepFreeBytes)));
+        } else {
+            statuses.append(fileSystem.CopyFile(job.source, job.target, [&](quint64 copied) {
+                CopyProgress(state, copied, host, clock);
+            }));
+        }
+        state.CopyDoneBytes += job.size;
+    }
+    return statuses;
+}
+
+}  // namespace orvane

@@ -1,0 +1,51 @@
+#include "library/card_detection.h"
+
+#include <algorithm>
+
+namespace orvane {
+
+namespace {
+
+constexpr int kCardFoundDelay = 30;
+
+bool HoldsOrdinaryFile(FileSystem& fileSystem, const QString& folder) {
+    const std::optional<QList<FolderEntry>> entries = fileSystem.ListFolder(folder);
+    return entries && std::any_of(entries->begin(), entries->end(), [](const FolderEntry& entry) {
+               return entry.kind == FolderEntry::Kind::File && !entry.hidden;
+           });
+}
+
+}  // namespace
+
+QString CardFolderOf(const QString& volumeRoot) {
+    QString root = volumeRoot;
+    while (root.endsWith(u'/')) {
+        root.chop(1);
+    }
+    return root + QStringLiteral("/PRIVATE/DOCOMO/MMFILE/");
+}
+
+quint64 GetFreeSpace(FileSystem& fileSystem, const QString& path) {
+    return fileSystem.FreeBytes(path);
+}
+
+bool DetectPhoneCard(VolumeSource& volumes, FileSystem& fileSystem, Host& host,
+                     QString& cardFolder) {
+    for (const Volume& volume : volumes.Volumes()) {
+        if (!volume.removable || GetFreeSpace(fileSystem, volume.root) == 0) {
+            continue;
+        }
+        const QString folder = CardFolderOf(volume.root);
+        if (!HoldsOrdinaryFile(fileSystem, folder + QStringLiteral("WM_SYSTEM/"))) {
+            continue;
+        }
+        cardFolder = folder;
+        host.AddNotifyMessage(QStringLiteral("Phone microSD card autodetected"), kCardFoundDelay);
+        host.AddNotifyMessage(QStringLiteral("Press Connect button under File menu to start"),
+                              kCardFoundDelay);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace orvane
