@@ -11,7 +11,6 @@
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("orvane"));
     QTextStream out(stdout);
     QTextStream err(stderr);
     orvane::SystemClock clock;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace orvane {
+
+class LibrarySession;
+class Prompt;
+
+// The File menu's three commands, without their menu items. Each tells the user through
+// `prompt` what went wrong and returns whether the library's state changed, so that the
+// window knows to update its status bar and list.
+
+// Connect: the card found earlier, or a new search when none is known yet.
+bool RunConnectCommand(LibrarySession& session, Prompt& prompt);
+// Connect to the library file the user picked (an empty path: the dialog was cancelled). Only
+// an "ldb.db" in a folder named exactly "WM_SYSTEM" is accepted; that folder's parent becomes
+// the card folder.
+bool RunManualConnectCommand(LibrarySession& session, Prompt& prompt, const QString& chosenFile);
+// Disconnect: writes the library back to the card; nothing when none is open.
+bool RunDisconnectCommand(LibrarySession& session, Prompt& prompt);
+
+}  // namespace orvane
