@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+namespace orvane {
+
+// The bytes the header reader reads from: a file, or a buffer standing in for one.
+class AsfSource {
+public:
+    virtual ~AsfSource() = default;
+    // The number of bytes there are.
+    virtual qint64 Length() const = 0;
+    // Copies up to `size` bytes from `offset` into `into` and returns how many it copied:
+    // fewer at the end or when reading fails.
+    virtual qint64 ReadAt(qint64 offset, char* into, qint64 size) = 0;
+};
+
+// A regular file opened for reading by its plain path; closed when the object goes.
+// Anything that is not a regular file (a folder, a pipe, a device) counts as not opened, so
+// that reading never blocks on it.
+class AsfFileSource final : public AsfSource {
+public:
+    explicit AsfFileSource(const QString& path);
+    ~AsfFileSource() override;
+    AsfFileSource(const AsfFileSource&) = delete;
+    AsfFileSource& operator=(const AsfFileSource&) = delete;
+
+    bool isOpen() const { return fd_ >= 0; }
+    qint64 Length() const override { return length_; }
+    qint64 ReadAt(qint64 offset, char* into, qint64 size) override;
+
+private:
+    int fd_ = -1;
+    qint64 length_ = 0;
+};
+
+// Bytes in memory, which the caller keeps alive while the source is used.
+class AsfBufferSource final : public AsfSource {
+public:
+    explicit AsfBufferSource(QByteArrayView bytes) : bytes_(bytes) {}
+    qint64 Length() const override { return bytes_.size(); }
+    qint64 ReadAt(qint64 offset, char* into, qint64 size) override;
+
+private:
+    QByteArrayView bytes_;
+};
+
+}  // namespace orvane
