@@ -1,0 +1,100 @@
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "platform/file_system.h"
+
+using namespace orvane;
+
+namespace {
+
+QByteArray Pattern(qsizetype size) {
+    QByteArray data(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i) {
+        data[i] = static_cast<char>((i * 31 + i / 4096) & 0xff);
+    }
+    return data;
+}
+
+void Write(const QString& path, const QByteArray& data) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(data), data.size());
+}
+
+QByteArray Read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class LocalFileSystemTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void copyReportsEachChunkUpToTheSize() {
+        QTemporaryDir dir;
+        const QByteArray data = Pattern(3 * 1024 * 1024 + 12345);
+        const QString source = dir.filePath(QStringLiteral("source.wma"));
+        const QString target = dir.filePath(QStringLiteral("target.wma"));
+        Write(source, data);
+        QList<quint64> reports;
+        const IoStatus status = LocalFileSystem().CopyFile(
+            source, target, [&](quint64 copied) { reports.append(copied); });
+        QVERIFY2(status.ok(), qPrintable(status.message()));
+        QCOMPARE(reports, QList<quint64>({1048576, 2097152, 3145728, 3158073}));
+        QCOMPARE(Read(target), data);
+    }
+
+    void copyReplacesLongerTarget() {
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("short"));
+        const QString target = dir.filePath(QStringLiteral("long"));
+        Write(source, "new");
+        Write(target, Pattern(100000));
+        QVERIFY(LocalFileSystem().CopyFile(source, target, {}).ok());
+        QCOMPARE(Read(target), QByteArray("new"));
+    }
+
+    void copyIntoMissingFolderFailsAndLeavesNoFile() {
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("source.wma"));
+        const QString target = dir.filePath(QStringLiteral("missing/target.wma"));
+        Write(source, Pattern(5000));
+        bool called = false;
+        const IoStatus status =
+            LocalFileSystem().CopyFile(source, target, [&](quint64) { called = true; });
+        QVERIFY(!status.ok());
+        QCOMPARE(status.code(), IoStatus::Code::NotFound);
+        QVERIFY(status.message().contains(target));
+        QVERIFY(!called);
+        QVERIFY(!QFile::exists(target));
+    }
+
+    void copyOfMissingSourceCreatesNoTarget() {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("target.wma"));
+        const IoStatus status =
+            LocalFileSystem().CopyFile(dir.filePath(QStringLiteral("none.wma")), target, {});
+        QCOMPARE(status.code(), IoStatus::Code::NotFound);
+        QVERIFY(!QFile::exists(target));
+    }
+
+    void copyOntoItselfFailsAndKeepsTheFile() {
+        QTemporaryDir dir;
+        const QByteArray data = Pattern(70000);
+        const QString path = dir.filePath(QStringLiteral("ldb.db"));
+        Write(path, data);
+        QVERIFY(QFile::link(path, dir.filePath(QStringLiteral("alias.db"))));
+        for (const QString& target : {path, dir.filePath(QStringLiteral("alias.db"))}) {
+            const IoStatus status = LocalFileSystem().CopyFile(path, target, {});
+            QVERIFY(!status.ok());
+            QVERIFY(status.message().contains(QStringLiteral("same file")));
+            QCOMPARE(Read(path), data);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(LocalFileSystemTest)
+#include "local_file_system_test.moc"
