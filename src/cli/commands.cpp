@@ -3,11 +3,22 @@
 namespace orvane::cli {
 
 int RunCardCommand(CliContext& context, const QStringList& args);
+int RunInfoCommand(CliContext& context, const QStringList& args);
+int RunRmCommand(CliContext& context, const QStringList& args);
+int RunClearCliCommand(CliContext& context, const QStringList& args);
 
 const QList<Command>& Commands() {
     static const QList<Command> commands = {
         {"card", "card                prints the phone card folder that commands work on",
          RunCardCommand},
+        {"info", "info [--json]       prints the library's counts and its last key",
+         RunInfoCommand},
+        {"rm",
+         "rm song|album|artist|genre ID | rm playlist ID [--with-tracks]\n"
+         "                      removes the item with its songs and their files",
+         RunRmCommand},
+        {"clear", "clear --yes         erases the whole library and the card's song files",
+         RunClearCliCommand},
     };
     return commands;
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QTextStream>
+
+#include "platform/host.h"
+
+namespace orvane::cli {
+
+// Shows an operation's progress on the error stream: a bar redrawn in place on a terminal,
+// one line per change otherwise. Notifications become lines of their own.
+class CliHost : public Host {
+public:
+    CliHost(QTextStream& err, bool isTerminal) : err_(err), isTerminal_(isTerminal) {}
+    ~CliHost() override;
+
+    void SetCaption(const QString& caption) override;
+    void ProcessEvents() override {}
+    void AddNotifyMessage(const QString& text, int delay) override;
+    void SetBrowserEnabled(bool) override {}
+    void RefreshBrowser() override {}
+
+private:
+    void EndBar();
+
+    QTextStream& err_;
+    bool isTerminal_;
+    bool barShown_ = false;
+    QString lastProgress_;
+};
+
+}  // namespace orvane::cli

@@ -1,0 +1,17 @@
+#include "cli/cli_prompt.h"
+
+namespace orvane::cli {
+
+void CliPrompt::Message(Icon icon, const QString&, const QString& text) {
+    if (icon != Icon::Information) {
+        ++problems_;
+    }
+    err_ << "orvane-cli: " << text << "\n";
+    err_.flush();
+}
+
+bool CliPrompt::Ask(const QString&, const QString&) {
+    return answer_;
+}
+
+}  // namespace orvane::cli

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "cli/cli.h"
+
+namespace orvane {
+class LibraryDb;
+class LibrarySession;
+}  // namespace orvane
+
+namespace orvane::cli {
+
+// Runs `work` on the card's library as the window would: connects to the card that
+// ResolveCardFolder names, runs the work, and disconnects, writing the library back safely.
+// Errors of any step go to context.err. `work` returns the command's exit status; the library
+// is written back whatever it returns. Returns kExitFailed when any step failed.
+int WithConnectedLibrary(CliContext& context, const std::function<int(LibrarySession&)>& work);
+
+// Opens the card's library read-only, without a working copy, for commands that only look.
+// Returns kExitFailed with a message on context.err when it cannot be read.
+int WithLibraryReadOnly(CliContext& context, const std::function<int(LibraryDb&)>& work);
+
+}  // namespace orvane::cli

@@ -1,0 +1,41 @@
+#include "browser/library_counts.h"
+#include "cli/connected_library.h"
+#include "library/library_db.h"
+#include "library/library_keys.h"
+
+namespace orvane::cli {
+
+// orvane-cli info [--json]: the library's root counts and its last key, read-only.
+int RunInfoCommand(CliContext& context, const QStringList& args) {
+    const bool json = args == QStringList{QStringLiteral("--json")};
+    if (!json && !args.isEmpty()) {
+        context.err << "orvane-cli: usage: orvane-cli info [--json]\n";
+        return kExitUsage;
+    }
+    return WithLibraryReadOnly(context, [&](LibraryDb& db) {
+        const LibraryCounts counts = ReadLibraryCounts(db);
+        const qint32 lastKey = LastLibraryKey(db);
+        if (json) {
+            // Written by hand to keep the fields in this order.
+            context.out << QStringLiteral(
+                               "{\"songs\":%1,\"artists\":%2,\"albums\":%3,\"genres\":%4,"
+                               "\"playlists\":%5,\"last_key\":%6}\n")
+                               .arg(counts.songs)
+                               .arg(counts.artists)
+                               .arg(counts.albums)
+                               .arg(counts.genres)
+                               .arg(counts.playlists)
+                               .arg(lastKey);
+        } else {
+            context.out << "songs: " << counts.songs << "\n"
+                        << "artists: " << counts.artists << "\n"
+                        << "albums: " << counts.albums << "\n"
+                        << "genres: " << counts.genres << "\n"
+                        << "playlists: " << counts.playlists << "\n"
+                        << "last key: " << lastKey << "\n";
+        }
+        return static_cast<int>(kExitOk);
+    });
+}
+
+}  // namespace orvane::cli

@@ -1,0 +1,194 @@
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "cli_runner.h"
+#include "faulty_file_system.h"
+#include "fixture_card.h"
+#include "library/library_db.h"
+#include "library_builder.h"
+
+using namespace orvane;
+using namespace orvane::test;
+
+namespace {
+
+QByteArray Hash(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+SongSpec Song(const QString& title, const QString& artist, const QString& album,
+              const QString& genre) {
+    SongSpec song;
+    song.title = title;
+    song.artist = artist;
+    song.album = album;
+    song.genre = genre;
+    return song;
+}
+
+}  // namespace
+
+// info, rm and clear of orvane-cli, on a fixture card.
+class LibraryCommandsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> home_;
+    std::unique_ptr<FixtureCard> card_;
+    QHash<QString, qint32> keys_;
+
+    CliRun Run(QStringList args, FileSystem& files = LocalFileSystem()) {
+        args.prepend(card_->root());
+        args.prepend(QStringLiteral("--card"));
+        return RunCliCommand(args, home_->path(), files);
+    }
+    QString Sql(const QString& sql) { return SqlText(card_->libraryPath(), sql); }
+
+private Q_SLOTS:
+    void init() {
+        home_ = std::make_unique<QTemporaryDir>();
+        card_ = std::make_unique<FixtureCard>();
+        LibraryDb db;
+        db.OpenFile(card_->libraryPath());
+        LibraryBuilder library(db, card_->cardFolder());
+        keys_[QStringLiteral("one")] =
+            library.AddSong(Song(QStringLiteral("One"), QStringLiteral("Nova"),
+                                 QStringLiteral("Blue"), QStringLiteral("Pop")));
+        keys_[QStringLiteral("two")] =
+            library.AddSong(Song(QStringLiteral("Two"), QStringLiteral("Nova"),
+                                 QStringLiteral("Blue"), QStringLiteral("Pop")));
+        keys_[QStringLiteral("three")] =
+            library.AddSong(Song(QStringLiteral("Three"), QStringLiteral("Iris"),
+                                 QStringLiteral("Red"), QStringLiteral("Jazz")));
+        keys_[QStringLiteral("list")] = library.AddPlaylist(QStringLiteral("Mix"));
+        library.AddToPlaylist(keys_[QStringLiteral("list")], keys_[QStringLiteral("one")]);
+        library.AddToPlaylist(keys_[QStringLiteral("list")], keys_[QStringLiteral("three")]);
+    }
+
+    void infoPrintsCountsAndNeverWrites() {
+        const QByteArray before = Hash(card_->libraryPath());
+        const CliRun json = Run({QStringLiteral("info"), QStringLiteral("--json")});
+        QCOMPARE(json.status, 0);
+        QCOMPARE(json.out, QStringLiteral("{\"songs\":3,\"artists\":2,\"albums\":2,\"genres\":2,"
+                                          "\"playlists\":1,\"last_key\":%1}\n")
+                               .arg(Sql(QStringLiteral("SELECT DB_Last_Key FROM dbinfo"))));
+        const CliRun text = Run({QStringLiteral("info")});
+        QCOMPARE(text.status, 0);
+        QVERIFY(text.out.startsWith(QStringLiteral("songs: 3\nartists: 2\n")));
+        QCOMPARE(Hash(card_->libraryPath()), before);
+        QVERIFY(!QFile::exists(AppPaths::InFolder(home_->path()).WorkingCopy()));
+        QCOMPARE(Run({QStringLiteral("info"), QStringLiteral("--xml")}).status, 2);
+    }
+
+    void noCardIsAFailure() {
+        const CliRun run = RunCliCommand({QStringLiteral("info")}, home_->path());
+        QCOMPARE(run.status, 1);
+        QVERIFY(run.err.contains(QStringLiteral("no phone card found")));
+    }
+
+    void rmUsageErrors_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("nothing") << QStringList{"rm"};
+        QTest::newRow("unknown kind") << QStringList{"rm", "folder", "1"};
+        QTest::newRow("no id") << QStringList{"rm", "song"};
+        QTest::newRow("id not a number") << QStringList{"rm", "song", "x"};
+        QTest::newRow("tracks for a song") << QStringList{"rm", "song", "1", "--with-tracks"};
+        QTest::newRow("extra word") << QStringList{"rm", "playlist", "1", "--all"};
+    }
+    void rmUsageErrors() {
+        QFETCH(QStringList, args);
+        const QByteArray before = Hash(card_->libraryPath());
+        QCOMPARE(Run(args).status, 2);
+        QCOMPARE(Hash(card_->libraryPath()), before);
+    }
+
+    void rmOfAnIdThatNamesNothingChangesNothing() {
+        const QByteArray before = Hash(card_->libraryPath());
+        const CliRun run =
+            Run({QStringLiteral("rm"), QStringLiteral("album"), QStringLiteral("999")});
+        QCOMPARE(run.status, 1);
+        QVERIFY(run.err.contains(QStringLiteral("no album with ID 999")));
+        QCOMPARE(Sql(QStringLiteral("SELECT count(*) FROM songinfo")), QStringLiteral("3"));
+        QCOMPARE(Hash(card_->libraryPath()), before);  // written back unchanged
+    }
+
+    void rmSongRemovesRecordAndFileAndWritesBack() {
+        const QString file = card_->songFolder() + QStringLiteral("Iris/Red/Three.wma");
+        QVERIFY(QFile::exists(file));
+        const CliRun run = Run({QStringLiteral("rm"), QStringLiteral("song"),
+                                QString::number(keys_[QStringLiteral("three")])});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(
+            run.out,
+            QStringLiteral("Removed the song %1 and 1 song\n").arg(keys_[QStringLiteral("three")]));
+        QVERIFY(!QFile::exists(file));
+        QCOMPARE(Sql(QStringLiteral("SELECT group_concat(DB_Song_Title) FROM songinfo")),
+                 QStringLiteral("One,Two"));
+        QCOMPARE(Sql(QStringLiteral("SELECT group_concat(Artist_Name) FROM artist")),
+                 QStringLiteral("Nova"));
+    }
+
+    void rmPlaylistKeepsOrTakesItsTracks_data() {
+        QTest::addColumn<bool>("withTracks");
+        QTest::addColumn<QString>("songsLeft");
+        QTest::newRow("without tracks") << false << "One,Two,Three";
+        QTest::newRow("with tracks") << true << "Two";
+    }
+    void rmPlaylistKeepsOrTakesItsTracks() {
+        QFETCH(bool, withTracks);
+        QFETCH(QString, songsLeft);
+        QStringList args{QStringLiteral("rm"), QStringLiteral("playlist"),
+                         QString::number(keys_[QStringLiteral("list")])};
+        if (withTracks) {
+            args.append(QStringLiteral("--with-tracks"));
+        }
+        QCOMPARE(Run(args).status, 0);
+        QCOMPARE(Sql(QStringLiteral("SELECT count(*) FROM playlist")), QStringLiteral("0"));
+        QCOMPARE(Sql(QStringLiteral("SELECT group_concat(DB_Song_Title) FROM songinfo")),
+                 songsLeft);
+    }
+
+    void rmReportsFilesThatCouldNotBeDeleted() {
+        FaultyFileSystem files;
+        files.failRemoveFile = {QStringLiteral("One.wma")};
+        const CliRun run = Run({QStringLiteral("rm"), QStringLiteral("album"),
+                                Sql(QStringLiteral("SELECT FK_Album_ID FROM album WHERE "
+                                                   "Album_Name = 'Blue'"))},
+                               files);
+        QCOMPARE(run.status, 1);
+        QVERIFY(run.err.contains(QStringLiteral("1 song files could not be deleted")));
+        QCOMPARE(Sql(QStringLiteral("SELECT group_concat(DB_Song_Title) FROM songinfo")),
+                 QStringLiteral("Three"));
+    }
+
+    void clearNeedsYes() {
+        const CliRun run = Run({QStringLiteral("clear")});
+        QCOMPARE(run.status, 2);
+        QVERIFY(run.err.contains(QStringLiteral("--yes")));
+        QCOMPARE(Sql(QStringLiteral("SELECT count(*) FROM songinfo")), QStringLiteral("3"));
+    }
+
+    void clearEmptiesLibraryAndSongFolder() {
+        QFile outside(card_->cardFolder() + QStringLiteral("keep.txt"));
+        QVERIFY(outside.open(QIODevice::WriteOnly));
+        outside.close();
+        const CliRun run = Run({QStringLiteral("clear"), QStringLiteral("--yes")});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(Sql(QStringLiteral("SELECT count(*) FROM songinfo")), QStringLiteral("0"));
+        QCOMPARE(Sql(QStringLiteral("SELECT DB_Last_Key FROM dbinfo")), QStringLiteral("0"));
+        QCOMPARE(Sql(QStringLiteral("SELECT count(*) FROM phone_preferences")),
+                 QStringLiteral("2"));
+        QVERIFY(QDir(card_->songFolder()).exists());
+        QVERIFY(QDir(card_->songFolder()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
+        QVERIFY(QFile::exists(outside.fileName()));
+        QVERIFY(run.err.contains(QStringLiteral("Complete. You library is empty now")));
+    }
+};
+
+QTEST_GUILESS_MAIN(LibraryCommandsTest)
+#include "library_commands_test.moc"
