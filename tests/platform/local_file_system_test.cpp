@@ -1,6 +1,9 @@
+#include <sys/resource.h>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 
 #include "platform/file_system.h"
 
@@ -69,6 +72,29 @@ private Q_SLOTS:
         QCOMPARE(status.code(), IoStatus::Code::NotFound);
         QVERIFY(status.message().contains(target));
         QVERIFY(!called);
+        QVERIFY(!QFile::exists(target));
+    }
+
+    void copyFailingMidwayRemovesPartialTarget() {
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("source.wma"));
+        const QString target = dir.filePath(QStringLiteral("target.wma"));
+        Write(source, Pattern(3 * 1024 * 1024));
+        // A file size limit makes the second chunk's write fail, as a full card would.
+        rlimit previous{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
+        rlimit limited = previous;
+        limited.rlim_cur = 1536 * 1024;
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        QList<quint64> reports;
+        const IoStatus status = LocalFileSystem().CopyFile(
+            source, target, [&](quint64 copied) { reports.append(copied); });
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+        QVERIFY(!status.ok());
+        QVERIFY(status.message().contains(target));
+        QCOMPARE(reports, QList<quint64>({1048576}));
         QVERIFY(!QFile::exists(target));
     }
 
