@@ -102,6 +102,28 @@ private Q_SLOTS:
         QCOMPARE(c_->host.eventPasses, 9);
     }
 
+    // Folders of one length go in the order they were found (enough of them that an
+    // unstable sort would mix them up).
+    void foldersOfEqualLengthKeepTheirOrder() {
+        QStringList expected;
+        for (int i = 0; i < 40; ++i) {
+            const QString name = QStringLiteral("D%1").arg(i, 2, 10, QLatin1Char('0'));
+            QVERIFY(QDir().mkpath(c_->root + QLatin1Char('/') + name));
+            expected.append(QStringLiteral("folder WM/") + name);
+        }
+
+        c_->Delete();
+
+        QStringList removed;
+        for (const QString& step : c_->files.deletes) {
+            if (step.startsWith(QStringLiteral("folder WM/D"))) {
+                removed.append(step);
+            }
+        }
+        QCOMPARE(removed, expected);
+        QVERIFY(!c_->Exists(QString()));
+    }
+
     void undeletableFileKeepsItsFoldersUpToTheRoot() {
         c_->files.failRemoveFile = {QStringLiteral("song_001.wma")};
 
