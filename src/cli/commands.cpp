@@ -4,6 +4,7 @@ namespace orvane::cli {
 
 int RunCardCommand(CliContext& context, const QStringList& args);
 int RunInfoCommand(CliContext& context, const QStringList& args);
+int RunImportCommand(CliContext& context, const QStringList& args);
 int RunRmCommand(CliContext& context, const QStringList& args);
 int RunClearCliCommand(CliContext& context, const QStringList& args);
 
@@ -13,6 +14,8 @@ const QList<Command>& Commands() {
          RunCardCommand},
         {"info", "info [--json]       prints the library's counts and its last key",
          RunInfoCommand},
+        {"import", "import PATH...      imports .wma files and folders, copying the songs to the card",
+         RunImportCommand},
         {"rm",
          "rm song|album|artist|genre ID | rm playlist ID [--with-tracks]\n"
          "                      removes the item with its songs and their files",

@@ -61,11 +61,15 @@ QString SanitizeCardName(const QString& text, qint32 maxLen, bool isFileName,
 }
 
 std::optional<QString> UniqueCardPath(const QString& path, FileSystem& fileSystem,
-                                      RandomSource& random) {
+                                      RandomSource& random, const QSet<QString>& reserved) {
     const qsizetype dot = path.lastIndexOf(u'.');
     const qsizetype split = dot > path.lastIndexOf(u'/') ? dot : path.size();
     const auto candidate = [&](int suffix) {
         return path.left(split) + u'_' + ZeroPad(suffix, 3) + path.mid(split);
+    };
+    const auto isFree = [&](int suffix) {
+        const QString name = candidate(suffix);
+        return !reserved.contains(name.toLower()) && !fileSystem.Stat(name);
     };
     // A random draw per try as long as that is likely to find a free name; a scan of what
     // is left then decides, so a nearly full folder cannot keep the search going.
@@ -75,13 +79,13 @@ std::optional<QString> UniqueCardPath(const QString& path, FileSystem& fileSyste
         if (taken[suffix]) {
             continue;
         }
-        if (!fileSystem.Stat(candidate(suffix))) {
+        if (isFree(suffix)) {
             return candidate(suffix);
         }
         taken.set(suffix);
     }
     for (int suffix = 0; suffix < kSuffixCount; ++suffix) {
-        if (!taken[suffix] && !fileSystem.Stat(candidate(suffix))) {
+        if (!taken[suffix] && isFree(suffix)) {
             return candidate(suffix);
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <optional>
 
@@ -17,11 +18,13 @@ namespace orvane {
 // treated as a name without extension.
 QString SanitizeCardName(const QString& text, qint32 maxLen, bool isFileName, RandomSource& random);
 
-// Gives a host path ("/"-separated) a random three-digit suffix no existing file has.
-// Nothing when all 1,000 suffixes of that name are taken (it must end, never loop for ever).
-// A path without "." (in its last component) gets its suffix at the end.
+// Gives a host path ("/"-separated) a random three-digit suffix no existing file has, nor
+// any path of `reserved` (lower-case paths promised to files not written yet; the card's
+// file system ignores letter case). Nothing when all 1,000 suffixes of that name are taken
+// (it must end, never loop for ever). A path without "." (in its last component) gets its
+// suffix at the end.
 std::optional<QString> UniqueCardPath(const QString& path, FileSystem& fileSystem,
-                                      RandomSource& random);
+                                      RandomSource& random, const QSet<QString>& reserved = {});
 
 // The decimal digits of `n` with "0" put in front until the text is `width` long.
 QString ZeroPad(qint32 n, int width);

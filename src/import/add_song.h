@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace orvane {
+
+class Host;
+class LibraryDb;
+struct SongValues;
+
+// A song's place on the card: its file name and its folder below "WM/", written the phone's
+// way ("Artist\Album\").
+struct CardPlace {
+    QString fileName;
+    QString rootPath;
+};
+
+struct AddedSong {
+    qint32 key = 0;
+    bool isNew = false;  // false: the library already held this title by this artist on this album
+};
+
+// Adds a song record with its artist, album artist, genre and album (found by name or
+// created), and its entry in the playlist `playlistKey` (none when below 0). A song whose
+// title, artist and album the library already holds is not added again: its key comes back
+// with isNew false. The counter rises by 1, or by 2 with a playlist entry. Lets events run
+// after each step. REQUIRES: an open library; throws DbError or RangeError.
+AddedSong AddSong(LibraryDb& db, Host& host, const SongValues& song, const CardPlace& place,
+                  qint32 playlistKey);
+
+// Creates a playlist with a key from the shared counter and returns the key.
+qint32 CreatePlaylist(LibraryDb& db, const QString& name);
+
+// The name of an import run's playlist: "Orvane 2012/2/26 09:05:03" (date unpadded, time
+// padded).
+QString ImportPlaylistName(const QDateTime& start);
+
+}  // namespace orvane

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace orvane {
+
+// One file waiting to be imported: its full host path and its size in bytes.
+struct ImportEntry {
+    QString path;
+    quint64 size = 0;
+
+    bool operator==(const ImportEntry&) const = default;
+};
+
+// The pending import, in the order the files were dropped or chosen.
+using ImportList = QList<ImportEntry>;
+
+}  // namespace orvane

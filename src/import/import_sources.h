@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QStringList>
+
+#include "import/import_list.h"
+
+namespace orvane {
+
+class FileSystem;
+
+// Every file below `root`, breadth first: the files of a folder, in name order, before those
+// of its sub-folders. Paths are relative to `root` and begin with "/". Links to folders are
+// not followed. Returns how many files were found.
+qint32 FindFilesRecursive(FileSystem& fileSystem, const QString& root, ImportList& results);
+
+// Whether a dropped file is taken: the text after its last "." (the whole path when there is
+// none) contains "wma", in any letter case.
+bool PassesExtensionTest(const QString& path);
+
+// The import list of a drop: the dropped names in order, a folder giving its files (those
+// passing the extension test) at its place. Names that cannot be read are left out.
+ImportList ImportListFromDrop(FileSystem& fileSystem, const QStringList& names);
+
+// The import list of the file dialog: each chosen file that can be read, with its size; the
+// dialog's filter is the only extension check. Empty when none can be read.
+ImportList ImportListFromChosenFiles(FileSystem& fileSystem, const QStringList& files);
+
+}  // namespace orvane

@@ -1,0 +1,87 @@
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "asf_writer.h"
+#include "cli_runner.h"
+#include "faulty_file_system.h"
+#include "fixture_card.h"
+
+using namespace orvane;
+using namespace orvane::test;
+
+class ImportCommandTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<FixtureCard> card_;
+
+    QString Source(const QString& name, const QString& title) {
+        TypicalWma wma;
+        wma.title = title;
+        const QString path = dir_->filePath(QStringLiteral("music/") + name);
+        WriteFile(path, TypicalWmaFile(wma));
+        return path;
+    }
+    CliRun Import(const QStringList& paths, FileSystem& files = LocalFileSystem()) {
+        return RunCliCommand(
+            QStringList{QStringLiteral("--card"), card_->root(), QStringLiteral("import")} + paths,
+            dir_->filePath(QStringLiteral("home")), files);
+    }
+    QString Sql(const QString& sql) { return SqlText(card_->libraryPath(), sql); }
+
+private Q_SLOTS:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        card_ = std::make_unique<FixtureCard>();
+    }
+
+    void importsFilesAndFoldersAndWritesBack() {
+        const QString single = Source(QStringLiteral("single.wma"), QStringLiteral("Single"));
+        Source(QStringLiteral("album/a.wma"), QStringLiteral("A"));
+        Source(QStringLiteral("album/b.wma"), QStringLiteral("B"));
+        WriteFile(dir_->filePath(QStringLiteral("music/album/c.wma")), QByteArray(600, 'x'));
+        WriteFile(dir_->filePath(QStringLiteral("music/album/cover.jpg")), QByteArray(10, 'x'));
+
+        const CliRun run = Import({single, dir_->filePath(QStringLiteral("music/album"))});
+        QCOMPARE(run.status, 0);
+        QVERIFY(run.out.endsWith(
+            QStringLiteral("3 accepted, 1 skipped, 0 already in the library, 0 failed to copy\n")));
+        QCOMPARE(Sql(QStringLiteral("SELECT group_concat(DB_Song_Title) FROM songinfo")),
+                 QStringLiteral("Single,A,B"));
+        QVERIFY(run.err.contains(QStringLiteral("Database updating 100%")));
+        QVERIFY(run.err.contains(QStringLiteral("Synchonization completed")));
+
+        const CliRun again = Import({single});
+        QCOMPARE(again.status, 0);
+        QVERIFY(again.out.endsWith(
+            QStringLiteral("0 accepted, 0 skipped, 1 already in the library, 0 failed to copy\n")));
+    }
+
+    void failedCopyIsAFailure() {
+        FaultyFileSystem files;
+        files.failCopyTo = {QStringLiteral("/WM/")};
+        const CliRun run =
+            Import({Source(QStringLiteral("one.wma"), QStringLiteral("One"))}, files);
+        QCOMPARE(run.status, 1);
+        QVERIFY(run.out.endsWith(QStringLiteral("1 failed to copy\n")));
+        QVERIFY(run.err.contains(QStringLiteral("could not be copied")));
+        QCOMPARE(Sql(QStringLiteral("SELECT count(*) FROM songinfo")), QStringLiteral("0"));
+    }
+
+    void nothingToImport_data() {
+        QTest::addColumn<QStringList>("paths");
+        QTest::addColumn<int>("status");
+        QTest::newRow("no paths") << QStringList{} << 2;
+        QTest::newRow("no wma") << QStringList{QStringLiteral("/nonexistent/x.mp3")} << 1;
+    }
+    void nothingToImport() {
+        QFETCH(QStringList, paths);
+        QFETCH(int, status);
+        QCOMPARE(Import(paths).status, status);
+        QCOMPARE(Sql(QStringLiteral("SELECT count(*) FROM playlist")), QStringLiteral("0"));
+    }
+};
+
+QTEST_GUILESS_MAIN(ImportCommandTest)
+#include "import_command_test.moc"

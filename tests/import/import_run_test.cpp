@@ -1,0 +1,337 @@
+#include "import/import_run.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "asf_writer.h"
+#include "fake_clock.h"
+#include "fake_host.h"
+#include "fake_prompt.h"
+#include "faulty_file_system.h"
+#include "fixed_volumes.h"
+#include "fixture_card.h"
+#include "library/entities.h"
+#include "library/library_keys.h"
+#include "library/library_session.h"
+#include "settings/default_names.h"
+
+using namespace orvane;
+using namespace orvane::test;
+
+class ImportRunTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<FixtureCard> card_;
+    std::unique_ptr<FaultyFileSystem> files_;
+    FixedVolumes volumes_;
+    FakeHost host_;
+    FakeClock clock_;
+    FakePrompt prompt_;
+    FakeRandom random_;
+    std::unique_ptr<LibrarySession> session_;
+    DefaultNames defaults_;
+
+    // Writes a source file for the import and returns its entry.
+    ImportEntry Source(const QString& name, const QByteArray& bytes) {
+        const QString path = dir_->filePath(QStringLiteral("src/") + name);
+        WriteFile(path, bytes);
+        return {path, static_cast<quint64>(bytes.size())};
+    }
+    ImportEntry Song(const QString& name, const TypicalWma& wma = {}) {
+        return Source(name, TypicalWmaFile(wma));
+    }
+    TypicalWma Tags(const QString& title, const QString& author = QStringLiteral("Artist")) {
+        TypicalWma wma;
+        wma.title = title;
+        wma.author = author;
+        return wma;
+    }
+    ImportReport Import(const ImportList& list) {
+        return Form_DropFiles(*session_, prompt_, list, defaults_, random_);
+    }
+    LibraryDb& Db() { return session_->Db(); }
+    QString Text(const QString& sql) { return Db().QueryRow(sql).value().toString(); }
+    qint32 Count(const QString& table) {
+        return Db().QueryRow(QStringLiteral("SELECT count(*) FROM ") + table).value().toInt32();
+    }
+    QStringList CardFiles() {
+        QStringList found;
+        const QDir wm(card_->songFolder());
+        QDirIterator it(card_->songFolder(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            found.append(wm.relativeFilePath(it.next()));
+        }
+        found.sort();
+        return found;
+    }
+
+private Q_SLOTS:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        card_ = std::make_unique<FixtureCard>();
+        files_ = std::make_unique<FaultyFileSystem>();
+        files_->freeBytes = quint64(1) << 32;
+        host_ = FakeHost();
+        prompt_ = FakePrompt();
+        random_ = FakeRandom({0.123f, 0.456f, 0.789f, 0.321f});
+        clock_ = FakeClock();
+        session_ = std::make_unique<LibrarySession>(LibrarySession::Services{
+            *files_, volumes_, host_, clock_, AppPaths::InFolder(dir_->filePath("home"))});
+        session_->ConnectDatabase(card_->cardFolder());
+        host_ = FakeHost();
+    }
+    void cleanup() { session_.reset(); }
+
+    void importsRecordsThenCopiesFiles() {
+        const ImportReport report = Import({Song(QStringLiteral("one.wma"), Tags("One"))});
+        QVERIFY(report.ran);
+        QCOMPARE(report.accepted, 1);
+        QCOMPARE(report.failedToCopy, 0);
+
+        const DbRow song =
+            Db().QueryRow(QStringLiteral("SELECT DB_Song_Title, DB_Song_RootPath, "
+                                         "DB_Song_FileName, DB_Song_FormatType, "
+                                         "DB_Song_ContentDistributor, DB_Song_LastPlayed "
+                                         "FROM songinfo"))
+                .list();
+        QCOMPARE(song[0].toString(), QStringLiteral("One"));
+        QCOMPARE(song[1].toString(), QStringLiteral("Artist\\Album\\"));
+        QCOMPARE(song[3].toInt32(), 413);
+        QCOMPARE(song[4].toString(), QStringLiteral("Unknown"));
+        QCOMPARE(song[5].toInt32(), 0);  // a column the import does not name keeps its default
+        QCOMPARE(CardFiles(), QStringList{QStringLiteral("Artist/Album/") + song[2].toString()});
+        QVERIFY(
+            song[2].toString().contains(QRegularExpression(QStringLiteral("^one_\\d{3}\\.wma$"))));
+
+        QCOMPARE(Text(QStringLiteral("SELECT Playlist_Name FROM playlist")),
+                 QStringLiteral("Orvane 2012/2/26 09:05:03"));
+        QCOMPARE(Count(QStringLiteral("playlist_item")), 1);
+        QCOMPARE(host_.notificationTexts(),
+                 (QStringList{"Database update complete. You can browse and edit it while files "
+                              "are copying to appropriate locations in background",
+                              "Synchonization completed, now you can add even more tracks, or "
+                              "close session"}));
+        QCOMPARE(host_.notifications[0].second, 30);
+        QCOMPARE(host_.notifications[1].second, 40);
+        QCOMPARE(host_.browserEnabled, (QList<bool>{false, true}));
+        QCOMPARE(host_.refreshes, 1);
+        QCOMPARE(host_.captions.last(), QStringLiteral("Docomo Orvane"));
+        QVERIFY(prompt_.shown.isEmpty());
+    }
+
+    void allRejectedStillMakesAnEmptyPlaylist() {
+        TypicalWma twoStreams;
+        const ImportReport report =
+            Import({Source(QStringLiteral("a.wma"), QByteArray(5000, 'x')),
+                    Source(QStringLiteral("b.wma"), AsfFileBuilder()
+                                                        .Add(FilePropertiesObject({}))
+                                                        .Add(AudioStreamObject(1))
+                                                        .Add(AudioStreamObject(2))
+                                                        .Build())});
+        QVERIFY(report.ran);
+        QCOMPARE(report.skipped, 2);
+        QCOMPARE(Count(QStringLiteral("playlist")), 1);
+        QCOMPARE(Count(QStringLiteral("playlist_item")), 0);
+        QCOMPARE(Count(QStringLiteral("songinfo")), 0);
+        QCOMPARE(host_.notifications.size(), 2);
+        QVERIFY(CardFiles().isEmpty());
+    }
+
+    void notConnectedOrFullCardIsRefused_data() {
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<quint64>("free");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not connected")
+            << false << (quint64(1) << 32) << "Unable to add tracks - connect to database first.";
+        QTest::newRow("exactly 30 MiB free")
+            << true << quint64(31457280)
+            << "Insufficent space for audio files. Free some space by deleting\r\nunnesessary "
+               "files, or chose less tracks to add.";
+    }
+    void notConnectedOrFullCardIsRefused() {
+        QFETCH(bool, connected);
+        QFETCH(quint64, free);
+        QFETCH(QString, message);
+        if (!connected) {
+            session_->DisconnectDatabase();
+        }
+        files_->freeBytes = free;
+        const ImportReport report = Import({Song(QStringLiteral("one.wma"))});
+        QVERIFY(!report.ran);
+        QCOMPARE(prompt_.shown.size(), 1);
+        QCOMPARE(prompt_.shown[0].title, QStringLiteral("Orvane"));
+        QCOMPARE(prompt_.shown[0].text, message);
+        QCOMPARE(host_.browserEnabled.last(), true);
+        QVERIFY(CardFiles().isEmpty());
+        if (connected) {
+            QCOMPARE(Count(QStringLiteral("playlist")), 0);
+        }
+    }
+
+    void keyCounterRisesByTwoForASongInThePlaylist() {
+        const qint32 artist = CreateArtist(Db(), QStringLiteral("Artist"));
+        const qint32 albumArtist = CreateAlbumArtist(Db(), QStringLiteral("Artist"));
+        const qint32 genre = CreateGenre(Db(), QStringLiteral("Pop"));
+        CreateAlbum(Db(), QStringLiteral("Album"), albumArtist, artist, genre, {}, {});
+        SetLastLibraryKey(Db(), 49);
+        Import({Song(QStringLiteral("one.wma"))});
+        QCOMPARE(Text(QStringLiteral("SELECT Playlist_ID FROM playlist")), QStringLiteral("50"));
+        QCOMPARE(Text(QStringLiteral("SELECT DB_Song_ID FROM songinfo")), QStringLiteral("51"));
+        QCOMPARE(LastLibraryKey(Db()), 52);
+    }
+
+    void recordCaptionShowsEachEntrysShare() {
+        Import({Source(QStringLiteral("a.wma"), QByteArray(10, 'x')), Song(QStringLiteral("b.wma")),
+                Source(QStringLiteral("c.wma"), QByteArray(10, 'x'))});
+        QStringList updating;
+        for (const QString& caption : host_.captions) {
+            if (caption.contains(QStringLiteral("Database updating"))) {
+                updating.append(caption);
+            }
+        }
+        QCOMPARE(updating, (QStringList{"Docomo Orvane [Database updating - 33%]",
+                                        "Docomo Orvane [Database updating - 66%]",
+                                        "Docomo Orvane [Database updating - 100%]"}));
+    }
+
+    void copyCaptionCountsTheRunsEstimate() {
+        clock_.Advance(1000);  // the connect's copy counted as the last caption update
+        QByteArray bytes = TypicalWmaFile();
+        bytes.append(QByteArray(1000000 - bytes.size(), '\0'));
+        Import({Source(QStringLiteral("big.wma"), bytes)});
+        QCOMPARE(session_->CopyState().CopyTotalBytes, quint64(1015808));
+        QVERIFY2(host_.captions.contains(QStringLiteral("Docomo Orvane [Files copying - 98.4%]")),
+                 qPrintable(host_.captions.join(u'|')));
+    }
+
+    void unsafeArtistNameGetsTheSameRandomFolderOnCardAndInRecord() {
+        random_ = FakeRandom({0.004271936f, 0.5f});
+        Import({Song(QStringLiteral("x.wma"), Tags("X", QStringLiteral("???")))});
+        QCOMPARE(Text(QStringLiteral("SELECT Artist_Name FROM artist")), QStringLiteral("???"));
+        const QString root = Text(QStringLiteral("SELECT DB_Song_RootPath FROM songinfo"));
+        const QString folder = root.section(u'\\', 0, 0);
+        QVERIFY2(folder.contains(QRegularExpression(QStringLiteral("^\\d{9}$"))), qPrintable(root));
+        QCOMPARE(CardFiles().size(), 1);
+        QCOMPARE(CardFiles()[0], QString(root).replace(u'\\', u'/') +
+                                     Text(QStringLiteral("SELECT DB_Song_FileName FROM songinfo")));
+    }
+
+    void sameNamesInOneRunNeverShareATarget() {
+        random_ = FakeRandom({0.5f});  // every suffix drawn is 500
+        Import({Song(QStringLiteral("a/Song.wma"), Tags("First")),
+                Song(QStringLiteral("b/Song.wma"), Tags("Second"))});
+        QCOMPARE(Count(QStringLiteral("songinfo")), 2);
+        QCOMPARE(CardFiles().size(), 2);
+        QVERIFY(Text(QStringLiteral("SELECT count(DISTINCT DB_Song_FileName) FROM songinfo")) ==
+                QStringLiteral("2"));
+    }
+
+    void failedCopyLeavesNoRecordAndWarns() {
+        files_->failCopyTo = {QStringLiteral("two_")};
+        const ImportReport report = Import({Song(QStringLiteral("one.wma"), Tags("One")),
+                                            Song(QStringLiteral("two.wma"), Tags("Two", "Solo"))});
+        QVERIFY(report.ran);
+        QCOMPARE(report.accepted, 2);
+        QCOMPARE(report.failedToCopy, 1);
+        QVERIFY(report.firstCopyFailure.contains(QStringLiteral("Input/output error")));
+        QCOMPARE(Text(QStringLiteral("SELECT group_concat(DB_Song_Title) FROM songinfo")),
+                 QStringLiteral("One"));
+        QCOMPARE(Count(QStringLiteral("playlist_item")), 1);
+        QCOMPARE(Text(QStringLiteral("SELECT group_concat(Artist_Name) FROM artist")),
+                 QStringLiteral("Artist"));
+        QCOMPARE(CardFiles().size(), 1);
+        QCOMPARE(prompt_.shown.size(), 1);
+        QCOMPARE(prompt_.shown[0].icon, Prompt::Icon::Warning);
+        QVERIFY(
+            prompt_.shown[0].text.startsWith(QStringLiteral("1 of the files could not be copied")));
+        QVERIFY(!host_.notificationTexts().join(u'|').contains(QStringLiteral("Synchonization")));
+    }
+
+    void copyThatWouldEatTheRoomForTheLibraryFails() {
+        host_.onEvents = [this] {
+            if (host_.refreshes > 0) {
+                files_->freeBytes = 200000;  // the card filled up while records were written
+            }
+        };
+        const ImportReport report = Import({Song(QStringLiteral("one.wma"))});
+        QCOMPARE(report.failedToCopy, 1);
+        QCOMPARE(Count(QStringLiteral("songinfo")), 0);
+        QVERIFY(CardFiles().isEmpty());
+    }
+
+    void malformedFileIsSkippedAndTheRunGoesOn() {
+        AsfFileProperties zeroBitrate;
+        zeroBitrate.maximumBitrate = 0;  // the duration cannot be computed
+        const ImportReport report =
+            Import({Source(QStringLiteral("bad.wma"), AsfFileBuilder()
+                                                          .Add(FilePropertiesObject(zeroBitrate))
+                                                          .Add(AudioStreamObject(1))
+                                                          .Build()),
+                    Song(QStringLiteral("good.wma"))});
+        QVERIFY(report.ran);
+        QCOMPARE(report.skipped, 1);
+        QCOMPARE(report.accepted, 1);
+        QCOMPARE(CardFiles().size(), 1);
+    }
+
+    void fileOfTwoGibibytesIsSkipped() {
+        ImportEntry huge = Song(QStringLiteral("huge.wma"));
+        huge.size = quint64(1) << 31;
+        const ImportReport report = Import({huge});
+        QCOMPARE(report.skipped, 1);
+        QCOMPARE(Count(QStringLiteral("songinfo")), 0);
+    }
+
+    void songAlreadyInTheLibraryIsNotCopiedAgain() {
+        Import({Song(QStringLiteral("one.wma"), Tags("One"))});
+        const ImportReport again = Import({Song(QStringLiteral("one.wma"), Tags("One"))});
+        QCOMPARE(again.alreadyInLibrary, 1);
+        QCOMPARE(again.accepted, 0);
+        QCOMPARE(Count(QStringLiteral("songinfo")), 1);
+        QCOMPARE(Count(QStringLiteral("playlist")), 2);
+        QCOMPARE(Count(QStringLiteral("playlist_item")), 1);
+        QCOMPARE(CardFiles().size(), 1);
+    }
+
+    void failingStatementUndoesTheWholeRun() {
+        Db().ExecuteBatch(QStringLiteral("DROP TABLE playlist_item"));
+        const ImportReport report = Import({Song(QStringLiteral("one.wma"))});
+        QVERIFY(!report.ran);
+        QCOMPARE(Count(QStringLiteral("playlist")), 0);
+        QCOMPARE(Count(QStringLiteral("artist")), 0);
+        QCOMPARE(LastLibraryKey(Db()), 0);
+        QVERIFY(CardFiles().isEmpty());
+        QCOMPARE(host_.browserEnabled.last(), true);
+        QCOMPARE(host_.captions.last(), QStringLiteral("Docomo Orvane"));
+        QCOMPARE(prompt_.shown.size(), 1);
+        QCOMPARE(prompt_.shown[0].title, QStringLiteral("Docomo Orvane"));
+        QVERIFY(prompt_.shown[0].text.startsWith(QStringLiteral("Internal error occured.")));
+    }
+
+    void secondRunIsHeldOffWhileOneRuns() {
+        ImportReport nested;
+        bool tried = false;
+        host_.onEvents = [&] {
+            if (!tried) {
+                tried = true;
+                nested = Import({Song(QStringLiteral("two.wma"), Tags("Two"))});
+            }
+        };
+        const ImportReport report = Import({Song(QStringLiteral("one.wma"), Tags("One"))});
+        QVERIFY(report.ran);
+        QVERIFY(tried);
+        QVERIFY(!nested.ran);
+        QCOMPARE(Count(QStringLiteral("songinfo")), 1);
+        QVERIFY(host_.notificationTexts().contains(
+            QStringLiteral("Please wait until the current operation has finished")));
+    }
+};
+
+QTEST_GUILESS_MAIN(ImportRunTest)
+#include "import_run_test.moc"
