@@ -7,6 +7,7 @@ int RunInfoCommand(CliContext& context, const QStringList& args);
 int RunImportCommand(CliContext& context, const QStringList& args);
 int RunRmCommand(CliContext& context, const QStringList& args);
 int RunClearCliCommand(CliContext& context, const QStringList& args);
+int RunAsfCommand(CliContext& context, const QStringList& args);
 
 const QList<Command>& Commands() {
     static const QList<Command> commands = {
@@ -22,6 +23,7 @@ const QList<Command>& Commands() {
          RunRmCommand},
         {"clear", "clear --yes         erases the whole library and the card's song files",
          RunClearCliCommand},
+        {"asf", "asf [--json] FILE... prints the ASF header properties of each file", RunAsfCommand},
     };
     return commands;
 }

@@ -1,0 +1,103 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "asf/asf_meta.h"
+#include "asf/asf_parse_error.h"
+#include "cli/cli.h"
+
+namespace orvane::cli {
+
+namespace {
+
+constexpr char kUsage[] = "orvane-cli: usage: orvane-cli asf [--json] FILE...\n";
+
+// One file's answer: what the reader kept, and the parse error's message if it raised one.
+struct FileReading {
+    quint8 fstate = 0;
+    AsfProperties properties;
+    std::optional<QString> error;
+};
+
+FileReading ReadFile(ASFMeta& meta, const QString& path) {
+    FileReading reading;
+    try {
+        meta.ASF(path);
+    } catch (const AsfParseError& error) {
+        reading.error = error.message();
+    }
+    reading.fstate = meta.fstate;
+    reading.properties = meta.properties();
+    return reading;
+}
+
+void PrintText(CliContext& context, const QString& path, const FileReading& reading) {
+    context.out << path << "\n";
+    for (const AsfProperty& property : reading.properties) {
+        context.out << property.name << " = " << property.value << "\n";
+    }
+    if (reading.error) {
+        context.err << "orvane-cli: " << path << ": " << *reading.error << "\n";
+    } else if (reading.fstate == 0) {
+        context.err << "orvane-cli: " << path
+                    << ": no ASF header read (not an ASF file, too short, or unreadable)\n";
+    }
+}
+
+QJsonObject JsonFor(const QString& path, const FileReading& reading) {
+    QJsonArray properties;
+    for (const AsfProperty& property : reading.properties) {
+        properties.append(QJsonArray{property.name, property.value});
+    }
+    QJsonObject file{{QStringLiteral("path"), path},
+                     {QStringLiteral("fstate"), reading.fstate},
+                     {QStringLiteral("properties"), properties}};
+    if (reading.error) {
+        file.insert(QStringLiteral("error"), *reading.error);
+    }
+    return file;
+}
+
+}  // namespace
+
+// orvane-cli asf [--json] FILE...: the ASF header properties of each file, in order.
+int RunAsfCommand(CliContext& context, const QStringList& args) {
+    bool json = false;
+    bool optionsEnded = false;
+    QStringList paths;
+    for (const QString& arg : args) {
+        if (!optionsEnded && arg == QStringLiteral("--")) {
+            optionsEnded = true;
+        } else if (!optionsEnded && arg == QStringLiteral("--json")) {
+            json = true;
+        } else if (!optionsEnded && arg.size() > 1 && arg.startsWith(u'-')) {
+            context.err << "orvane-cli: asf: unknown option '" << arg << "'\n" << kUsage;
+            return kExitUsage;
+        } else {
+            paths << arg;
+        }
+    }
+    if (paths.isEmpty()) {
+        context.err << kUsage;
+        return kExitUsage;
+    }
+
+    ASFMeta meta;
+    QJsonArray files;
+    bool anyError = false;
+    for (const QString& path : paths) {
+        const FileReading reading = ReadFile(meta, path);
+        anyError = anyError || reading.error.has_value();
+        if (json) {
+            files.append(JsonFor(path, reading));
+        } else {
+            PrintText(context, path, reading);
+        }
+    }
+    if (json) {
+        context.out << QJsonDocument(files).toJson(QJsonDocument::Indented);
+    }
+    return anyError ? kExitFailed : kExitOk;
+}
+
+}  // namespace orvane::cli
