@@ -1,0 +1,181 @@
+// Imports generated WMA files into a fixture library on a temporary card and prints how long
+// the record phase and the copy phase take, next to a plain copy of the same files.
+//   import_bench [FILES] [LIBRARY_SONGS]   (defaults: 1000 files, 10000 songs)
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "asf_writer.h"
+#include "fake_prompt.h"
+#include "fixed_volumes.h"
+#include "fixture_card.h"
+#include "import/import_run.h"
+#include "import/import_sources.h"
+#include "library/library_db.h"
+#include "library/library_session.h"
+#include "platform/clock.h"
+#include "platform/file_system.h"
+#include "platform/host.h"
+#include "platform/random_source.h"
+#include "settings/default_names.h"
+
+using namespace orvane;
+using namespace orvane::test;
+
+namespace {
+
+// Notes when the record phase ends: the list is refreshed between the two phases.
+class TimingHost : public SilentHost {
+public:
+    void RefreshBrowser() override {
+        if (recordsDoneMs < 0) {
+            recordsDoneMs = timer.nsecsElapsed() / 1e6;
+        }
+    }
+    QElapsedTimer timer;
+    double recordsDoneMs = -1;
+};
+
+QStringList WriteSources(const QString& folder, int count) {
+    QStringList paths;
+    for (int i = 0; i < count; ++i) {
+        TypicalWma wma;
+        wma.title = QStringLiteral("Song %1").arg(i);
+        wma.author = QStringLiteral("Artist %1").arg(i / 10);
+        wma.album = QStringLiteral("Album %1").arg(i / 5);
+        wma.genre = QStringLiteral("Genre %1").arg(i % 7);
+        wma.track = static_cast<quint32>(i % 12 + 1);
+        const QString path =
+            folder + QStringLiteral("/song_%1.wma").arg(i, 5, 10, QLatin1Char('0'));
+        WriteFile(path, TypicalWmaFile(wma));
+        paths.append(path);
+    }
+    return paths;
+}
+
+// Songs already in the library, written straight into its tables.
+void Prefill(const QString& libraryPath, int songs) {
+    QString sql = QStringLiteral("BEGIN;");
+    const int artists = songs / 10;
+    const int albums = songs / 5;
+    int key = 0;
+    for (int i = 0; i < artists; ++i) {
+        sql += QStringLiteral(
+                   "INSERT INTO artist (FK_Artist_ID, Artist_Name) VALUES (%1, 'Old "
+                   "Artist %2');INSERT INTO albumartist VALUES (%1, 'Old Artist %2');")
+                   .arg(++key)
+                   .arg(i);
+    }
+    sql += QStringLiteral("INSERT INTO genre VALUES (%1, 'Old Genre');").arg(++key);
+    const int genre = key;
+    for (int i = 0; i < albums; ++i) {
+        sql += QStringLiteral(
+                   "INSERT INTO album (FK_Album_ID, Album_Name, FK_Album_Artist_ID, "
+                   "FK_Artist_ID, FK_Genre_ID) VALUES (%1, 'Old Album %2', %3, %3, %4);")
+                   .arg(++key)
+                   .arg(i)
+                   .arg(i / 2 + 1)
+                   .arg(genre);
+    }
+    const int firstAlbum = key - albums + 1;
+    for (int i = 0; i < songs; ++i) {
+        sql += QStringLiteral(
+                   "INSERT INTO songinfo (DB_Song_ID, DB_Song_Title, DB_Song_RootPath, "
+                   "DB_Song_FileName, FK_Artist_ID, FK_Album_ID, FK_Album_Artist_ID, "
+                   "FK_Genre_ID) VALUES (%1, 'Old Song %2', 'a\\b\\', 's.wma', %3, %4, "
+                   "%3, %5);")
+                   .arg(++key)
+                   .arg(i)
+                   .arg(i / 10 + 1)
+                   .arg(firstAlbum + i / 5)
+                   .arg(genre);
+    }
+    sql += QStringLiteral("UPDATE dbinfo SET DB_Last_Key = %1; COMMIT;").arg(key);
+    RunSql(libraryPath, sql);
+}
+
+struct Phases {
+    double recordsMs = 0;
+    double copiesMs = 0;
+    int accepted = 0;
+};
+
+Phases Import(const QStringList& sources, int librarySongs) {
+    QTemporaryDir home;
+    FixtureCard card;
+    if (librarySongs > 0) {
+        Prefill(card.libraryPath(), librarySongs);
+    }
+    TimingHost host;
+    FixedVolumes volumes;
+    SystemClock clock;
+    ClockSeededRandom random;
+    FakePrompt prompt;
+    LibrarySession session(LibrarySession::Services{LocalFileSystem(), volumes, host, clock,
+                                                    AppPaths::InFolder(home.path())});
+    session.ConnectDatabase(card.cardFolder());
+    const ImportList list = ImportListFromDrop(LocalFileSystem(), sources);
+    host.timer.start();
+    const ImportReport report = Form_DropFiles(session, prompt, list, DefaultNames{}, random);
+    const double totalMs = host.timer.nsecsElapsed() / 1e6;
+    session.DisconnectDatabase();
+    if (!report.ran || report.failedToCopy > 0) {
+        std::fprintf(stderr, "import_bench: the import failed\n");
+        std::exit(1);
+    }
+    return Phases{host.recordsDoneMs, totalMs - host.recordsDoneMs, report.accepted};
+}
+
+struct PlainCopy {
+    double copiedMs = 0;
+    double flushedMs = 0;  // with the target's file system flushed to the device at the end
+};
+
+// The same files copied into a folder with QFile::copy, as a file manager would.
+PlainCopy PlainCopyMs(const QStringList& sources) {
+    QTemporaryDir target;
+    QElapsedTimer timer;
+    timer.start();
+    for (const QString& source : sources) {
+        QFile::copy(source, target.filePath(QFileInfo(source).fileName()));
+    }
+    PlainCopy result;
+    result.copiedMs = timer.nsecsElapsed() / 1e6;
+    const int folder = ::open(QFile::encodeName(target.path()).constData(), O_RDONLY | O_DIRECTORY);
+    ::syncfs(folder);
+    ::close(folder);
+    result.flushedMs = timer.nsecsElapsed() / 1e6;
+    return result;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    const int files = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000;
+    const int librarySongs = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 10000;
+    QTemporaryDir sourceDir;
+    const QStringList sources = WriteSources(sourceDir.path(), files);
+
+    const PlainCopy plain = PlainCopyMs(sources);
+    const Phases empty = Import(sources, 0);
+    const Phases full = Import(sources, librarySongs);
+
+    std::printf("files imported:                    %d\n", empty.accepted);
+    std::printf("record phase (empty library):      %.1f ms (%.3f ms per song)\n", empty.recordsMs,
+                empty.recordsMs / files);
+    std::printf("copy phase:                        %.1f ms\n", empty.copiesMs);
+    std::printf("plain copy of the same files:      %.1f ms, %.1f ms flushed to the device\n",
+                plain.copiedMs, plain.flushedMs);
+    std::printf("whole import / flushed plain copy: %.2f (goal: at most 1.5)\n",
+                (empty.recordsMs + empty.copiesMs) / plain.flushedMs);
+    std::printf("record phase with %d songs:     %.1f ms (%.3f ms per song; goal: under 2)\n",
+                librarySongs, full.recordsMs, full.recordsMs / files);
+    return 0;
+}
