@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "import/card_naming.h"
-#include "platform/app_texts.h"
+#include "library/progress_caption.h"
 
 namespace orvane {
 
@@ -35,8 +35,8 @@ void CopyProgress(CopyProgressState& state, quint64 transferred, Host& host, con
             const double permille =
                 std::trunc(static_cast<double>(state.CopyDoneBytes + transferred) /
                            static_cast<double>(state.CopyTotalBytes) * 1000);
-            host.SetCaption(kAppCaption + QStringLiteral(" [Files copying - ") +
-                            PercentText(permille) + QStringLiteral("%]"));
+            host.SetCaption(
+                ProgressCaption(QStringLiteral("Files copying"), PercentText(permille)));
         }
     }
     host.ProcessEvents();

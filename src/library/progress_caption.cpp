@@ -6,8 +6,12 @@
 
 namespace orvane {
 
+QString ProgressCaption(const QString& label, const QString& percent) {
+    return QStringLiteral("%1 [%2 - %3%]").arg(kAppCaption, label, percent);
+}
+
 QString ProgressCaption(const QString& label, int percent) {
-    return QStringLiteral("%1 [%2 - %3%]").arg(kAppCaption, label).arg(percent);
+    return ProgressCaption(label, QString::number(percent));
 }
 
 int TruncatedPercent(qint64 done, qint64 total) {

@@ -7,6 +7,7 @@ namespace orvane {
 class Host;
 
 // "Docomo Orvane [<label> - <percent>%]": how long operations show their progress.
+QString ProgressCaption(const QString& label, const QString& percent);
 QString ProgressCaption(const QString& label, int percent);
 
 // The whole percentage of `done` out of `total`, the fraction cut off. The division comes

@@ -5,10 +5,10 @@
 #include <QTextStream>
 
 #include "cli/cli.h"
+#include "fixed_volumes.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/random_source.h"
-#include "platform/volumes.h"
 
 namespace orvane::test {
 
@@ -19,16 +19,11 @@ struct CliRun {
     QString err;
 };
 
-class NoVolumes : public VolumeSource {
-public:
-    QList<Volume> Volumes() override { return {}; }
-};
-
 // `home` is the program's folder for the run (settings, working copy).
 inline CliRun RunCliCommand(const QStringList& args, const QString& home,
                             FileSystem& fileSystem = LocalFileSystem(),
                             VolumeSource* volumes = nullptr) {
-    static NoVolumes noVolumes;
+    static FixedVolumes noVolumes;
     static SystemClock clock;
     static ClockSeededRandom random;
     CliRun run;

@@ -9,23 +9,14 @@
 #include "fake_host.h"
 #include "fake_prompt.h"
 #include "faulty_file_system.h"
+#include "fixed_volumes.h"
 #include "fixture_card.h"
 #include "library/library_keys.h"
 #include "library/library_session.h"
 #include "library_builder.h"
-#include "platform/volumes.h"
 
 using namespace orvane;
 using namespace orvane::test;
-
-namespace {
-
-class NoVolumes : public VolumeSource {
-public:
-    QList<Volume> Volumes() override { return {}; }
-};
-
-}  // namespace
 
 class ClearCommandTest : public QObject {
     Q_OBJECT
@@ -34,7 +25,7 @@ private:
     QTemporaryDir home_;
     std::unique_ptr<FixtureCard> card_;
     std::unique_ptr<FaultyFileSystem> files_;
-    NoVolumes volumes_;
+    FixedVolumes volumes_;
     FakeHost host_;
     FakeClock clock_;
     FakePrompt prompt_;

@@ -9,21 +9,15 @@
 #include "fake_host.h"
 #include "fake_prompt.h"
 #include "faulty_file_system.h"
+#include "fixed_volumes.h"
 #include "fixture_card.h"
 #include "library/connection_commands.h"
 #include "library/entities.h"
-#include "platform/volumes.h"
 
 using namespace orvane;
 using namespace orvane::test;
 
 namespace {
-
-class ListedVolumes : public VolumeSource {
-public:
-    QList<Volume> Volumes() override { return volumes; }
-    QList<Volume> volumes;
-};
 
 QByteArray Bytes(const QString& path) {
     QFile file(path);
@@ -46,7 +40,7 @@ private:
     std::unique_ptr<FixtureCard> card_;
     std::unique_ptr<FaultyFileSystem> filesOwner_;
     FaultyFileSystem* files_ = nullptr;
-    ListedVolumes volumes_;
+    FixedVolumes volumes_;
     FakeHost host_;
     FakeClock clock_;
     FakePrompt prompt_;
