@@ -1,0 +1,40 @@
+#include "import/import_commands.h"
+
+#include "import/import_sources.h"
+#include "library/library_session.h"
+#include "platform/app_texts.h"
+#include "platform/prompt.h"
+
+namespace orvane {
+
+ImportReport ImportDroppedNames(LibrarySession& session, Prompt& prompt, const QStringList& names,
+                                const DefaultNames& defaults, RandomSource& random) {
+    const ImportList list = ImportListFromDrop(session.services().fileSystem, names);
+    if (list.isEmpty()) {
+        return {};
+    }
+    return Form_DropFiles(session, prompt, list, defaults, random);
+}
+
+bool MayChooseFilesToImport(LibrarySession& session, Prompt& prompt) {
+    if (session.IsConnected()) {
+        return true;
+    }
+    prompt.Warn(kTitleDocomo, QStringLiteral("You must connect to database first."));
+    return false;
+}
+
+ImportReport ImportChosenFiles(LibrarySession& session, Prompt& prompt, const QStringList& files,
+                               const DefaultNames& defaults, RandomSource& random) {
+    if (files.isEmpty()) {
+        return {};
+    }
+    const ImportList list = ImportListFromChosenFiles(session.services().fileSystem, files);
+    if (list.isEmpty()) {
+        prompt.Warn(kTitleDocomo, QStringLiteral("No suitable files found."));
+        return {};
+    }
+    return Form_DropFiles(session, prompt, list, defaults, random);
+}
+
+}  // namespace orvane
