@@ -63,20 +63,20 @@ public:
             return false;
         }
         if (length - HeaderPos < kObjectPreamble) {
-            throw AsfParseError(QStringLiteral("the object at header offset %1 is cut off by the "
+            throw AsfParseError(QStringLiteral("the object at file offset %1 is cut off by the "
                                                "end of the header")
                                     .arg(HeaderPos + kHeaderPreamble));
         }
         const char* object = HeaderData.constData() + HeaderPos;
         const qint32 size = qFromLittleEndian<qint32>(object + 16);
         if (size < kObjectPreamble) {
-            throw AsfParseError(QStringLiteral("the object at header offset %1 declares %2 bytes, "
+            throw AsfParseError(QStringLiteral("the object at file offset %1 declares %2 bytes, "
                                                "below its 24-byte preamble")
                                     .arg(HeaderPos + kHeaderPreamble)
                                     .arg(size));
         }
         if (size > length - HeaderPos) {
-            throw AsfParseError(QStringLiteral("the object at header offset %1 (%2 bytes) runs "
+            throw AsfParseError(QStringLiteral("the object at file offset %1 (%2 bytes) runs "
                                                "past the end of the header")
                                     .arg(HeaderPos + kHeaderPreamble)
                                     .arg(size));
