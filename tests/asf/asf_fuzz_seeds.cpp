@@ -31,6 +31,42 @@ QByteArray Properties() {
     return FilePropertiesObject(properties);
 }
 
+// Strings of 5, 1 and 3 bytes: each leaves an odd byte over.
+QByteArray OddContentDescription() {
+    return AsfObject(AsfGuidRow::ContentDescriptionObject, AsfBytes()
+                                                               .I16(5)
+                                                               .I16(1)
+                                                               .I16(0)
+                                                               .I16(3)
+                                                               .I16(0)
+                                                               .Utf16(u"AB"_qs)
+                                                               .U8(0)
+                                                               .U8('x')
+                                                               .Utf16(u"n"_qs)
+                                                               .U8(0));
+}
+
+// An empty name, an odd name length, a negative value length and an odd one.
+QByteArray OddDescriptors() {
+    return AsfObject(AsfGuidRow::ExtendedContentDescriptionObject, AsfBytes()
+                                                                       .I16(3)
+                                                                       .I16(0)
+                                                                       .U16(0)
+                                                                       .I16(4)
+                                                                       .Utf16z(u"v"_qs)
+                                                                       .I16(5)
+                                                                       .Utf16(u"AB"_qs)
+                                                                       .U8(0)
+                                                                       .U16(1)
+                                                                       .I16(-2)
+                                                                       .I16(3)
+                                                                       .Utf16(u"n"_qs)
+                                                                       .U8(0)
+                                                                       .U16(5)
+                                                                       .I16(2)
+                                                                       .U16(9));
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -65,28 +101,11 @@ int main(int argc, char* argv[]) {
                AsfObject(AsfGuidRow::HeaderExtensionObject, QByteArray(22, '\0')),
                AsfObject(AsfGuidRow::CodecListObject, QByteArray(40, 'x')), Properties(),
                QByteArray(1, '\0')})},
-        {"odd_lengths.asf",
-         Seed({AsfObject(
-                   AsfGuidRow::ContentDescriptionObject,
-                   AsfBytes().I16(5).I16(1).I16(0).I16(3).I16(-2).Utf16(u"AB"_qs).U8(0).U8(0).Raw(
-                       "abc")),
-               AsfObject(AsfGuidRow::ExtendedContentDescriptionObject, AsfBytes()
-                                                                           .I16(3)
-                                                                           .I16(0)
-                                                                           .U16(0)
-                                                                           .I16(4)
-                                                                           .Utf16z(u"v"_qs)
-                                                                           .I16(5)
-                                                                           .Utf16(u"AB"_qs)
-                                                                           .U8(0)
-                                                                           .U16(1)
-                                                                           .I16(-2)
-                                                                           .I16(3)
-                                                                           .Utf16(u"n"_qs)
-                                                                           .U8(0)
-                                                                           .U16(5)
-                                                                           .I16(2)
-                                                                           .U16(9))})},
+        {"odd_lengths.asf", Seed({OddContentDescription(), OddDescriptors()})},
+        {"negative_length.asf",
+         Seed(
+             {OddDescriptors(), AsfObject(AsfGuidRow::ContentDescriptionObject,
+                                          AsfBytes().I16(2).I16(-2).I16(0).I16(0).I16(0).U16(0))})},
         {"packet_dword_padding.asf",
          Seed({Properties(), AudioStreamObject(1)}, DataPacket(0x78, 0x3F, 0x100, kPacketSize))},
         {"packet_word_fields.asf",
