@@ -27,18 +27,6 @@ namespace {
 constexpr quint64 kMinimumFreeBytes = 31457280;  // 30 MiB
 constexpr quint64 kCopyUnit = 32768;
 
-// Keeps the library list disabled while records are written, whatever way that ends.
-class BrowserDisabled {
-public:
-    explicit BrowserDisabled(Host& host) : host_(host) { host_.SetBrowserEnabled(false); }
-    ~BrowserDisabled() { host_.SetBrowserEnabled(true); }
-    BrowserDisabled(const BrowserDisabled&) = delete;
-    BrowserDisabled& operator=(const BrowserDisabled&) = delete;
-
-private:
-    Host& host_;
-};
-
 // What the copy phase needs of each new song.
 struct PlannedCopy {
     CopyJob job;
@@ -67,7 +55,7 @@ public:
 
     ImportReport Run(const ImportList& list) {
         {
-            BrowserDisabled disabled(host_);
+            BrowserDisabledScope disabled(host_);
             if (!session_.IsConnected()) {
                 prompt_.Warn(kTitleOrvane,
                              QStringLiteral("Unable to add tracks - connect to database first."));

@@ -11,22 +11,6 @@
 
 namespace orvane {
 
-namespace {
-
-// Keeps the library list disabled while the library is emptied, whatever way the work ends.
-class BrowserDisabled {
-public:
-    explicit BrowserDisabled(Host& host) : host_(host) { host_.SetBrowserEnabled(false); }
-    ~BrowserDisabled() { host_.SetBrowserEnabled(true); }
-    BrowserDisabled(const BrowserDisabled&) = delete;
-    BrowserDisabled& operator=(const BrowserDisabled&) = delete;
-
-private:
-    Host& host_;
-};
-
-}  // namespace
-
 bool RunClearCommand(LibrarySession& session, Prompt& prompt) {
     if (!session.IsConnected()) {
         prompt.Warn(kTitleOrvane, QStringLiteral("You must connect to database first."));
@@ -46,7 +30,7 @@ bool RunClearCommand(LibrarySession& session, Prompt& prompt) {
     DeleteTreeReport report;
     {
         LibrarySession::BusyScope busy(session);
-        BrowserDisabled disabled(host);
+        BrowserDisabledScope disabled(host);
         host.AddNotifyMessage(QStringLiteral("Clearing database..."), 30);
         try {
             ClearLibraryTables(session.Db());

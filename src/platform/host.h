@@ -22,6 +22,18 @@ public:
     virtual void RefreshBrowser() = 0;
 };
 
+// Keeps the library list disabled for a scope, whatever way the scope ends.
+class BrowserDisabledScope {
+public:
+    explicit BrowserDisabledScope(Host& host) : host_(host) { host_.SetBrowserEnabled(false); }
+    ~BrowserDisabledScope() { host_.SetBrowserEnabled(true); }
+    BrowserDisabledScope(const BrowserDisabledScope&) = delete;
+    BrowserDisabledScope& operator=(const BrowserDisabledScope&) = delete;
+
+private:
+    Host& host_;
+};
+
 // A host that shows nothing: for work without a window.
 class SilentHost : public Host {
 public:

@@ -1,15 +1,9 @@
 #include "import/import_commands.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "asf_writer.h"
-#include "fake_clock.h"
-#include "fake_host.h"
-#include "fake_prompt.h"
-#include "fixed_volumes.h"
-#include "fixture_card.h"
-#include "library/library_session.h"
+#include "session_fixture.h"
 #include "settings/default_names.h"
 
 using namespace orvane;
@@ -19,77 +13,63 @@ class ImportCommandsTest : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir dir_;
-    std::unique_ptr<FixtureCard> card_;
-    FixedVolumes volumes_;
-    FakeHost host_;
-    FakeClock clock_;
+    std::unique_ptr<SessionFixture> f_;
     FakeRandom random_;
-    FakePrompt prompt_;
-    std::unique_ptr<LibrarySession> session_;
 
     QString Song(const QString& name) {
-        const QString path = dir_.filePath(name);
+        const QString path = f_->home.filePath(name);
         WriteFile(path, TypicalWmaFile());
         return path;
     }
-    qint32 Songs() {
-        return session_->Db()
-            .QueryRow(QStringLiteral("SELECT count(*) FROM songinfo"))
-            .value()
-            .toInt32();
-    }
+    qint32 Songs() { return f_->Value(QStringLiteral("SELECT count(*) FROM songinfo")).toInt32(); }
 
 private Q_SLOTS:
-    void init() {
-        card_ = std::make_unique<FixtureCard>();
-        prompt_ = FakePrompt();
-        session_ = std::make_unique<LibrarySession>(LibrarySession::Services{
-            LocalFileSystem(), volumes_, host_, clock_, AppPaths::InFolder(dir_.filePath("home"))});
-    }
-    void cleanup() { session_.reset(); }
+    void init() { f_ = std::make_unique<SessionFixture>(false); }
+    void cleanup() { f_.reset(); }
 
     void dialogNeedsAnOpenLibrary() {
-        QVERIFY(!MayChooseFilesToImport(*session_, prompt_));
-        QCOMPARE(prompt_.shown.size(), 1);
-        QCOMPARE(prompt_.shown[0].title, QStringLiteral("Docomo Orvane"));
-        QCOMPARE(prompt_.shown[0].text, QStringLiteral("You must connect to database first."));
-        session_->ConnectDatabase(card_->cardFolder());
-        QVERIFY(MayChooseFilesToImport(*session_, prompt_));
+        QVERIFY(!MayChooseFilesToImport(*f_->session, f_->prompt));
+        QCOMPARE(f_->prompt.shown.size(), 1);
+        QCOMPARE(f_->prompt.shown[0].title, QStringLiteral("Docomo Orvane"));
+        QCOMPARE(f_->prompt.shown[0].text, QStringLiteral("You must connect to database first."));
+        f_->session->ConnectDatabase(f_->card.cardFolder());
+        QVERIFY(MayChooseFilesToImport(*f_->session, f_->prompt));
     }
 
     void chosenFilesAreImported() {
-        session_->ConnectDatabase(card_->cardFolder());
-        QVERIFY(!ImportChosenFiles(*session_, prompt_, {}, DefaultNames{}, random_).ran);
-        QVERIFY(prompt_.shown.isEmpty());
+        f_->session->ConnectDatabase(f_->card.cardFolder());
+        QVERIFY(!ImportChosenFiles(*f_->session, f_->prompt, {}, DefaultNames{}, random_).ran);
+        QVERIFY(f_->prompt.shown.isEmpty());
 
-        QVERIFY(!ImportChosenFiles(*session_, prompt_, {dir_.filePath(QStringLiteral("gone.wma"))},
-                                   DefaultNames{}, random_)
+        QVERIFY(!ImportChosenFiles(*f_->session, f_->prompt,
+                                   {f_->home.filePath(QStringLiteral("gone.wma"))}, DefaultNames{},
+                                   random_)
                      .ran);
-        QCOMPARE(prompt_.shown.size(), 1);
-        QCOMPARE(prompt_.shown[0].text, QStringLiteral("No suitable files found."));
-        QCOMPARE(prompt_.shown[0].title, QStringLiteral("Docomo Orvane"));
+        QCOMPARE(f_->prompt.shown.size(), 1);
+        QCOMPARE(f_->prompt.shown[0].text, QStringLiteral("No suitable files found."));
+        QCOMPARE(f_->prompt.shown[0].title, QStringLiteral("Docomo Orvane"));
 
         const ImportReport report = ImportChosenFiles(
-            *session_, prompt_,
-            {Song(QStringLiteral("a.wma")), dir_.filePath(QStringLiteral("gone.wma"))},
+            *f_->session, f_->prompt,
+            {Song(QStringLiteral("a.wma")), f_->home.filePath(QStringLiteral("gone.wma"))},
             DefaultNames{}, random_);
         QVERIFY(report.ran);
         QCOMPARE(Songs(), 1);
     }
 
     void dropWithoutWmaFilesDoesNothing() {
-        const QString other = dir_.filePath(QStringLiteral("notes.txt"));
+        const QString other = f_->home.filePath(QStringLiteral("notes.txt"));
         WriteFile(other, "x");
-        QVERIFY(!ImportDroppedNames(*session_, prompt_, {other}, DefaultNames{}, random_).ran);
-        QVERIFY(prompt_.shown.isEmpty());
+        QVERIFY(
+            !ImportDroppedNames(*f_->session, f_->prompt, {other}, DefaultNames{}, random_).ran);
+        QVERIFY(f_->prompt.shown.isEmpty());
 
         // A drop goes on to the run even without a library; the run says why it cannot.
-        QVERIFY(!ImportDroppedNames(*session_, prompt_, {Song(QStringLiteral("b.wma"))},
+        QVERIFY(!ImportDroppedNames(*f_->session, f_->prompt, {Song(QStringLiteral("b.wma"))},
                                     DefaultNames{}, random_)
                      .ran);
-        QCOMPARE(prompt_.shown.size(), 1);
-        QCOMPARE(prompt_.shown[0].text,
+        QCOMPARE(f_->prompt.shown.size(), 1);
+        QCOMPARE(f_->prompt.shown[0].text,
                  QStringLiteral("Unable to add tracks - connect to database first."));
     }
 };

@@ -4,19 +4,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "asf_writer.h"
-#include "fake_clock.h"
-#include "fake_host.h"
-#include "fake_prompt.h"
-#include "faulty_file_system.h"
-#include "fixed_volumes.h"
-#include "fixture_card.h"
 #include "library/entities.h"
 #include "library/library_keys.h"
-#include "library/library_session.h"
+#include "session_fixture.h"
 #include "settings/default_names.h"
 
 using namespace orvane;
@@ -26,20 +19,13 @@ class ImportRunTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<FixtureCard> card_;
-    std::unique_ptr<FaultyFileSystem> files_;
-    FixedVolumes volumes_;
-    FakeHost host_;
-    FakeClock clock_;
-    FakePrompt prompt_;
+    std::unique_ptr<SessionFixture> f_;
     FakeRandom random_;
-    std::unique_ptr<LibrarySession> session_;
     DefaultNames defaults_;
 
     // Writes a source file for the import and returns its entry.
     ImportEntry Source(const QString& name, const QByteArray& bytes) {
-        const QString path = dir_->filePath(QStringLiteral("src/") + name);
+        const QString path = f_->home.filePath(QStringLiteral("src/") + name);
         WriteFile(path, bytes);
         return {path, static_cast<quint64>(bytes.size())};
     }
@@ -53,17 +39,17 @@ private:
         return wma;
     }
     ImportReport Import(const ImportList& list) {
-        return Form_DropFiles(*session_, prompt_, list, defaults_, random_);
+        return Form_DropFiles(*f_->session, f_->prompt, list, defaults_, random_);
     }
-    LibraryDb& Db() { return session_->Db(); }
+    LibraryDb& Db() { return f_->db(); }
     QString Text(const QString& sql) { return Db().QueryRow(sql).value().toString(); }
     qint32 Count(const QString& table) {
         return Db().QueryRow(QStringLiteral("SELECT count(*) FROM ") + table).value().toInt32();
     }
     QStringList CardFiles() {
         QStringList found;
-        const QDir wm(card_->songFolder());
-        QDirIterator it(card_->songFolder(), QDir::Files, QDirIterator::Subdirectories);
+        const QDir wm(f_->card.songFolder());
+        QDirIterator it(f_->card.songFolder(), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             found.append(wm.relativeFilePath(it.next()));
         }
@@ -73,20 +59,11 @@ private:
 
 private Q_SLOTS:
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        card_ = std::make_unique<FixtureCard>();
-        files_ = std::make_unique<FaultyFileSystem>();
-        files_->freeBytes = quint64(1) << 32;
-        host_ = FakeHost();
-        prompt_ = FakePrompt();
+        f_ = std::make_unique<SessionFixture>();
+        f_->files.freeBytes = quint64(1) << 32;
         random_ = FakeRandom({0.123f, 0.456f, 0.789f, 0.321f});
-        clock_ = FakeClock();
-        session_ = std::make_unique<LibrarySession>(LibrarySession::Services{
-            *files_, volumes_, host_, clock_, AppPaths::InFolder(dir_->filePath("home"))});
-        session_->ConnectDatabase(card_->cardFolder());
-        host_ = FakeHost();
     }
-    void cleanup() { session_.reset(); }
+    void cleanup() { f_.reset(); }
 
     void importsRecordsThenCopiesFiles() {
         const ImportReport report = Import({Song(QStringLiteral("one.wma"), Tags("One"))});
@@ -112,17 +89,17 @@ private Q_SLOTS:
         QCOMPARE(Text(QStringLiteral("SELECT Playlist_Name FROM playlist")),
                  QStringLiteral("Orvane 2012/2/26 09:05:03"));
         QCOMPARE(Count(QStringLiteral("playlist_item")), 1);
-        QCOMPARE(host_.notificationTexts(),
+        QCOMPARE(f_->host.notificationTexts(),
                  (QStringList{"Database update complete. You can browse and edit it while files "
                               "are copying to appropriate locations in background",
                               "Synchonization completed, now you can add even more tracks, or "
                               "close session"}));
-        QCOMPARE(host_.notifications[0].second, 30);
-        QCOMPARE(host_.notifications[1].second, 40);
-        QCOMPARE(host_.browserEnabled, (QList<bool>{false, true}));
-        QCOMPARE(host_.refreshes, 1);
-        QCOMPARE(host_.captions.last(), QStringLiteral("Docomo Orvane"));
-        QVERIFY(prompt_.shown.isEmpty());
+        QCOMPARE(f_->host.notifications[0].second, 30);
+        QCOMPARE(f_->host.notifications[1].second, 40);
+        QCOMPARE(f_->host.browserEnabled, (QList<bool>{false, true}));
+        QCOMPARE(f_->host.refreshes, 1);
+        QCOMPARE(f_->host.captions.last(), QStringLiteral("Docomo Orvane"));
+        QVERIFY(f_->prompt.shown.isEmpty());
     }
 
     void allRejectedStillMakesAnEmptyPlaylist() {
@@ -139,7 +116,7 @@ private Q_SLOTS:
         QCOMPARE(Count(QStringLiteral("playlist")), 1);
         QCOMPARE(Count(QStringLiteral("playlist_item")), 0);
         QCOMPARE(Count(QStringLiteral("songinfo")), 0);
-        QCOMPARE(host_.notifications.size(), 2);
+        QCOMPARE(f_->host.notifications.size(), 2);
         QVERIFY(CardFiles().isEmpty());
     }
 
@@ -159,15 +136,15 @@ private Q_SLOTS:
         QFETCH(quint64, free);
         QFETCH(QString, message);
         if (!connected) {
-            session_->DisconnectDatabase();
+            f_->session->DisconnectDatabase();
         }
-        files_->freeBytes = free;
+        f_->files.freeBytes = free;
         const ImportReport report = Import({Song(QStringLiteral("one.wma"))});
         QVERIFY(!report.ran);
-        QCOMPARE(prompt_.shown.size(), 1);
-        QCOMPARE(prompt_.shown[0].title, QStringLiteral("Orvane"));
-        QCOMPARE(prompt_.shown[0].text, message);
-        QCOMPARE(host_.browserEnabled.last(), true);
+        QCOMPARE(f_->prompt.shown.size(), 1);
+        QCOMPARE(f_->prompt.shown[0].title, QStringLiteral("Orvane"));
+        QCOMPARE(f_->prompt.shown[0].text, message);
+        QCOMPARE(f_->host.browserEnabled.last(), true);
         QVERIFY(CardFiles().isEmpty());
         if (connected) {
             QCOMPARE(Count(QStringLiteral("playlist")), 0);
@@ -190,7 +167,7 @@ private Q_SLOTS:
         Import({Source(QStringLiteral("a.wma"), QByteArray(10, 'x')), Song(QStringLiteral("b.wma")),
                 Source(QStringLiteral("c.wma"), QByteArray(10, 'x'))});
         QStringList updating;
-        for (const QString& caption : host_.captions) {
+        for (const QString& caption : f_->host.captions) {
             if (caption.contains(QStringLiteral("Database updating"))) {
                 updating.append(caption);
             }
@@ -201,13 +178,14 @@ private Q_SLOTS:
     }
 
     void copyCaptionCountsTheRunsEstimate() {
-        clock_.Advance(1000);  // the connect's copy counted as the last caption update
+        f_->clock.Advance(1000);  // the connect's copy counted as the last caption update
         QByteArray bytes = TypicalWmaFile();
         bytes.append(QByteArray(1000000 - bytes.size(), '\0'));
         Import({Source(QStringLiteral("big.wma"), bytes)});
-        QCOMPARE(session_->CopyState().CopyTotalBytes, quint64(1015808));
-        QVERIFY2(host_.captions.contains(QStringLiteral("Docomo Orvane [Files copying - 98.4%]")),
-                 qPrintable(host_.captions.join(u'|')));
+        QCOMPARE(f_->session->CopyState().CopyTotalBytes, quint64(1015808));
+        QVERIFY2(
+            f_->host.captions.contains(QStringLiteral("Docomo Orvane [Files copying - 98.4%]")),
+            qPrintable(f_->host.captions.join(u'|')));
     }
 
     void unsafeArtistNameGetsTheSameRandomFolderOnCardAndInRecord() {
@@ -233,7 +211,7 @@ private Q_SLOTS:
     }
 
     void failedCopyLeavesNoRecordAndWarns() {
-        files_->failCopyTo = {QStringLiteral("two_")};
+        f_->files.failCopyTo = {QStringLiteral("two_")};
         const ImportReport report = Import({Song(QStringLiteral("one.wma"), Tags("One")),
                                             Song(QStringLiteral("two.wma"), Tags("Two", "Solo"))});
         QVERIFY(report.ran);
@@ -246,17 +224,18 @@ private Q_SLOTS:
         QCOMPARE(Text(QStringLiteral("SELECT group_concat(Artist_Name) FROM artist")),
                  QStringLiteral("Artist"));
         QCOMPARE(CardFiles().size(), 1);
-        QCOMPARE(prompt_.shown.size(), 1);
-        QCOMPARE(prompt_.shown[0].icon, Prompt::Icon::Warning);
+        QCOMPARE(f_->prompt.shown.size(), 1);
+        QCOMPARE(f_->prompt.shown[0].icon, Prompt::Icon::Warning);
+        QVERIFY(f_->prompt.shown[0].text.startsWith(
+            QStringLiteral("1 of the files could not be copied")));
         QVERIFY(
-            prompt_.shown[0].text.startsWith(QStringLiteral("1 of the files could not be copied")));
-        QVERIFY(!host_.notificationTexts().join(u'|').contains(QStringLiteral("Synchonization")));
+            !f_->host.notificationTexts().join(u'|').contains(QStringLiteral("Synchonization")));
     }
 
     void copyThatWouldEatTheRoomForTheLibraryFails() {
-        host_.onEvents = [this] {
-            if (host_.refreshes > 0) {
-                files_->freeBytes = 200000;  // the card filled up while records were written
+        f_->host.onEvents = [this] {
+            if (f_->host.refreshes > 0) {
+                f_->files.freeBytes = 200000;  // the card filled up while records were written
             }
         };
         const ImportReport report = Import({Song(QStringLiteral("one.wma"))});
@@ -307,17 +286,17 @@ private Q_SLOTS:
         QCOMPARE(Count(QStringLiteral("artist")), 0);
         QCOMPARE(LastLibraryKey(Db()), 0);
         QVERIFY(CardFiles().isEmpty());
-        QCOMPARE(host_.browserEnabled.last(), true);
-        QCOMPARE(host_.captions.last(), QStringLiteral("Docomo Orvane"));
-        QCOMPARE(prompt_.shown.size(), 1);
-        QCOMPARE(prompt_.shown[0].title, QStringLiteral("Docomo Orvane"));
-        QVERIFY(prompt_.shown[0].text.startsWith(QStringLiteral("Internal error occured.")));
+        QCOMPARE(f_->host.browserEnabled.last(), true);
+        QCOMPARE(f_->host.captions.last(), QStringLiteral("Docomo Orvane"));
+        QCOMPARE(f_->prompt.shown.size(), 1);
+        QCOMPARE(f_->prompt.shown[0].title, QStringLiteral("Docomo Orvane"));
+        QVERIFY(f_->prompt.shown[0].text.startsWith(QStringLiteral("Internal error occured.")));
     }
 
     void secondRunIsHeldOffWhileOneRuns() {
         ImportReport nested;
         bool tried = false;
-        host_.onEvents = [&] {
+        f_->host.onEvents = [&] {
             if (!tried) {
                 tried = true;
                 nested = Import({Song(QStringLiteral("two.wma"), Tags("Two"))});
@@ -328,7 +307,7 @@ private Q_SLOTS:
         QVERIFY(tried);
         QVERIFY(!nested.ran);
         QCOMPARE(Count(QStringLiteral("songinfo")), 1);
-        QVERIFY(host_.notificationTexts().contains(
+        QVERIFY(f_->host.notificationTexts().contains(
             QStringLiteral("Please wait until the current operation has finished")));
     }
 };

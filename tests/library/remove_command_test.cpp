@@ -1,15 +1,9 @@
 #include "library/remove_command.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
-#include "fake_clock.h"
-#include "fake_host.h"
-#include "faulty_file_system.h"
-#include "fixed_volumes.h"
-#include "fixture_card.h"
-#include "library/library_session.h"
 #include "library_builder.h"
+#include "session_fixture.h"
 
 using namespace orvane;
 using namespace orvane::test;
@@ -18,20 +12,13 @@ class RemoveCommandTest : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir home_;
-    FixtureCard card_;
-    FixedVolumes volumes_;
-    FakeHost host_;
-    FakeClock clock_;
-    std::unique_ptr<LibrarySession> session_;
+    std::unique_ptr<SessionFixture> f_;
     qint32 song_ = 0;
 
 private Q_SLOTS:
     void init() {
-        session_ = std::make_unique<LibrarySession>(LibrarySession::Services{
-            LocalFileSystem(), volumes_, host_, clock_, AppPaths::InFolder(home_.path())});
-        session_->ConnectDatabase(card_.cardFolder());
-        LibraryBuilder library(session_->Db(), card_.cardFolder());
+        f_ = std::make_unique<SessionFixture>();
+        LibraryBuilder library(f_->db(), f_->card.cardFolder());
         SongSpec song;
         song.title = QStringLiteral("One");
         song.artist = QStringLiteral("Nova");
@@ -39,7 +26,7 @@ private Q_SLOTS:
         song.genre = QStringLiteral("Pop");
         song_ = library.AddSong(song);
     }
-    void cleanup() { session_.reset(); }
+    void cleanup() { f_.reset(); }
 
     void kindsByName_data() {
         QTest::addColumn<QString>("name");
@@ -59,36 +46,33 @@ private Q_SLOTS:
     }
 
     void existsLooksAtTheKindsOwnTable() {
-        QVERIFY(LibraryItemExists(*session_, LibraryItemKind::Song, song_));
-        QVERIFY(!LibraryItemExists(*session_, LibraryItemKind::Album, song_));
-        QVERIFY(!LibraryItemExists(*session_, LibraryItemKind::Playlist, 999));
+        QVERIFY(LibraryItemExists(*f_->session, LibraryItemKind::Song, song_));
+        QVERIFY(!LibraryItemExists(*f_->session, LibraryItemKind::Album, song_));
+        QVERIFY(!LibraryItemExists(*f_->session, LibraryItemKind::Playlist, 999));
     }
 
     void removalIsHeldOffWhileAnotherOperationRuns() {
         {
-            LibrarySession::BusyScope busy(*session_);
-            QVERIFY(!RemoveLibraryItem(*session_, LibraryItemKind::Song, song_));
+            LibrarySession::BusyScope busy(*f_->session);
+            QVERIFY(!RemoveLibraryItem(*f_->session, LibraryItemKind::Song, song_));
         }
-        QVERIFY(LibraryItemExists(*session_, LibraryItemKind::Song, song_));
-        QVERIFY(host_.notificationTexts().contains(
+        QVERIFY(LibraryItemExists(*f_->session, LibraryItemKind::Song, song_));
+        QVERIFY(f_->host.notificationTexts().contains(
             QStringLiteral("Please wait until the current operation has finished")));
 
-        const auto report = RemoveLibraryItem(*session_, LibraryItemKind::Song, song_);
+        const auto report = RemoveLibraryItem(*f_->session, LibraryItemKind::Song, song_);
         QVERIFY(report);
         QCOMPARE(report->songsRemoved, 1);
-        QVERIFY(!session_->IsBusy());
+        QVERIFY(!f_->session->IsBusy());
     }
 
     void otherCommandsAreHeldOffWhileARemovalLetsEventsRun() {
         bool heldOff = false;
-        host_.onEvents = [&] { heldOff = heldOff || session_->HoldOff(); };
-        RemoveLibraryItem(*session_, LibraryItemKind::Artist,
-                          session_->Db()
-                              .QueryRow(QStringLiteral("SELECT FK_Artist_ID FROM artist"))
-                              .value()
-                              .toInt32());
+        f_->host.onEvents = [&] { heldOff = heldOff || f_->session->HoldOff(); };
+        RemoveLibraryItem(*f_->session, LibraryItemKind::Artist,
+                          f_->Value(QStringLiteral("SELECT FK_Artist_ID FROM artist")).toInt32());
         QVERIFY(heldOff);
-        host_.onEvents = nullptr;
+        f_->host.onEvents = nullptr;
     }
 };
 

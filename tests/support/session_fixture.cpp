@@ -1,0 +1,17 @@
+#include "session_fixture.h"
+
+namespace orvane::test {
+
+SessionFixture::SessionFixture(bool connect) : session(NewSession()) {
+    if (connect) {
+        session->ConnectDatabase(card.cardFolder());
+        host = FakeHost();  // what connecting showed is no part of the test
+    }
+}
+
+std::unique_ptr<LibrarySession> SessionFixture::NewSession() {
+    return std::make_unique<LibrarySession>(
+        LibrarySession::Services{files, volumes, host, clock, paths()});
+}
+
+}  // namespace orvane::test
