@@ -170,7 +170,9 @@ void ParseExtendedContentDescription(QByteArrayView body, AsfProperties& out) {
     const qint16 count = r.I16(0);
     qint64 pos = 2;
     for (int k = 1; k <= count; ++k) {
-        const qint64 nameLength = r.I16(pos);
+        // Lengths are unsigned words, as ASF has them: a value of 32 KiB or more (cover art)
+        // is read whole, not taken for a negative length.
+        const qint64 nameLength = r.U16(pos);
         pos += 2;
         QString name;
         if (nameLength > 0) {
@@ -179,7 +181,7 @@ void ParseExtendedContentDescription(QByteArrayView body, AsfProperties& out) {
             pos += nameLength;
         }
         const quint16 type = r.U16(pos);
-        const qint64 valueLength = r.I16(pos + 2);
+        const qint64 valueLength = r.U16(pos + 2);
         pos += 4;
         switch (type) {
             case 0:  // text
@@ -204,9 +206,6 @@ void ParseExtendedContentDescription(QByteArrayView body, AsfProperties& out) {
                 pos += 2;
                 break;
             default:
-                if (valueLength < 0) {
-                    r.NegativeLength(valueLength);
-                }
                 r.Require(pos, valueLength);
                 pos += valueLength;
                 break;

@@ -87,9 +87,9 @@ QByteArray Descriptors(qint16 count, const QByteArray& encoded) {
 }
 
 // A descriptor written field by field, lengths as given.
-QByteArray RawDescriptor(qint16 nameLength, const QByteArray& name, quint16 type,
-                         qint16 valueLength, const QByteArray& value) {
-    return AsfBytes().I16(nameLength).Raw(name).U16(type).I16(valueLength).Raw(value);
+QByteArray RawDescriptor(quint16 nameLength, const QByteArray& name, quint16 type,
+                         quint16 valueLength, const QByteArray& value) {
+    return AsfBytes().U16(nameLength).Raw(name).U16(type).U16(valueLength).Raw(value);
 }
 
 QByteArray Utf16z(const QString& text) {
@@ -410,12 +410,13 @@ private Q_SLOTS:
         QTest::newRow("empty text with terminator is stored")
             << ExtendedContentDescriptionObject({AsfDescriptor::Text(u"WM/Genre"_qs, u""_qs)})
             << QStringList({"WM/Genre="});
-        // A negative value length stores nothing and moves nowhere: the next descriptor
-        // begins where that value would have.
-        QTest::newRow("negative text length")
-            << Descriptors(2, RawDescriptor(8, Utf16z(u"Pic"_qs), 1, -2, {}) +
-                                  AsfDescriptor::Text(u"WM/Year"_qs, u"2005"_qs).Encoded())
-            << QStringList({"WM/Year=2005"});
+        // Cover art often takes 32 KiB or more: the length is unsigned, the value read whole.
+        QTest::newRow("value of 40,000 bytes")
+            << Descriptors(2,
+                           RawDescriptor(8, Utf16z(u"Pic"_qs), 1, 40000, QByteArray(40000, 'p')) +
+                               AsfDescriptor::Text(u"WM/Year"_qs, u"2005"_qs).Encoded())
+            << QStringList(
+                   {QStringLiteral("Pic=") + QString(19999, QChar(0x7070)), "WM/Year=2005"});
         QTest::newRow("unknown type skips its value")
             << ExtendedContentDescriptionObject(
                    {AsfDescriptor{u"WM/GUID"_qs, 6, QByteArray(16, 'g')},
@@ -427,9 +428,6 @@ private Q_SLOTS:
             << QStringList({"WM/Word=7"});
         QTest::newRow("name length 0 gives an empty name")
             << Descriptors(1, RawDescriptor(0, {}, 0, 4, Utf16z(u"v"_qs))) << QStringList({"=v"});
-        QTest::newRow("negative name length moves nowhere")
-            << Descriptors(1, RawDescriptor(-4, {}, 5, 2, AsfBytes().U16(9)))
-            << QStringList({"=9"});
         QTest::newRow("odd name length")
             << Descriptors(
                    1, RawDescriptor(5, AsfBytes().Utf16(u"AB"_qs).U8('z'), 5, 2, AsfBytes().U16(1)))
@@ -581,10 +579,13 @@ private Q_SLOTS:
         QTest::newRow("more descriptors counted than present")
             << FileWith({Descriptors(2, AsfDescriptor::Word(u"W"_qs, 1).Encoded())})
             << QStringList({"W=1"});
-        QTest::newRow("unknown descriptor type with a negative length")
+        QTest::newRow("unknown descriptor type with a length of 64 KiB")
             << FileWith({Descriptors(2, AsfDescriptor::Word(u"W"_qs, 1).Encoded() +
-                                            RawDescriptor(4, Utf16z(u"G"_qs), 6, -4, {}))})
+                                            RawDescriptor(4, Utf16z(u"G"_qs), 6, 0xFFFC, {}))})
             << QStringList({"W=1"});
+        QTest::newRow("descriptor name length of 64 KiB")
+            << FileWith({Descriptors(1, RawDescriptor(0xFFFC, {}, 5, 2, AsfBytes().U16(9)))})
+            << QStringList();
         QTest::newRow("unknown descriptor value past the body")
             << FileWith(
                    {Descriptors(1, RawDescriptor(4, Utf16z(u"G"_qs), 6, 16, QByteArray(4, 'g')))})
