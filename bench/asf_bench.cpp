@@ -25,23 +25,6 @@ namespace {
 
 constexpr int kGeneratedFiles = 2000;
 
-QStringList WriteFiles(const QString& folder) {
-    QStringList paths;
-    for (int i = 0; i < kGeneratedFiles; ++i) {
-        TypicalWma wma;
-        wma.title = QStringLiteral("Song number %1").arg(i);
-        wma.author = QStringLiteral("Artist %1").arg(i / 12);
-        wma.album = QStringLiteral("Album %1").arg(i / 12);
-        wma.genre = QStringLiteral("Genre %1").arg(i % 9);
-        wma.year = QString::number(1990 + i % 30);
-        wma.track = static_cast<quint32>(i % 12 + 1);
-        const QString path = folder + QStringLiteral("/%1.wma").arg(i, 5, 10, QLatin1Char('0'));
-        WriteFile(path, TypicalWmaFile(wma));
-        paths << path;
-    }
-    return paths;
-}
-
 QStringList FilesBelow(const QString& folder) {
     QStringList paths;
     QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
@@ -141,7 +124,7 @@ int main(int argc, char* argv[]) {
         paths = FilesBelow(args.at(0));
     } else {
         std::printf("Writing %d files...\n", kGeneratedFiles);
-        paths = WriteFiles(generated.path());
+        paths = WriteGeneratedWmaFiles(generated.path(), kGeneratedFiles);
     }
     if (paths.isEmpty()) {
         std::fprintf(stderr, "asf_bench: no files to read\n");

@@ -42,23 +42,6 @@ public:
     double recordsDoneMs = -1;
 };
 
-QStringList WriteSources(const QString& folder, int count) {
-    QStringList paths;
-    for (int i = 0; i < count; ++i) {
-        TypicalWma wma;
-        wma.title = QStringLiteral("Song %1").arg(i);
-        wma.author = QStringLiteral("Artist %1").arg(i / 10);
-        wma.album = QStringLiteral("Album %1").arg(i / 5);
-        wma.genre = QStringLiteral("Genre %1").arg(i % 7);
-        wma.track = static_cast<quint32>(i % 12 + 1);
-        const QString path =
-            folder + QStringLiteral("/song_%1.wma").arg(i, 5, 10, QLatin1Char('0'));
-        WriteFile(path, TypicalWmaFile(wma));
-        paths.append(path);
-    }
-    return paths;
-}
-
 // Songs already in the library, written straight into its tables.
 void Prefill(const QString& libraryPath, int songs) {
     QString sql = QStringLiteral("BEGIN;");
@@ -161,7 +144,7 @@ int main(int argc, char* argv[]) {
     const int files = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000;
     const int librarySongs = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 10000;
     QTemporaryDir sourceDir;
-    const QStringList sources = WriteSources(sourceDir.path(), files);
+    const QStringList sources = WriteGeneratedWmaFiles(sourceDir.path(), files);
 
     const PlainCopy plain = PlainCopyMs(sources);
     const Phases empty = Import(sources, 0);

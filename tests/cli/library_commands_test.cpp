@@ -21,16 +21,6 @@ QByteArray Hash(const QString& path) {
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
 }
 
-SongSpec Song(const QString& title, const QString& artist, const QString& album,
-              const QString& genre) {
-    SongSpec song;
-    song.title = title;
-    song.artist = artist;
-    song.album = album;
-    song.genre = genre;
-    return song;
-}
-
 }  // namespace
 
 // info, rm and clear of orvane-cli, on a fixture card.
@@ -57,14 +47,14 @@ private Q_SLOTS:
         db.OpenFile(card_->libraryPath());
         LibraryBuilder library(db, card_->cardFolder());
         keys_[QStringLiteral("one")] =
-            library.AddSong(Song(QStringLiteral("One"), QStringLiteral("Nova"),
-                                 QStringLiteral("Blue"), QStringLiteral("Pop")));
+            library.AddSong(SongSpec::Of(QStringLiteral("One"), QStringLiteral("Nova"),
+                                         QStringLiteral("Blue"), QStringLiteral("Pop")));
         keys_[QStringLiteral("two")] =
-            library.AddSong(Song(QStringLiteral("Two"), QStringLiteral("Nova"),
-                                 QStringLiteral("Blue"), QStringLiteral("Pop")));
+            library.AddSong(SongSpec::Of(QStringLiteral("Two"), QStringLiteral("Nova"),
+                                         QStringLiteral("Blue"), QStringLiteral("Pop")));
         keys_[QStringLiteral("three")] =
-            library.AddSong(Song(QStringLiteral("Three"), QStringLiteral("Iris"),
-                                 QStringLiteral("Red"), QStringLiteral("Jazz")));
+            library.AddSong(SongSpec::Of(QStringLiteral("Three"), QStringLiteral("Iris"),
+                                         QStringLiteral("Red"), QStringLiteral("Jazz")));
         keys_[QStringLiteral("list")] = library.AddPlaylist(QStringLiteral("Mix"));
         library.AddToPlaylist(keys_[QStringLiteral("list")], keys_[QStringLiteral("one")]);
         library.AddToPlaylist(keys_[QStringLiteral("list")], keys_[QStringLiteral("three")]);

@@ -62,18 +62,9 @@ private:
         return counts;
     }
     bool FileExists(qint32 songKey) { return QFile::exists(s_->library.SongFile(songKey)); }
-    SongSpec Song(const QString& title, const QString& artist, const QString& album,
-                  const QString& genre) {
-        SongSpec spec;
-        spec.title = title;
-        spec.artist = artist;
-        spec.album = album;
-        spec.genre = genre;
-        return spec;
-    }
     qint32 AddSong(const QString& title, const QString& artist, const QString& album,
                    const QString& genre) {
-        return s_->library.AddSong(Song(title, artist, album, genre));
+        return s_->library.AddSong(SongSpec::Of(title, artist, album, genre));
     }
     RemovalReport Run(Operation operation, qint32 key) {
         RemovalContext& context = s_->context;
@@ -129,13 +120,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("genres");
         // The removed song is Nova / Dawn / Pop.
         QTest::newRow("artist with other songs stays")
-            << Song("B", "Nova", "Night", "Jazz") << 1 << 1 << 1 << 1;
+            << SongSpec::Of("B", "Nova", "Night", "Jazz") << 1 << 1 << 1 << 1;
         // The album keeps Nova's album artist and its genre Pop; Vega has an album artist of
         // its own from the song.
         QTest::newRow("album shared with another artist stays")
-            << Song("B", "Vega", "Dawn", "Jazz") << 1 << 1 << 2 << 2;
+            << SongSpec::Of("B", "Vega", "Dawn", "Jazz") << 1 << 1 << 2 << 2;
         QTest::newRow("genre with other songs stays")
-            << Song("B", "Vega", "Night", "Pop") << 1 << 1 << 1 << 1;
+            << SongSpec::Of("B", "Vega", "Night", "Pop") << 1 << 1 << 1 << 1;
     }
     void sharedRecordsStay() {
         QFETCH(SongSpec, other);
@@ -164,7 +155,7 @@ private Q_SLOTS:
     }
     void songFileFoundWithEitherRootPathForm() {
         QFETCH(QString, rootPath);
-        SongSpec spec = Song("A", "Nova", "Dawn", "Pop");
+        SongSpec spec = SongSpec::Of("A", "Nova", "Dawn", "Pop");
         spec.rootPath = rootPath;
         spec.fileName = QStringLiteral("A_001.wma");
         const qint32 song = s_->library.AddSong(spec);
@@ -177,7 +168,7 @@ private Q_SLOTS:
     }
 
     void missingFileIsNoFailure() {
-        SongSpec spec = Song("A", "Nova", "Dawn", "Pop");
+        SongSpec spec = SongSpec::Of("A", "Nova", "Dawn", "Pop");
         spec.writeFile = false;
         const qint32 song = s_->library.AddSong(spec);
 
@@ -220,7 +211,7 @@ private Q_SLOTS:
         QFETCH(QString, rootPath);
         QFETCH(QString, fileName);
         const QString victim = s_->card.cardFolder() + QStringLiteral("victim.wma");
-        SongSpec spec = Song("A", "Nova", "Dawn", "Pop");
+        SongSpec spec = SongSpec::Of("A", "Nova", "Dawn", "Pop");
         spec.rootPath = rootPath;
         spec.fileName = fileName;
         spec.writeFile = false;

@@ -332,4 +332,21 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     }
 }
 
+QStringList WriteGeneratedWmaFiles(const QString& folder, int count) {
+    QStringList paths;
+    for (int i = 0; i < count; ++i) {
+        TypicalWma wma;
+        wma.title = QStringLiteral("Song %1").arg(i);
+        wma.author = QStringLiteral("Artist %1").arg(i / 10);
+        wma.album = QStringLiteral("Album %1").arg(i / 5);
+        wma.genre = QStringLiteral("Genre %1").arg(i % 7);
+        wma.year = QString::number(1990 + i % 30);
+        wma.track = static_cast<quint32>(i % 12 + 1);
+        const QString path = folder + QStringLiteral("/%1.wma").arg(i, 5, 10, QLatin1Char('0'));
+        WriteFile(path, TypicalWmaFile(wma));
+        paths.append(path);
+    }
+    return paths;
+}
+
 }  // namespace orvane::test

@@ -154,4 +154,9 @@ QByteArray TypicalWmaFile(const TypicalWma& wma = {});
 // Writes `bytes` to `path`, creating missing folders. Throws std::runtime_error on failure.
 void WriteFile(const QString& path, const QByteArray& bytes);
 
+// Writes `count` typical WMA files into `folder`, named 00000.wma, 00001.wma..., with distinct
+// titles, ten songs an artist, five an album, seven genres and twelve tracks an album.
+// Returns their paths in order.
+QStringList WriteGeneratedWmaFiles(const QString& folder, int count);
+
 }  // namespace orvane::test

@@ -21,6 +21,16 @@ struct SongSpec {
     QString fileName;
     // Whether the song's file is written on the card.
     bool writeFile = true;
+
+    static SongSpec Of(const QString& title, const QString& artist, const QString& album,
+                       const QString& genre) {
+        SongSpec song;
+        song.title = title;
+        song.artist = artist;
+        song.album = album;
+        song.genre = genre;
+        return song;
+    }
 };
 
 // Fills a library the way the program does: names resolved through the real entity
