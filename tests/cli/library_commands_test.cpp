@@ -47,13 +47,13 @@ private Q_SLOTS:
         db.OpenFile(card_->libraryPath());
         LibraryBuilder library(db, card_->cardFolder());
         keys_[QStringLiteral("one")] =
-            library.AddSong(SongSpec::Of(QStringLiteral("One"), QStringLiteral("Nova"),
+            library.AddSong(TestSong::Of(QStringLiteral("One"), QStringLiteral("Nova"),
                                          QStringLiteral("Blue"), QStringLiteral("Pop")));
         keys_[QStringLiteral("two")] =
-            library.AddSong(SongSpec::Of(QStringLiteral("Two"), QStringLiteral("Nova"),
+            library.AddSong(TestSong::Of(QStringLiteral("Two"), QStringLiteral("Nova"),
                                          QStringLiteral("Blue"), QStringLiteral("Pop")));
         keys_[QStringLiteral("three")] =
-            library.AddSong(SongSpec::Of(QStringLiteral("Three"), QStringLiteral("Iris"),
+            library.AddSong(TestSong::Of(QStringLiteral("Three"), QStringLiteral("Iris"),
                                          QStringLiteral("Red"), QStringLiteral("Jazz")));
         keys_[QStringLiteral("list")] = library.AddPlaylist(QStringLiteral("Mix"));
         library.AddToPlaylist(keys_[QStringLiteral("list")], keys_[QStringLiteral("one")]);

@@ -27,7 +27,7 @@ struct FilledLibrary {
 
     FilledLibrary() {
         db.OpenFile(card.libraryPath());
-        test::SongSpec song;
+        test::TestSong song;
         song.title = QStringLiteral("A");
         song.artist = QStringLiteral("Nova");
         song.album = QStringLiteral("Dawn");

@@ -13,9 +13,9 @@
 #include "platform/app_texts.h"
 
 using namespace orvane;
-using test::SongSpec;
+using test::TestSong;
 
-Q_DECLARE_METATYPE(SongSpec)
+Q_DECLARE_METATYPE(TestSong)
 
 namespace {
 
@@ -64,7 +64,7 @@ private:
     bool FileExists(qint32 songKey) { return QFile::exists(s_->library.SongFile(songKey)); }
     qint32 AddSong(const QString& title, const QString& artist, const QString& album,
                    const QString& genre) {
-        return s_->library.AddSong(SongSpec::Of(title, artist, album, genre));
+        return s_->library.AddSong(TestSong::Of(title, artist, album, genre));
     }
     RemovalReport Run(Operation operation, qint32 key) {
         RemovalContext& context = s_->context;
@@ -113,23 +113,23 @@ private Q_SLOTS:
 
     // What another song shares with the removed one decides which records stay.
     void sharedRecordsStay_data() {
-        QTest::addColumn<SongSpec>("other");
+        QTest::addColumn<TestSong>("other");
         QTest::addColumn<int>("artists");
         QTest::addColumn<int>("albums");
         QTest::addColumn<int>("albumArtists");
         QTest::addColumn<int>("genres");
         // The removed song is Nova / Dawn / Pop.
         QTest::newRow("artist with other songs stays")
-            << SongSpec::Of("B", "Nova", "Night", "Jazz") << 1 << 1 << 1 << 1;
+            << TestSong::Of("B", "Nova", "Night", "Jazz") << 1 << 1 << 1 << 1;
         // The album keeps Nova's album artist and its genre Pop; Vega has an album artist of
         // its own from the song.
         QTest::newRow("album shared with another artist stays")
-            << SongSpec::Of("B", "Vega", "Dawn", "Jazz") << 1 << 1 << 2 << 2;
+            << TestSong::Of("B", "Vega", "Dawn", "Jazz") << 1 << 1 << 2 << 2;
         QTest::newRow("genre with other songs stays")
-            << SongSpec::Of("B", "Vega", "Night", "Pop") << 1 << 1 << 1 << 1;
+            << TestSong::Of("B", "Vega", "Night", "Pop") << 1 << 1 << 1 << 1;
     }
     void sharedRecordsStay() {
-        QFETCH(SongSpec, other);
+        QFETCH(TestSong, other);
         QFETCH(int, artists);
         QFETCH(int, albums);
         QFETCH(int, albumArtists);
@@ -155,10 +155,10 @@ private Q_SLOTS:
     }
     void songFileFoundWithEitherRootPathForm() {
         QFETCH(QString, rootPath);
-        SongSpec spec = SongSpec::Of("A", "Nova", "Dawn", "Pop");
-        spec.rootPath = rootPath;
-        spec.fileName = QStringLiteral("A_001.wma");
-        const qint32 song = s_->library.AddSong(spec);
+        TestSong described = TestSong::Of("A", "Nova", "Dawn", "Pop");
+        described.rootPath = rootPath;
+        described.fileName = QStringLiteral("A_001.wma");
+        const qint32 song = s_->library.AddSong(described);
         QVERIFY(FileExists(song));
 
         const RemovalReport report = RemoveSong(s_->context, song);
@@ -168,9 +168,9 @@ private Q_SLOTS:
     }
 
     void missingFileIsNoFailure() {
-        SongSpec spec = SongSpec::Of("A", "Nova", "Dawn", "Pop");
-        spec.writeFile = false;
-        const qint32 song = s_->library.AddSong(spec);
+        TestSong described = TestSong::Of("A", "Nova", "Dawn", "Pop");
+        described.writeFile = false;
+        const qint32 song = s_->library.AddSong(described);
 
         const RemovalReport report = RemoveSong(s_->context, song);
 
@@ -211,11 +211,11 @@ private Q_SLOTS:
         QFETCH(QString, rootPath);
         QFETCH(QString, fileName);
         const QString victim = s_->card.cardFolder() + QStringLiteral("victim.wma");
-        SongSpec spec = SongSpec::Of("A", "Nova", "Dawn", "Pop");
-        spec.rootPath = rootPath;
-        spec.fileName = fileName;
-        spec.writeFile = false;
-        const qint32 song = s_->library.AddSong(spec);
+        TestSong described = TestSong::Of("A", "Nova", "Dawn", "Pop");
+        described.rootPath = rootPath;
+        described.fileName = fileName;
+        described.writeFile = false;
+        const qint32 song = s_->library.AddSong(described);
         // The folders the path climbs through exist, so an unchecked delete would succeed.
         QVERIFY(QDir().mkpath(s_->card.songFolder() + QStringLiteral("Nova")));
         QFile file(victim);

@@ -19,7 +19,7 @@ private Q_SLOTS:
     void init() {
         f_ = std::make_unique<SessionFixture>();
         LibraryBuilder library(f_->db(), f_->card.cardFolder());
-        SongSpec song;
+        TestSong song;
         song.title = QStringLiteral("One");
         song.artist = QStringLiteral("Nova");
         song.album = QStringLiteral("Blue");

@@ -26,7 +26,7 @@ void WriteSongFile(const QString& path) {
 LibraryBuilder::LibraryBuilder(LibraryDb& db, QString cardFolder)
     : db_(db), cardFolder_(std::move(cardFolder)) {}
 
-qint32 LibraryBuilder::AddSong(const SongSpec& song) {
+qint32 LibraryBuilder::AddSong(const TestSong& song) {
     const qint32 artist = FindOrCreateArtist(db_, song.artist);
     const qint32 albumArtist = FindOrCreateAlbumArtist(db_, song.artist);
     const qint32 genre = FindOrCreateGenre(db_, song.genre);

@@ -10,7 +10,7 @@ class LibraryDb;
 namespace orvane::test {
 
 // One song as a test describes it. Empty fields take what the import would store.
-struct SongSpec {
+struct TestSong {
     QString title;
     QString artist;
     QString album;
@@ -22,9 +22,9 @@ struct SongSpec {
     // Whether the song's file is written on the card.
     bool writeFile = true;
 
-    static SongSpec Of(const QString& title, const QString& artist, const QString& album,
+    static TestSong Of(const QString& title, const QString& artist, const QString& album,
                        const QString& genre) {
-        SongSpec song;
+        TestSong song;
         song.title = title;
         song.artist = artist;
         song.album = album;
@@ -42,7 +42,7 @@ public:
     // `cardFolder` ends in "/".
     LibraryBuilder(LibraryDb& db, QString cardFolder);
 
-    qint32 AddSong(const SongSpec& song);
+    qint32 AddSong(const TestSong& song);
     qint32 AddPlaylist(const QString& name);
     void AddToPlaylist(qint32 playlistKey, qint32 songKey);
     // The host path of a song's file as the builder wrote it (or would have).
