@@ -1,4 +1,3 @@
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,16 +11,6 @@
 
 using namespace orvane;
 using namespace orvane::test;
-
-namespace {
-
-QByteArray Hash(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-}
-
-}  // namespace
 
 // info, rm and clear of orvane-cli, on a fixture card.
 class LibraryCommandsTest : public QObject {
@@ -61,7 +50,7 @@ private Q_SLOTS:
     }
 
     void infoPrintsCountsAndNeverWrites() {
-        const QByteArray before = Hash(card_->libraryPath());
+        const QByteArray before = FileBytes(card_->libraryPath());
         const CliRun json = Run({QStringLiteral("info"), QStringLiteral("--json")});
         QCOMPARE(json.status, 0);
         QCOMPARE(json.out, QStringLiteral("{\"songs\":3,\"artists\":2,\"albums\":2,\"genres\":2,"
@@ -70,7 +59,7 @@ private Q_SLOTS:
         const CliRun text = Run({QStringLiteral("info")});
         QCOMPARE(text.status, 0);
         QVERIFY(text.out.startsWith(QStringLiteral("songs: 3\nartists: 2\n")));
-        QCOMPARE(Hash(card_->libraryPath()), before);
+        QCOMPARE(FileBytes(card_->libraryPath()), before);
         QVERIFY(!QFile::exists(AppPaths::InFolder(home_->path()).WorkingCopy()));
         QCOMPARE(Run({QStringLiteral("info"), QStringLiteral("--xml")}).status, 2);
     }
@@ -92,19 +81,19 @@ private Q_SLOTS:
     }
     void rmUsageErrors() {
         QFETCH(QStringList, args);
-        const QByteArray before = Hash(card_->libraryPath());
+        const QByteArray before = FileBytes(card_->libraryPath());
         QCOMPARE(Run(args).status, 2);
-        QCOMPARE(Hash(card_->libraryPath()), before);
+        QCOMPARE(FileBytes(card_->libraryPath()), before);
     }
 
     void rmOfAnIdThatNamesNothingChangesNothing() {
-        const QByteArray before = Hash(card_->libraryPath());
+        const QByteArray before = FileBytes(card_->libraryPath());
         const CliRun run =
             Run({QStringLiteral("rm"), QStringLiteral("album"), QStringLiteral("999")});
         QCOMPARE(run.status, 1);
         QVERIFY(run.err.contains(QStringLiteral("no album with ID 999")));
         QCOMPARE(Sql(QStringLiteral("SELECT count(*) FROM songinfo")), QStringLiteral("3"));
-        QCOMPARE(Hash(card_->libraryPath()), before);  // written back unchanged
+        QCOMPARE(FileBytes(card_->libraryPath()), before);  // written back unchanged
     }
 
     void rmSongRemovesRecordAndFileAndWritesBack() {

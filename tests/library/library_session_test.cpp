@@ -12,12 +12,6 @@ using namespace orvane::test;
 
 namespace {
 
-QByteArray Bytes(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
 QString ArtistNames(const QString& libraryPath) {
     return SqlText(libraryPath,
                    QStringLiteral("SELECT group_concat(Artist_Name, ',') FROM artist"));
@@ -71,7 +65,7 @@ private Q_SLOTS:
         QFETCH(QString, fault);
         f_->session->ConnectDatabase(f_->card.cardFolder());
         CreateArtist(f_->session->Db(), QStringLiteral("Nova"));
-        const QByteArray before = Bytes(f_->card.libraryPath());
+        const QByteArray before = FileBytes(f_->card.libraryPath());
         if (fault == QStringLiteral("copy")) {
             f_->files.failCopyTo = {QStringLiteral("WM_SYSTEM")};
             f_->files.failAfterBytes = 100;
@@ -86,7 +80,7 @@ private Q_SLOTS:
             QVERIFY2(error.message().contains(QStringLiteral("keeps its previous library")),
                      qPrintable(error.message()));
         }
-        QCOMPARE(Bytes(f_->card.libraryPath()), before);
+        QCOMPARE(FileBytes(f_->card.libraryPath()), before);
         QVERIFY(!QFile::exists(f_->card.libraryPath() + QStringLiteral(".new")));
         QVERIFY(f_->session->IsConnected());
         QCOMPARE(FindOrCreateArtist(f_->session->Db(), QStringLiteral("Nova")), 1);
@@ -206,8 +200,8 @@ private Q_SLOTS:
         QCOMPARE(backups.size(), 10);
         QCOMPARE(backups.front(), QStringLiteral("ldb-2012-02-26_09-07-03.db"));
         QCOMPARE(backups.back(), QStringLiteral("ldb-2012-02-26_09-16-03.db"));
-        QCOMPARE(Bytes(f_->paths().BackupsFolder() + QStringLiteral("/") + backups.back()),
-                 Bytes(f_->card.libraryPath()));
+        QCOMPARE(FileBytes(f_->paths().BackupsFolder() + QStringLiteral("/") + backups.back()),
+                 FileBytes(f_->card.libraryPath()));
     }
 
     void workingCopyLeftByAnEarlierRunIsKept() {

@@ -4,17 +4,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "fixture_card.h"
 #include "settings/default_names.h"
 
 using namespace orvane;
+using orvane::test::FileBytes;
 
 namespace {
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
 
 void WriteAll(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -37,10 +33,10 @@ private Q_SLOTS:
     void missingFileIsCreatedAndReadsEmpty() {
         Settings settings(path());
         QVERIFY(QFile::exists(path()));
-        QCOMPARE(ReadAll(path()), QByteArray());
+        QCOMPARE(FileBytes(path()), QByteArray());
         QCOMPARE(settings.GetItem(QStringLiteral("wsx")), QString());
         QVERIFY(settings.SaveStore().ok());
-        QCOMPARE(ReadAll(path()), QByteArray("[All]\r\nwsx = \r\n"));
+        QCOMPARE(FileBytes(path()), QByteArray("[All]\r\nwsx = \r\n"));
     }
 
     void missingFolderIsCreated() {
@@ -48,7 +44,7 @@ private Q_SLOTS:
         Settings settings(nested);
         settings.SetItem(QStringLiteral("k"), QStringLiteral("v"));
         QVERIFY(settings.SaveStore().ok());
-        QCOMPARE(ReadAll(nested), QByteArray("[All]\r\nk = v\r\n"));
+        QCOMPARE(FileBytes(nested), QByteArray("[All]\r\nk = v\r\n"));
     }
 
     // What a file holds, which names are asked for in order, and what they return.
@@ -98,7 +94,7 @@ private Q_SLOTS:
         settings.GetItem(QStringLiteral("wsx"));
         settings.SetItem(QStringLiteral("new"), QStringLiteral("n"));
         QVERIFY(settings.SaveStore().ok());
-        QCOMPARE(ReadAll(path()), QByteArray("[All]\r\nwsy = 480\r\nWSX = 700\r\nnew = n\r\n"));
+        QCOMPARE(FileBytes(path()), QByteArray("[All]\r\nwsy = 480\r\nWSX = 700\r\nnew = n\r\n"));
     }
 
     void sameNameTwiceIsOneItem() {
@@ -118,7 +114,7 @@ private Q_SLOTS:
         QCOMPARE(settings.PeekItem(QStringLiteral("none")), QString());
         QCOMPARE(settings.SettingsCount(), 0);
         QVERIFY(settings.SaveStore().ok());
-        QCOMPARE(ReadAll(path()), QByteArray("[All]\r\n"));
+        QCOMPARE(FileBytes(path()), QByteArray("[All]\r\n"));
     }
 
     void commaValueDoesNotSurviveARestart() {
@@ -143,7 +139,7 @@ private Q_SLOTS:
             QSKIP("Running with the rights to write into a read-only folder (root)");
         }
         QVERIFY(status.message().contains(path()));
-        QCOMPARE(ReadAll(path()), QByteArray("k = v\r\n"));
+        QCOMPARE(FileBytes(path()), QByteArray("k = v\r\n"));
     }
 
     void defaultNames_data() {

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 #include <stdexcept>
 
@@ -73,6 +74,11 @@ FixtureCard::FixtureCard(const LibraryFormat& format) {
     }
     CreateLibraryFile(libraryPath(), format);
     QDir().mkpath(songFolder());
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void RunSql(const QString& libraryPath, const QString& sql) {

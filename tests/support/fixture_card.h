@@ -33,6 +33,9 @@ private:
     QTemporaryDir dir_;
 };
 
+// The whole content of a file; empty when it cannot be read.
+QByteArray FileBytes(const QString& path);
+
 // Runs SQL on a library file directly, outside the program's own code.
 void RunSql(const QString& libraryPath, const QString& sql);
 // The first column of the first row of `sql`, as text ("" when there is no row).
