@@ -18,10 +18,7 @@ DefaultNames ReadDefaults(const AppPaths& paths) {
     if (!QFile::exists(paths.SettingsFile())) {
         return {};
     }
-    Settings settings(paths.SettingsFile());
-    return DefaultNames::FromTexts(settings.PeekItem(QStringLiteral("DefaultArtist")),
-                                   settings.PeekItem(QStringLiteral("DefaultAlbum")),
-                                   settings.PeekItem(QStringLiteral("DefaultGenre")));
+    return DefaultNames::Peek(Settings(paths.SettingsFile()));
 }
 
 }  // namespace

@@ -168,19 +168,30 @@ private:
         // A song whose file is not on the card must not stay in the library.
         RemovalContext removal{session_.Db(), services_.fileSystem, host_,
                                session_.ConnectedCardFolder()};
-        bool removed = false;
+        QString cleanupError;
         for (qsizetype i = 0; i < results.size(); ++i) {
-            if (!results[i].ok()) {
-                NoteCopyFailure(results[i].message());
+            if (results[i].ok()) {
+                continue;
+            }
+            NoteCopyFailure(results[i].message());
+            try {
                 RemoveSong(removal, copies_[i].songKey);
-                removed = true;
+            } catch (const Error& error) {
+                cleanupError = error.message();  // that record stays; the user must hear of it
             }
         }
         host_.SetCaption(kAppCaption);
-        if (removed) {
+        if (report_.failedToCopy > 0) {
             host_.RefreshBrowser();
         }
-        if (report_.failedToCopy > 0) {
+        if (!cleanupError.isEmpty()) {
+            prompt_.Warn(kTitleDocomo,
+                         QStringLiteral("Internal error occured.\n%1 files could not "
+                                        "be copied to the card, and their songs could "
+                                        "not all be taken out of the library.\n%2")
+                             .arg(report_.failedToCopy)
+                             .arg(cleanupError));
+        } else if (report_.failedToCopy > 0) {
             prompt_.Warn(kTitleOrvane,
                          QStringLiteral("%1 of the files could not be copied to the card and were "
                                         "left out of the library.\n%2")

@@ -34,6 +34,11 @@ DefaultNames DefaultNames::Read(Settings& settings) {
     return FromTexts(artist, album, genre);
 }
 
+DefaultNames DefaultNames::Peek(const Settings& settings) {
+    return FromTexts(settings.PeekItem(kArtistKey), settings.PeekItem(kAlbumKey),
+                     settings.PeekItem(kGenreKey));
+}
+
 void DefaultNames::Write(Settings& settings) const {
     settings.SetItem(kArtistKey, artist);
     settings.SetItem(kAlbumKey, album);

@@ -17,6 +17,8 @@ struct DefaultNames {
                                   const QString& genre);
     // Reads "DefaultArtist", "DefaultAlbum" and "DefaultGenre", in that order.
     static DefaultNames Read(Settings& settings);
+    // The same, without adding the keys to the items the store will save.
+    static DefaultNames Peek(const Settings& settings);
     void Write(Settings& settings) const;
 };
 

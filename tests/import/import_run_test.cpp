@@ -244,6 +244,23 @@ private Q_SLOTS:
         QVERIFY(CardFiles().isEmpty());
     }
 
+    void recordThatCannotBeTakenOutAfterAFailedCopyIsReported() {
+        f_->files.failCopyTo = {QStringLiteral("one_")};
+        bool dropped = false;
+        f_->host.onEvents = [&] {
+            if (f_->host.refreshes > 0 && !dropped) {
+                dropped = true;  // the copy phase has begun
+                Db().ExecuteBatch(QStringLiteral("DROP TABLE playlist_item"));
+            }
+        };
+        const ImportReport report = Import({Song(QStringLiteral("one.wma"))});
+        QCOMPARE(report.failedToCopy, 1);
+        QCOMPARE(f_->prompt.shown.size(), 1);
+        QCOMPARE(f_->prompt.shown[0].title, QStringLiteral("Docomo Orvane"));
+        QVERIFY(f_->prompt.shown[0].text.startsWith(QStringLiteral("Internal error occured.")));
+        QCOMPARE(f_->host.captions.last(), QStringLiteral("Docomo Orvane"));
+    }
+
     void malformedFileIsSkippedAndTheRunGoesOn() {
         AsfFileProperties zeroBitrate;
         zeroBitrate.maximumBitrate = 0;  // the duration cannot be computed
