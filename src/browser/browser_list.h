@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace orvane {
+
+enum class ColumnAlignment { Left, Centre };
+
+// One column of the library list; the width is in the list's own unit (see BrowserList).
+struct BrowserColumn {
+    QString key;
+    QString header;
+    double width = 0;
+    ColumnAlignment alignment = ColumnAlignment::Left;
+};
+
+// The key of a cell: a letter and a number ("A12", "D2"). Nothing reads cell keys, so they are
+// kept in this form and written out only on demand.
+struct CellKey {
+    char16_t letter = u'A';
+    qint32 number = 0;
+
+    QString Text() const { return QChar(letter) + QString::number(number); }
+    bool operator==(const CellKey&) const = default;
+};
+
+// What the library listing needs of a list control. The window's list, the command line's table
+// and the tests' table all offer it. Rows and columns are numbered from 1; row 0 means "none".
+class BrowserList {
+public:
+    virtual ~BrowserList() = default;
+
+    virtual void ClearRows() = 0;
+    virtual void ClearColumns() = 0;
+    virtual void AddColumn(const BrowserColumn& column) = 0;
+    // Appends a row whose first column shows `text`; returns its position.
+    virtual int AddRow(const QString& key, const QString& text) = 0;
+    // Appends a cell after the row's last one.
+    virtual void AppendCell(int row, CellKey key, const QString& text) = 0;
+
+    virtual int RowCount() const = 0;
+    virtual QString RowKey(int row) const = 0;
+    virtual int ColumnCount() const = 0;
+    virtual double ColumnWidth(int column) const = 0;
+
+    // The list's current width, and the length of one screen pixel, in the list's unit.
+    virtual double Width() const = 0;
+    virtual double PixelLength() const = 0;
+
+    // The selected row, or 0.
+    virtual int SelectedRow() const = 0;
+
+    // Lets pending window messages run once.
+    virtual void ProcessEvents() = 0;
+
+    // Changes made by the item commands and the field editor.
+    virtual void RemoveRow(int row) = 0;
+    // The text of column 1 (the row number).
+    virtual void SetRowText(int row, const QString& text) = 0;
+    // The text of a cell (column 2 or more). A row that has fewer cells gets the missing ones,
+    // empty but the last, with keys as the listing would have given them.
+    virtual void SetCellText(int row, int column, const QString& text) = 0;
+};
+
+}  // namespace orvane
