@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QRect>
+#include <QSizeF>
+
+#include "platform/file_system.h"
+#include "settings/default_names.h"
+
+namespace orvane {
+
+class Settings;
+
+// What the window keeps in "settings.ini": its geometry in pixels, the folder-sync help flag
+// and the three default names.
+struct WindowSettings {
+    int folderSyncHelp = 0;
+    QRect geometry;
+    DefaultNames names;
+};
+
+// Reads the eight keys in their stored order, raises the size to at least 600 x 400 and
+// centres a position that lies left of or above the primary screen (`screen`, in pixels) or
+// beyond it. A text that is no number, or a number that does not fit 32 bits, reads as 0.
+WindowSettings ReadWindowSettings(Settings& settings, QSizeF screen);
+
+// Sets the eight keys from `values` and saves the store. When the file cannot be written the
+// previous file stays whole and the status says why.
+IoStatus SaveWindowSettings(Settings& settings, const WindowSettings& values);
+
+}  // namespace orvane
