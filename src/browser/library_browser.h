@@ -23,6 +23,10 @@ struct DoubleClickAction {
 // (`CurrentPath`), the details of the song last clicked, and the pointer and button of the
 // last mouse release over the list. The window owns one and forwards the list's events; the
 // command line and the tests drive it directly.
+// The 1-based column under `x` (in the list's unit), columns taken in order with their
+// widths; ColumnCount() + 1 when `x` lies past the last one.
+int ColumnUnderPointer(const BrowserList& list, double x);
+
 class LibraryBrowser {
 public:
     explicit LibraryBrowser(BrowserList& list);
@@ -47,7 +51,8 @@ public:
     const SongDetails& Details() const { return details_; }
 
     // A double-click: a folder row moves there and refreshes; a song cell in column 2 or more
-    // asks for an edit; anything else does nothing.
+    // asks for an edit; anything else (past the last column too) does nothing. Throws DbError
+    // when the refresh fails.
     DoubleClickAction DoubleClick(LibraryDb& db);
 
 private:

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "browser/browser_list.h"
+
+namespace orvane {
+
+// The column layouts of the library's levels.
+enum class ColumnSet { Root, Songs, Artists, Albums, Genres, Playlists };
+
+// Appends the set's columns to `list`, sized from the list's current width less 20 pixels;
+// they keep those widths until the next level is built.
+void AddColumnSet(BrowserList& list, ColumnSet set);
+
+}  // namespace orvane
