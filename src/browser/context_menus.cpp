@@ -1,0 +1,132 @@
+#include "browser/context_menus.h"
+
+#include "platform/error.h"
+#include "platform/leading_number.h"
+#include "platform/numbers.h"
+
+namespace orvane {
+
+namespace {
+
+ContextMenuItem Command(ItemCommand command, const char* text) {
+    return {command, QString::fromLatin1(text), false};
+}
+
+ContextMenuItem Separator(ItemCommand id) {
+    return {id, QString(), true};
+}
+
+// Where a list's row key holds the item id: part `part` of the key split at "/", or the key
+// after its "SID_" prefix.
+struct IdSource {
+    ContextMenuKind menu;
+    int part;  // 0: the key from its fifth character on
+};
+
+std::optional<IdSource> IdSourceFor(const QStringList& pathParts) {
+    const QString kind = pathParts.value(1);
+    const qsizetype depth = pathParts.size() - 1;
+    if (kind == u"All songs") {
+        return IdSource{ContextMenuKind::Song, 0};
+    }
+    if (kind == u"Album") {
+        return depth == 1 ? IdSource{ContextMenuKind::Album, 2}
+                          : IdSource{ContextMenuKind::Song, 0};
+    }
+    if (kind == u"Artist") {
+        if (depth == 1) {
+            return IdSource{ContextMenuKind::Artist, 2};
+        }
+        return depth == 2 ? IdSource{ContextMenuKind::Album, 3}
+                          : IdSource{ContextMenuKind::Song, 0};
+    }
+    if (kind == u"Genre") {
+        return depth == 1 ? IdSource{ContextMenuKind::Genre, 2}
+                          : IdSource{ContextMenuKind::Song, 0};
+    }
+    if (kind == u"Playlist") {
+        return depth == 1 ? IdSource{ContextMenuKind::Playlist, 2}
+                          : IdSource{ContextMenuKind::Song, 0};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+const QList<ContextMenu>& ContextMenus() {
+    static const QList<ContextMenu> menus = {
+        {ContextMenuKind::Playlist,
+         {Command(ItemCommand::EditPlaylistTitle, "Edit playlist title"),
+          Separator(ItemCommand::PlaylistSeparator),
+          Command(ItemCommand::DeletePlaylist, "Delete playlist...")}},
+        {ContextMenuKind::Album,
+         {Command(ItemCommand::EditAlbumTitle, "Edit album title"),
+          Command(ItemCommand::EditAlbumGenre, "Edit album genre"),
+          Separator(ItemCommand::AlbumSeparator),
+          Command(ItemCommand::DeleteAlbum, "Delete album...")}},
+        {ContextMenuKind::Artist,
+         {Command(ItemCommand::EditArtistName, "Edit artist name"),
+          Separator(ItemCommand::ArtistSeparator),
+          Command(ItemCommand::DeleteArtist, "Delete artist's songs...")}},
+        {ContextMenuKind::Genre,
+         {Command(ItemCommand::EditGenreTitle, "Edit genre title"),
+          Separator(ItemCommand::GenreSeparator),
+          Command(ItemCommand::DeleteGenre, "Delete genre...")}},
+        {ContextMenuKind::Song,
+         {Command(ItemCommand::EditSongTitle, "Edit song title"),
+          Command(ItemCommand::EditSongArtist, "Edit song artist"),
+          Command(ItemCommand::EditSongAlbum, "Edit song album"),
+          Command(ItemCommand::EditSongGenre, "Edit song genre"),
+          Separator(ItemCommand::SongSeparator),
+          Command(ItemCommand::DeleteSong, "Delete song...")}},
+    };
+    return menus;
+}
+
+const ContextMenu& ContextMenuFor(ContextMenuKind kind) {
+    for (const ContextMenu& menu : ContextMenus()) {
+        if (menu.kind == kind) {
+            return menu;
+        }
+    }
+    Q_UNREACHABLE();
+}
+
+bool MenuHasCommand(ContextMenuKind menu, qint32 commandId) {
+    for (const ContextMenuItem& item : ContextMenuFor(menu).items) {
+        if (!item.separator && static_cast<qint32>(item.command) == commandId) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<ContextMenuChoice> ChooseContextMenu(const QString& currentPath,
+                                                   const QString& rowKey) {
+    const std::optional<IdSource> source = IdSourceFor(currentPath.split(u'/'));
+    if (!source) {
+        return std::nullopt;
+    }
+    QString idText;
+    if (source->part == 0) {
+        idText = rowKey.mid(4);
+    } else {
+        const QStringList keyParts = rowKey.split(u'/');
+        if (source->part >= keyParts.size()) {
+            return std::nullopt;
+        }
+        idText = keyParts[source->part];
+    }
+    qint32 id = 0;
+    try {
+        id = RoundToInt32(LeadingNumber(idText));
+    } catch (const RangeError&) {
+        return std::nullopt;
+    }
+    if (id == 0) {
+        return std::nullopt;
+    }
+    return ContextMenuChoice{source->menu, id};
+}
+
+}  // namespace orvane

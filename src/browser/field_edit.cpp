@@ -1,0 +1,194 @@
+#include "browser/field_edit.h"
+
+#include "browser/browser_list.h"
+#include "browser/song_details.h"
+#include "library/entities.h"
+#include "library/library_db.h"
+#include "library/library_session.h"
+#include "platform/app_texts.h"
+#include "platform/leading_number.h"
+#include "platform/numbers.h"
+#include "platform/prompt.h"
+#include "platform/text.h"
+
+namespace orvane {
+
+namespace {
+
+qint32 KeyOf(const QueryResult& result) {
+    return result.value().toInt32();
+}
+
+// Points the song at the artist named `name` and drops the old artist when unused.
+void MoveSongToArtist(LibraryDb& db, qint32 songId, const QString& name) {
+    const qint32 artist = FindOrCreateArtist(db, name);
+    const qint32 oldArtist = KeyOf(db.QueryRow(
+        QStringLiteral("SELECT FK_Artist_ID FROM songinfo WHERE DB_Song_ID = ?"), {songId}));
+    db.QueryRow(
+        QStringLiteral("UPDATE songinfo SET FK_Artist_ID = ? WHERE songinfo.DB_Song_ID = ?"),
+        {artist, songId});
+    RemoveArtistIfUnused(db, oldArtist);
+}
+
+// Points the song at the album named `name`, over all artists; with none of that name, a new
+// album of the song's own artist, genre, release date and copyright.
+void MoveSongToAlbum(LibraryDb& db, qint32 songId, const QString& name) {
+    qint32 album = FindAlbum(db, name);
+    const QueryResult song = db.QueryRow(
+        QStringLiteral("SELECT FK_Album_ID, songinfo.FK_Artist_ID, FK_Genre_ID, "
+                       "DB_Song_OriginalReleaseDate, DB_Song_Copyright, artist.Artist_Name FROM "
+                       "songinfo INNER JOIN artist ON songinfo.FK_Artist_ID=artist.FK_Artist_ID "
+                       "WHERE songinfo.DB_Song_ID = ?"),
+        {songId});
+    if (song.isEmpty()) {
+        throw FieldEditError(
+            QStringLiteral("The song %1 or its artist is no longer in the library.").arg(songId));
+    }
+    const DbRow& values = song.list();
+    if (album == -1) {
+        const qint32 albumArtist = FindOrCreateAlbumArtist(db, values.at(5).toString());
+        // A release date or copyright the song lacks (NULL) becomes empty text.
+        album = CreateAlbum(db, name, albumArtist, values.at(1).toInt32(), values.at(2).toInt32(),
+                            values.at(3).toString(), values.at(4).toString());
+    }
+    db.QueryRow(QStringLiteral("UPDATE songinfo SET FK_Album_ID = ? WHERE songinfo.DB_Song_ID = ?"),
+                {album, songId});
+    RemoveAlbumIfUnused(db, values.at(0).toInt32());
+}
+
+// Points the song at the genre named `name` and drops the old genre when unused.
+void MoveSongToGenre(LibraryDb& db, qint32 songId, const QString& name) {
+    const qint32 genre = FindOrCreateGenre(db, name);
+    const qint32 oldGenre = KeyOf(db.QueryRow(
+        QStringLiteral("SELECT FK_Genre_ID FROM songinfo WHERE DB_Song_ID = ?"), {songId}));
+    db.QueryRow(QStringLiteral("UPDATE songinfo SET FK_Genre_ID = ? WHERE songinfo.DB_Song_ID = ?"),
+                {genre, songId});
+    RemoveGenreIfUnused(db, oldGenre);
+}
+
+void MoveAlbumToGenre(LibraryDb& db, qint32 albumId, const QString& name) {
+    const qint32 genre = FindOrCreateGenre(db, name);
+    const qint32 oldGenre = KeyOf(db.QueryRow(
+        QStringLiteral("SELECT FK_Genre_ID FROM album WHERE album.FK_Album_ID = ?"), {albumId}));
+    db.QueryRow(QStringLiteral("UPDATE album SET FK_Genre_ID = ? WHERE FK_Album_ID = ?"),
+                {genre, albumId});
+    RemoveGenreIfUnused(db, oldGenre);
+}
+
+EditKind RunEdit(LibraryDb& db, EditKind kind, qint32 itemId, qint32 songId, const QString& text) {
+    switch (kind) {
+        case EditKind::SongTitle:
+            db.QueryRow(QStringLiteral(
+                            "UPDATE songinfo SET DB_Song_Title = ? WHERE songinfo.DB_Song_ID = ?"),
+                        {text, songId});
+            return kind;
+        case EditKind::SongArtist:
+            MoveSongToArtist(db, songId, text);
+            return kind;
+        case EditKind::SongAlbum:
+            MoveSongToAlbum(db, songId, text);
+            return kind;
+        case EditKind::SongGenre:
+            MoveSongToGenre(db, songId, text);
+            return kind;
+        case EditKind::AlbumTitle:
+            db.QueryRow(QStringLiteral("UPDATE album SET Album_Name = ? WHERE FK_Album_ID = ?"),
+                        {text, itemId});
+            return EditKind::SongTitle;
+        case EditKind::ArtistName:
+            db.QueryRow(QStringLiteral("UPDATE artist SET Artist_Name = ? WHERE FK_Artist_ID = ?"),
+                        {text, itemId});
+            return EditKind::SongTitle;
+        case EditKind::AlbumGenre:
+            MoveAlbumToGenre(db, itemId, text);
+            return EditKind::SongArtist;
+        case EditKind::GenreTitle:
+            db.QueryRow(QStringLiteral("UPDATE genre SET Genre_Name = ? WHERE FK_Genre_ID = ?"),
+                        {text, itemId});
+            return EditKind::SongTitle;
+        case EditKind::PlaylistTitle:
+            db.QueryRow(
+                QStringLiteral("UPDATE playlist SET Playlist_Name = ? WHERE Playlist_ID = ?"),
+                {text, itemId});
+            return EditKind::SongTitle;
+    }
+    Q_UNREACHABLE();
+}
+
+}  // namespace
+
+QString SeedEditText(const SongDetails& details, int column, const QString& currentText) {
+    int index = -1;
+    switch (column) {
+        case 2:
+            index = 0;
+            break;
+        case 3:
+            index = 6;
+            break;
+        case 4:
+            index = 7;
+            break;
+        case 5:
+            index = 8;
+            break;
+        default:
+            return currentText;
+    }
+    return details.HasRow() ? details.At(index).toString() : QString();
+}
+
+qint32 SongIdOfRowKey(const QString& rowKey) {
+    return RoundToInt32(LeadingNumber(rowKey.mid(4)));
+}
+
+EditKind CommitFieldEdit(LibraryDb& db, EditKind kind, qint32 itemId, qint32 songId,
+                         const QString& text) {
+    Transaction transaction(db);
+    const EditKind shown = RunEdit(db, kind, itemId, songId, TrimSpaces(text));
+    transaction.Commit();
+    return shown;
+}
+
+void FieldEditSession::Begin(EditKind kind, qint32 itemId, const QString& rowKey) {
+    open_ = true;
+    accepted_ = false;
+    kind_ = kind;
+    itemId_ = itemId;
+    rowKey_ = rowKey;
+}
+
+FieldEditSession::Outcome FieldEditSession::Finish(LibrarySession& session, Prompt& prompt,
+                                                   BrowserList& list, const QString& text) {
+    if (!open_) {
+        return Outcome::NotOpen;
+    }
+    open_ = false;
+    if (!accepted_) {
+        return Outcome::Declined;
+    }
+    accepted_ = false;
+    if (session.HoldOff()) {
+        return Outcome::HeldOff;
+    }
+    if (!session.IsConnected()) {
+        prompt.Warn(kTitleOrvane, QStringLiteral("The change was not saved: no library is open."));
+        return Outcome::Failed;
+    }
+    try {
+        const bool songEdit = kind_ <= EditKind::SongGenre;
+        const qint32 songId = songEdit ? SongIdOfRowKey(rowKey_) : 0;
+        kind_ = CommitFieldEdit(session.Db(), kind_, itemId_, songId, text);
+    } catch (const Error& error) {
+        prompt.Warn(kTitleOrvane,
+                    QStringLiteral("The change was not saved: %1").arg(error.message()));
+        return Outcome::Failed;
+    }
+    const int row = list.SelectedRow();
+    if (row > 0 && list.RowKey(row) == rowKey_) {
+        list.SetCellText(row, static_cast<int>(kind_) + 2, TrimSpaces(text));
+    }
+    return Outcome::Committed;
+}
+
+}  // namespace orvane

@@ -1,0 +1,170 @@
+#include "browser/item_commands.h"
+
+#include "browser/browser_list.h"
+#include "browser/field_editor.h"
+#include "library/library_db.h"
+#include "library/library_session.h"
+#include "library/remove_command.h"
+#include "platform/app_texts.h"
+#include "platform/prompt.h"
+
+namespace orvane {
+
+namespace {
+
+// An edit command: the column it opens over and, for the name edits, the query of the
+// current name and the kind that replaces the one BeginFieldEdit set.
+struct EditCommand {
+    ItemCommand command;
+    int column;
+    const char* nameQuery;  // null for the song edits
+    EditKind kind;
+};
+
+const EditCommand kEditCommands[] = {
+    {ItemCommand::EditSongTitle, 2, nullptr, EditKind::SongTitle},
+    {ItemCommand::EditSongArtist, 3, nullptr, EditKind::SongArtist},
+    {ItemCommand::EditSongAlbum, 4, nullptr, EditKind::SongAlbum},
+    {ItemCommand::EditSongGenre, 5, nullptr, EditKind::SongGenre},
+    {ItemCommand::EditArtistName, 2, "SELECT Artist_Name FROM artist WHERE FK_Artist_ID = ?",
+     EditKind::ArtistName},
+    {ItemCommand::EditAlbumTitle, 2, "SELECT Album_Name FROM album WHERE FK_Album_ID = ?",
+     EditKind::AlbumTitle},
+    {ItemCommand::EditAlbumGenre, 3,
+     "SELECT genre.Genre_Name FROM genre JOIN album ON album.FK_Genre_ID = genre.FK_Genre_ID "
+     "WHERE album.FK_Album_ID = ?",
+     EditKind::AlbumGenre},
+    {ItemCommand::EditGenreTitle, 2, "SELECT Genre_Name FROM genre WHERE FK_Genre_ID = ?",
+     EditKind::GenreTitle},
+    {ItemCommand::EditPlaylistTitle, 2, "SELECT Playlist_Name FROM playlist WHERE Playlist_ID = ?",
+     EditKind::PlaylistTitle},
+};
+
+struct DeleteCommand {
+    ItemCommand command;
+    LibraryItemKind kind;
+    const char* noun;  // for the warnings
+    const char* question;
+};
+
+const DeleteCommand kDeleteCommands[] = {
+    {ItemCommand::DeleteSong, LibraryItemKind::Song, "song", "Are you want to delete this song?"},
+    {ItemCommand::DeleteArtist, LibraryItemKind::Artist, "artist",
+     "Are you want to delete this artist (songs and albums will deleted too)?"},
+    {ItemCommand::DeleteAlbum, LibraryItemKind::Album, "album",
+     "Are you want to delete this album (songs will deleted too)?"},
+    {ItemCommand::DeleteGenre, LibraryItemKind::Genre, "genre",
+     "Are you want to delete this genre (songs and albums will deleted too)?"},
+    {ItemCommand::DeletePlaylist, LibraryItemKind::Playlist, "playlist",
+     "Are you want to delete this playlist?"},
+};
+
+void RunEdit(ItemCommandContext& context, const EditCommand& edit, qint32 itemId) {
+    QString name;
+    if (edit.nameQuery) {
+        // Read before the editor opens, so that a failing query leaves no editor behind.
+        try {
+            name = context.session.Db()
+                       .QueryRow(QString::fromLatin1(edit.nameQuery), {itemId})
+                       .value()
+                       .toString();
+        } catch (const Error& error) {
+            context.prompt.Warn(
+                kTitleOrvane,
+                QStringLiteral("Could not read the current name: %1").arg(error.message()));
+            return;
+        }
+    }
+    context.editor.BeginFieldEdit(itemId, edit.column);
+    if (edit.nameQuery) {
+        context.editor.SetEditText(name);
+        context.editor.SetEditKind(edit.kind);
+    }
+}
+
+QString SelectedKey(const BrowserList& list) {
+    const int row = list.SelectedRow();
+    return row > 0 ? list.RowKey(row) : QString();
+}
+
+void WarnAboutFiles(Prompt& prompt, const RemovalReport& report) {
+    if (report.filesNotDeleted == 0) {
+        return;
+    }
+    const QString text =
+        report.filesNotDeleted == 1
+            ? QStringLiteral("A song file could not be deleted from the card: %1")
+                  .arg(report.firstFailure)
+            : QStringLiteral("%1 song files could not be deleted from the card; the first: %2")
+                  .arg(report.filesNotDeleted)
+                  .arg(report.firstFailure);
+    prompt.Warn(kTitleOrvane, text);
+}
+
+void RunDelete(ItemCommandContext& context, const DeleteCommand& deletion, qint32 itemId) {
+    LibrarySession& session = context.session;
+    Prompt& prompt = context.prompt;
+    BrowserList& list = context.list;
+    if (session.HoldOff()) {
+        return;
+    }
+    const QString rowKey = SelectedKey(list);
+    const bool playlist = deletion.kind == LibraryItemKind::Playlist;
+    if (!prompt.Ask(kTitleDocomo, QString::fromLatin1(deletion.question))) {
+        if (!playlist) {
+            RenumberRows(list);
+        }
+        return;
+    }
+    const bool withTracks =
+        playlist && prompt.Ask(kTitleDocomo, QStringLiteral("Delete tracks too?"));
+
+    std::optional<RemovalReport> report;
+    try {
+        report = RemoveLibraryItem(session, deletion.kind, itemId, withTracks);
+    } catch (const Error& error) {
+        prompt.Warn(kTitleOrvane, QStringLiteral("Deleting the %1 failed: %2")
+                                      .arg(QLatin1String(deletion.noun), error.message()));
+        return;
+    }
+    if (!report) {
+        return;
+    }
+    // The removal let the window run: the selection may have moved meanwhile.
+    const int row = list.SelectedRow();
+    if (row > 0 && list.RowKey(row) == rowKey) {
+        list.RemoveRow(row);
+    }
+    RenumberRows(list);
+    WarnAboutFiles(prompt, *report);
+}
+
+}  // namespace
+
+void RenumberRows(BrowserList& list) {
+    for (int row = 2; row <= list.RowCount(); ++row) {
+        list.SetRowText(row, QString::number(row - 1) + QLatin1Char('.'));
+    }
+}
+
+void RunItemCommand(ItemCommandContext& context, const ContextMenuChoice& choice,
+                    qint32 commandId) {
+    if (!MenuHasCommand(choice.menu, commandId)) {
+        return;
+    }
+    const auto command = static_cast<ItemCommand>(commandId);
+    for (const EditCommand& edit : kEditCommands) {
+        if (edit.command == command) {
+            RunEdit(context, edit, choice.itemId);
+            return;
+        }
+    }
+    for (const DeleteCommand& deletion : kDeleteCommands) {
+        if (deletion.command == command) {
+            RunDelete(context, deletion, choice.itemId);
+            return;
+        }
+    }
+}
+
+}  // namespace orvane
