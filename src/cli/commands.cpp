@@ -8,6 +8,7 @@ int RunImportCommand(CliContext& context, const QStringList& args);
 int RunRmCommand(CliContext& context, const QStringList& args);
 int RunClearCliCommand(CliContext& context, const QStringList& args);
 int RunAsfCommand(CliContext& context, const QStringList& args);
+int RunLsCommand(CliContext& context, const QStringList& args);
 
 const QList<Command>& Commands() {
     static const QList<Command> commands = {
@@ -15,6 +16,8 @@ const QList<Command>& Commands() {
          RunCardCommand},
         {"info", "info [--json]       prints the library's counts and its last key",
          RunInfoCommand},
+        {"ls", "ls [--json] [VPATH] lists one level of the library as the window shows it",
+         RunLsCommand},
         {"import", "import PATH...      imports .wma files and folders, copying the songs to the card",
          RunImportCommand},
         {"rm",

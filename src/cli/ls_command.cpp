@@ -1,0 +1,107 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include "browser/browser_listing.h"
+#include "browser/browser_table.h"
+#include "browser/virtual_path.h"
+#include "cli/connected_library.h"
+#include "library/library_db.h"
+
+namespace orvane::cli {
+
+namespace {
+
+constexpr char kUsage[] = "orvane-cli: usage: orvane-cli ls [--json] [VPATH]\n";
+
+// A JSON string literal, quotes included.
+QString JsonString(const QString& text) {
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.sliced(1, array.size() - 2));
+}
+
+// Column 1's text, then the cells, as they stand.
+QStringList RowTexts(const BrowserTable::Row& row) {
+    QStringList texts{row.text};
+    for (const BrowserTable::Cell& cell : row.cells)
+        texts << cell.text;
+    return texts;
+}
+
+// A tab or line break inside a name would split its row, so it prints as a space.
+QString OneLine(QString text) {
+    for (QChar& c : text) {
+        if (c == u'\t' || c == u'\n' || c == u'\r')
+            c = u' ';
+    }
+    return text;
+}
+
+void PrintText(CliContext& context, const BrowserTable& table) {
+    for (int i = 1; i <= table.RowCount(); ++i) {
+        const BrowserTable::Row& row = table.RowAt(i);
+        context.out << OneLine(row.key);
+        for (const QString& text : RowTexts(row))
+            context.out << '\t' << OneLine(text);
+        context.out << '\n';
+    }
+}
+
+// Written by hand to keep the fields in this order; one row a line.
+void PrintJson(CliContext& context, const QString& path, const BrowserTable& table) {
+    context.out << "{\"path\":" << JsonString(path) << ",\"columns\":[";
+    for (qsizetype i = 0; i < table.Columns().size(); ++i) {
+        const BrowserColumn& column = table.Columns()[i];
+        context.out << (i ? "," : "") << "{\"key\":" << JsonString(column.key)
+                    << ",\"header\":" << JsonString(column.header) << "}";
+    }
+    context.out << "],\"rows\":[";
+    for (int i = 1; i <= table.RowCount(); ++i) {
+        const BrowserTable::Row& row = table.RowAt(i);
+        context.out << (i > 1 ? ",\n" : "\n") << "{\"key\":" << JsonString(row.key)
+                    << ",\"cells\":[";
+        const QStringList texts = RowTexts(row);
+        for (qsizetype t = 0; t < texts.size(); ++t) {
+            context.out << (t ? "," : "") << JsonString(texts[t]);
+        }
+        context.out << "]}";
+    }
+    context.out << "\n]}\n";
+}
+
+}  // namespace
+
+// orvane-cli ls [--json] [VPATH]: one level of the library as the window lists it, read-only.
+int RunLsCommand(CliContext& context, const QStringList& args) {
+    bool json = false;
+    std::optional<QString> path;
+    for (const QString& arg : args) {
+        if (arg == u"--json" && !json) {
+            json = true;
+        } else if (!arg.startsWith(u"--") && !path) {
+            path = arg;
+        } else {
+            context.err << kUsage;
+            return kExitUsage;
+        }
+    }
+    const QString vpath = path.value_or(QStringLiteral("/"));
+    const std::optional<VirtualPath> level = ParseVirtualPath(vpath);
+    if (!level) {
+        context.err << "orvane-cli: \"" << vpath
+                    << "\" names no level of the library; levels begin with /All songs, "
+                       "/Artist, /Album, /Genre or /Playlist, or are the root /\n";
+        return kExitFailed;
+    }
+    return WithLibraryReadOnly(context, [&](LibraryDb& db) {
+        BrowserTable table;
+        BuildLevel(table, db, *level);
+        if (json) {
+            PrintJson(context, vpath, table);
+        } else {
+            PrintText(context, table);
+        }
+        return static_cast<int>(kExitOk);
+    });
+}
+
+}  // namespace orvane::cli
