@@ -23,30 +23,33 @@ struct IdSource {
     int part;  // 0: the key from its fifth character on
 };
 
+// The levels that list folders of one kind, each with song lists below it.
+struct FolderLevel {
+    const char16_t* name;
+    ContextMenuKind menu;
+};
+
+const FolderLevel kFolderLevels[] = {
+    {u"Album", ContextMenuKind::Album},
+    {u"Artist", ContextMenuKind::Artist},
+    {u"Genre", ContextMenuKind::Genre},
+    {u"Playlist", ContextMenuKind::Playlist},
+};
+
 std::optional<IdSource> IdSourceFor(const QStringList& pathParts) {
     const QString kind = pathParts.value(1);
     const qsizetype depth = pathParts.size() - 1;
     if (kind == u"All songs") {
         return IdSource{ContextMenuKind::Song, 0};
     }
-    if (kind == u"Album") {
-        return depth == 1 ? IdSource{ContextMenuKind::Album, 2}
-                          : IdSource{ContextMenuKind::Song, 0};
+    // An artist's albums sit between the artists and the songs.
+    if (kind == u"Artist" && depth == 2) {
+        return IdSource{ContextMenuKind::Album, 3};
     }
-    if (kind == u"Artist") {
-        if (depth == 1) {
-            return IdSource{ContextMenuKind::Artist, 2};
+    for (const FolderLevel& level : kFolderLevels) {
+        if (kind == level.name) {
+            return depth == 1 ? IdSource{level.menu, 2} : IdSource{ContextMenuKind::Song, 0};
         }
-        return depth == 2 ? IdSource{ContextMenuKind::Album, 3}
-                          : IdSource{ContextMenuKind::Song, 0};
-    }
-    if (kind == u"Genre") {
-        return depth == 1 ? IdSource{ContextMenuKind::Genre, 2}
-                          : IdSource{ContextMenuKind::Song, 0};
-    }
-    if (kind == u"Playlist") {
-        return depth == 1 ? IdSource{ContextMenuKind::Playlist, 2}
-                          : IdSource{ContextMenuKind::Song, 0};
     }
     return std::nullopt;
 }
