@@ -1,13 +1,417 @@
 #include "app/main_window.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QStatusBar>
+
+#include "app/about_text.h"
+#include "app/browser_view.h"
+#include "app/details_panel.h"
+#include "app/field_edit_box.h"
+#include "app/window_dialogs.h"
+#include "browser/item_commands.h"
+#include "import/import_commands.h"
+#include "library/card_detection.h"
+#include "library/clear_command.h"
+#include "library/connection_commands.h"
+#include "library/engine_check.h"
 #include "platform/app_texts.h"
+#include "platform/prompt.h"
+#include "platform/random_source.h"
+#include "settings/settings.h"
 
 namespace orvane {
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+namespace {
+
+// The frames' places in pixels; their sizes follow the window's (see LayOut).
+constexpr int kDetailsLeft = 6;
+constexpr int kDetailsWidth = 185;
+constexpr int kListFrameLeft = 192;
+constexpr int kListLeft = 2;
+constexpr int kListTop = 7;
+
+}  // namespace
+
+MainWindow::MainWindow(WindowServices services, QWidget* parent)
+    : QMainWindow(parent), services_(std::move(services)) {
     setObjectName(QStringLiteral("dbcontrol"));
-    setWindowTitle(kAppCaption);
+    setWindowTitle(QStringLiteral("Orvane client"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    listFrame_ = new QFrame(central);
+    listFrame_->setObjectName(QStringLiteral("Frame2"));
+    list_ = new BrowserView(listFrame_);
+    browser_ = std::make_unique<LibraryBrowser>(*list_);
+    details_ = new DetailsPanel(browser_->Details(), central);
+    session_ = std::make_unique<LibrarySession>(LibrarySession::Services{
+        services_.fileSystem, services_.volumes, *this, services_.clock, services_.paths});
+
+    editBox_ = new FieldEditBox(*session_, services_.prompt, *list_, browser_->Details(), central);
+
+    connect(list_, &BrowserView::Released, this,
+            [this](double x, int button) { browser_->RecordRelease(x, button); });
+    connect(list_, &BrowserView::Clicked, this, &MainWindow::ListClicked);
+    connect(list_, &BrowserView::DoubleClicked, this, &MainWindow::ListDoubleClicked);
+    notifyTimer_.setParent(this);
+    notifyTimer_.setObjectName(QStringLiteral("NotifyTimer"));
+    notifyTimer_.setInterval(100);
+    connect(&notifyTimer_, &QTimer::timeout, this, &MainWindow::NotifyTick);
+
+    BuildMenus();
+    BuildStatusBar();
+    setAcceptDrops(true);
     resize(600, 400);
+}
+
+MainWindow::~MainWindow() = default;
+
+bool MainWindow::Load() {
+    notifications_.Clear();
+    notifyTimer_.start();
+    browser_->SetCurrentPath(QStringLiteral("/"));
+    SetCaption(kAppCaption);
+    if (!DatabaseEngineUsable()) {
+        services_.prompt.Message(Prompt::Icon::Critical, kTitleOrvane,
+                                 QStringLiteral("sqlite3u.dll not found in app directory."));
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::Start() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const WindowSettings stored = ReadWindowSettings(
+        services_.settings, screen != nullptr ? QSizeF(screen->size()) : QSizeF());
+    folderSyncHelp_ = stored.folderSyncHelp;
+    move(stored.geometry.topLeft());
+    resize(stored.geometry.size());
+    defaults_ = stored.names;
+
+    BuildContextMenus();
+    QString found;
+    if (DetectPhoneCard(services_.volumes, services_.fileSystem, *this, found)) {
+        session_->SetCardFolder(found);
+    }
+    const IoStatus saved = services_.settings.SaveStore();
+    if (!saved.ok())
+        services_.prompt.Warn(kTitleOrvane, saved.message());
+}
+
+void MainWindow::BuildMenus() {
+    struct Item {
+        const char* name;
+        QString caption;
+        QKeySequence shortcut;
+        void (MainWindow::*command)();
+    };
+    const auto addMenu = [this](const char* name, const QString& title, const QList<Item>& items) {
+        QMenu* menu = menuBar()->addMenu(title);
+        menu->setObjectName(QString::fromLatin1(name));
+        for (const Item& item : items) {
+            if (item.caption == QStringLiteral("-")) {
+                menu->addSeparator()->setObjectName(QString::fromLatin1(item.name));
+                continue;
+            }
+            QAction* action = menu->addAction(item.caption);
+            action->setObjectName(QString::fromLatin1(item.name));
+            action->setShortcut(item.shortcut);
+            if (item.command != nullptr) {
+                connect(action, &QAction::triggered, this, item.command);
+            } else {
+                action->setEnabled(false);
+            }
+        }
+    };
+    const auto sep = [](const char* name) { return Item{name, QStringLiteral("-"), {}, nullptr}; };
+    addMenu("mnuFile", QStringLiteral("&File"),
+            {{"mnuConnectAuto", QStringLiteral("Connect"), QKeySequence(QStringLiteral("Ctrl+S")),
+              &MainWindow::ConnectAuto},
+             {"mnuDisconnect", QStringLiteral("Disconnect"), QKeySequence(QStringLiteral("Ctrl+D")),
+              &MainWindow::Disconnect},
+             sep("mnusep0"),
+             {"mnuConnectManual",
+              QStringLiteral("Connect dabase from folder..."),
+              {},
+              &MainWindow::ConnectManual},
+             sep("mnusep1"),
+             {"mnuExit", QStringLiteral("Exit"), QKeySequence(QStringLiteral("Ctrl+X")),
+              &MainWindow::Exit}});
+    addMenu("mnuDatabase", QStringLiteral("&Database"),
+            {{"mnuImportWMAFiles", QStringLiteral("Import WMA files..."),
+              QKeySequence(QStringLiteral("Ctrl+O")), &MainWindow::ImportFiles},
+             {"mnuImportWMAFolder", QStringLiteral("Import WMA folder..."),
+              QKeySequence(QStringLiteral("Ctrl+P")), nullptr},
+             sep("mnusep4"),
+             {"mnuMetaOverride",
+              QStringLiteral("Override default metadata..."),
+              {},
+              &MainWindow::OverrideDefaultMetadata}});
+    addMenu(
+        "mnuTools", QStringLiteral("&Tools"),
+        {{"mnuFolderSync", QStringLiteral("Folder synchronization..."), {}, nullptr},
+         sep("mnusep3"),
+         {"mnuInitEmptyDB", QStringLiteral("Clear database..."), {}, &MainWindow::ClearLibrary}});
+    addMenu("mnuHelp", QStringLiteral("&Help"),
+            {{"mnuReadmeShow", QStringLiteral("Help..."), QKeySequence(QStringLiteral("F1")),
+              &MainWindow::ShowHelp},
+             sep("mnusep2"),
+             {"mnuAbout", QStringLiteral("About..."), {}, &MainWindow::ShowAbout}});
+}
+
+void MainWindow::BuildContextMenus() {
+    for (const ContextMenu& spec : ContextMenus()) {
+        auto* menu = new QMenu(this);
+        for (const ContextMenuItem& item : spec.items) {
+            QAction* action = item.separator ? menu->addSeparator() : menu->addAction(item.text);
+            action->setData(static_cast<int>(item.command));
+        }
+        contextMenus_.insert(spec.kind, menu);
+    }
+}
+
+void MainWindow::ListClicked() {
+    const int row = list_->SelectedRow();
+    if (row == 0 || !session_->IsConnected())
+        return;
+    try {
+        if (browser_->LoadSelectedDetails(session_->Db()))
+            details_->update();
+    } catch (const DbError& error) {
+        services_.prompt.Warn(
+            kTitleOrvane,
+            QStringLiteral("The song's details could not be read.\r\n") + error.message());
+        return;
+    }
+    if (browser_->LastMouseButton() != 2)
+        return;
+    const auto choice = ChooseContextMenu(browser_->CurrentPath(), list_->RowKey(row));
+    if (!choice)
+        return;
+    const int command = services_.dialogs.PopupMenu(*contextMenus_[choice->menu], QCursor::pos());
+    ItemCommandContext context{*session_, services_.prompt, *list_, *editBox_};
+    RunItemCommand(context, *choice, command);
+}
+
+void MainWindow::ListDoubleClicked() {
+    if (!session_->IsConnected())
+        return;
+    DoubleClickAction action;
+    {
+        LibrarySession::BusyScope busy(*session_);
+        try {
+            action = browser_->DoubleClick(session_->Db());
+        } catch (const DbError& error) {
+            ListingFailed(error);
+        }
+        list_->Flush();
+    }
+    if (action.kind == DoubleClickAction::Kind::EditField) {
+        editBox_->BeginFieldEdit(action.songId, action.column);
+    }
+}
+
+void MainWindow::BuildStatusBar() {
+    statusBar()->setObjectName(QStringLiteral("notifyBar"));
+    statusBar()->setSizeGripEnabled(true);
+    const QString texts[3] = {QStringLiteral("Disconnected"), QString(), QString()};
+    const int stretch[3] = {0, 0, 1};
+    for (int i = 0; i < 3; ++i) {
+        panels_[i] = new QLabel(texts[i], statusBar());
+        panels_[i]->setFrameShape(QFrame::Panel);
+        panels_[i]->setFrameShadow(QFrame::Sunken);
+        panels_[i]->setMinimumWidth(i == 2 ? 0 : 90);
+        statusBar()->addWidget(panels_[i], stretch[i]);
+    }
+}
+
+void MainWindow::LayOut() {
+    const int frameHeight = std::max(height(), 400) - 74;
+    const int listFrameWidth = std::max(width(), 600) - 206;
+    details_->setGeometry(kDetailsLeft, 0, kDetailsWidth, frameHeight);
+    listFrame_->setGeometry(kListFrameLeft, 0, listFrameWidth, frameHeight);
+    list_->setGeometry(kListLeft, kListTop, listFrameWidth - 5, frameHeight - 10);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (!isMinimized())
+        LayOut();
+}
+
+void MainWindow::SaveSettings() {
+    const IoStatus saved =
+        SaveWindowSettings(services_.settings, {folderSyncHelp_, QRect(pos(), size()), defaults_});
+    if (!saved.ok())
+        services_.prompt.Warn(kTitleOrvane, saved.message());
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (session_->HoldOff()) {
+        event->ignore();
+        return;
+    }
+    SaveSettings();
+    if (session_->IsConnected()) {
+        if (!services_.prompt.Ask(
+                kTitleOrvane,
+                QStringLiteral("Are you really want to quit?\r\n(Opened database will close)"))) {
+            event->ignore();
+            return;
+        }
+        RunDisconnectCommand(*session_, services_.prompt);
+        // A library that could not be written back stays open, and so does the window.
+        if (session_->IsConnected()) {
+            ShowConnected();
+            event->ignore();
+            return;
+        }
+        ShowDisconnected();
+    }
+    event->accept();
+}
+
+void MainWindow::ShowConnected() {
+    panels_[0]->setText(QStringLiteral("Connected"));
+    panels_[1]->setText(LibrarySession::VolumeRootOf(session_->ConnectedCardFolder()));
+}
+
+void MainWindow::ShowDisconnected() {
+    panels_[0]->setText(QStringLiteral("Disconnected"));
+    panels_[1]->clear();
+    list_->ClearRows();
+    list_->ClearColumns();
+}
+
+void MainWindow::ConnectAuto() {
+    if (RunConnectCommand(*session_, services_.prompt)) {
+        ShowConnected();
+        browser_->SetCurrentPath(QStringLiteral("/"));
+        RefreshBrowser();
+    }
+}
+
+void MainWindow::ConnectManual() {
+    if (session_->HoldOff())
+        return;
+    const QString chosen = services_.dialogs.ChooseLibraryFile(this);
+    if (RunManualConnectCommand(*session_, services_.prompt, chosen)) {
+        ShowConnected();
+        browser_->SetCurrentPath(QStringLiteral("/"));
+        RefreshBrowser();
+    }
+}
+
+void MainWindow::Exit() {
+    close();
+}
+
+void MainWindow::Disconnect() {
+    if (RunDisconnectCommand(*session_, services_.prompt))
+        ShowDisconnected();
+}
+
+void MainWindow::ClearLibrary() {
+    if (RunClearCommand(*session_, services_.prompt)) {
+        browser_->SetCurrentPath(QStringLiteral("/"));
+        RefreshBrowser();
+    }
+}
+
+void MainWindow::ImportFiles() {
+    if (session_->HoldOff() || !MayChooseFilesToImport(*session_, services_.prompt))
+        return;
+    const QStringList files = services_.dialogs.ChooseImportFiles(this);
+    ImportChosenFiles(*session_, services_.prompt, files, defaults_, services_.random);
+}
+
+void MainWindow::ImportDropped(const QStringList& names) {
+    ImportDroppedNames(*session_, services_.prompt, names, defaults_, services_.random);
+}
+
+void MainWindow::OverrideDefaultMetadata() {
+    defaults_ = services_.dialogs.EditDefaultNames(this, defaults_);
+    SaveSettings();
+}
+
+void MainWindow::ShowHelp() {
+    const QString readme = services_.programFolder + QStringLiteral("/readme.txt");
+    if (!services_.dialogs.OpenInViewer(readme)) {
+        services_.prompt.Warn(kTitleOrvane,
+                              QStringLiteral("The help file %1 could not be opened.").arg(readme));
+    }
+}
+
+void MainWindow::ShowAbout() {
+    services_.prompt.Message(Prompt::Icon::Information, kTitleDocomo, AboutText());
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    QStringList names;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile())
+            names.append(url.toLocalFile());
+    }
+    event->acceptProposedAction();
+    if (!names.isEmpty())
+        ImportDropped(names);
+}
+
+void MainWindow::NotifyTick() {
+    if (const auto text = notifications_.Tick(panels_[2]->text()))
+        panels_[2]->setText(*text);
+}
+
+QString MainWindow::PanelText(int panel) const {
+    return panels_[panel - 1]->text();
+}
+
+void MainWindow::SetCaption(const QString& caption) {
+    setWindowTitle(caption);
+}
+
+void MainWindow::ProcessEvents() {
+    QCoreApplication::processEvents();
+}
+
+void MainWindow::AddNotifyMessage(const QString& text, int delay) {
+    notifications_.Add(text, delay);
+}
+
+void MainWindow::SetBrowserEnabled(bool enabled) {
+    list_->setEnabled(enabled);
+}
+
+void MainWindow::RefreshBrowser() {
+    if (!session_->IsConnected())
+        return;
+    // Commands that change the library wait while the refresh lets events run.
+    LibrarySession::BusyScope busy(*session_);
+    try {
+        browser_->Refresh(session_->Db());
+    } catch (const DbError& error) {
+        ListingFailed(error);
+    }
+    list_->Flush();
+}
+
+void MainWindow::ListingFailed(const DbError& error) {
+    services_.prompt.Warn(kTitleOrvane,
+                          QStringLiteral("The library could not be listed.\r\n") + error.message());
 }
 
 }  // namespace orvane

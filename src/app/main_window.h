@@ -1,15 +1,129 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMap>
+#include <QTimer>
+#include <memory>
+
+#include "app/notification_queue.h"
+#include "app/window_settings.h"
+#include "browser/context_menus.h"
+#include "browser/library_browser.h"
+#include "library/library_session.h"
+#include "platform/app_paths.h"
+#include "platform/host.h"
+
+class QFrame;
+class QLabel;
+class QMenu;
 
 namespace orvane {
 
-// The program's one main window.
-class MainWindow : public QMainWindow {
+class BrowserView;
+class Clock;
+class DetailsPanel;
+class FieldEditBox;
+class FileSystem;
+class Prompt;
+class RandomSource;
+class Settings;
+class VolumeSource;
+class WindowDialogs;
+
+// Everything the window works with from outside; tests hand it fakes.
+struct WindowServices {
+    Prompt& prompt;
+    WindowDialogs& dialogs;
+    FileSystem& fileSystem;
+    VolumeSource& volumes;
+    const Clock& clock;
+    RandomSource& random;
+    Settings& settings;
+    AppPaths paths;
+    // Where "readme.txt" lies.
+    QString programFolder;
+};
+
+// The program's one main window, `dbcontrol`: menus, the details panel, the library list and
+// the status bar. It owns the library session and the browser state and forwards the user's
+// commands to the core; it is the Host through which long operations show progress.
+class MainWindow : public QMainWindow, public Host {
     Q_OBJECT
 
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    explicit MainWindow(WindowServices services, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The load handling. Returns false, after telling the user, when the database engine is
+    // unusable: the program must then end at once, saving nothing.
+    bool Load();
+    // The rest of start-up: geometry and default names from the settings, the card search,
+    // and the settings saved. The window is shown by the caller.
+    void Start();
+
+    // The menu commands.
+    void ConnectAuto();
+    void ConnectManual();
+    void Disconnect();
+    // Asks the window to close, through the same questions as its close box.
+    void Exit();
+    void ImportFiles();
+    void OverrideDefaultMetadata();
+    void ClearLibrary();
+    void ShowHelp();
+    void ShowAbout();
+    // Files and folders dropped on the window, in the order given.
+    void ImportDropped(const QStringList& names);
+
+    // One tick of the notification timer.
+    void NotifyTick();
+    // The text of status bar panel 1, 2 or 3.
+    QString PanelText(int panel) const;
+
+    void SetCaption(const QString& caption) override;
+    void ProcessEvents() override;
+    void AddNotifyMessage(const QString& text, int delay) override;
+    void SetBrowserEnabled(bool enabled) override;
+    void RefreshBrowser() override;
+
+    LibrarySession& Session() { return *session_; }
+    LibraryBrowser& Browser() { return *browser_; }
+    BrowserView& List() { return *list_; }
+    FieldEditBox& Editor() { return *editBox_; }
+    const DefaultNames& Defaults() const { return defaults_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void BuildMenus();
+    void BuildContextMenus();
+    // The list's click (any button) and double-click.
+    void ListClicked();
+    void ListDoubleClicked();
+    void ListingFailed(const DbError& error);
+    void BuildStatusBar();
+    void LayOut();
+    void SaveSettings();
+    void ShowConnected();
+    void ShowDisconnected();
+
+    WindowServices services_;
+    NotificationQueue notifications_;
+    QTimer notifyTimer_;
+    std::unique_ptr<LibrarySession> session_;
+    DefaultNames defaults_;
+    int folderSyncHelp_ = 0;
+    DetailsPanel* details_ = nullptr;
+    QFrame* listFrame_ = nullptr;
+    BrowserView* list_ = nullptr;
+    std::unique_ptr<LibraryBrowser> browser_;
+    FieldEditBox* editBox_ = nullptr;
+    QMap<ContextMenuKind, QMenu*> contextMenus_;
+    QLabel* panels_[3] = {};
 };
 
 }  // namespace orvane

@@ -1,0 +1,52 @@
+#include "app/details_panel.h"
+
+#include <QLabel>
+#include <QPainter>
+
+#include "browser/song_details.h"
+
+namespace orvane {
+
+namespace {
+
+// The placeholder square for album art, in pixels of the panel.
+constexpr int kArtLeft = 24;
+constexpr int kArtRight = 152;
+
+QFont DetailFont() {
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+}  // namespace
+
+DetailsPanel::DetailsPanel(const SongDetails& details, QWidget* parent)
+    : QGroupBox(QStringLiteral("Song Details"), parent), details_(details) {
+    setObjectName(QStringLiteral("Frame1"));
+    auto* label = new QLabel(QStringLiteral("Album art"), this);
+    label->setObjectName(QStringLiteral("Label1"));
+    label->setGeometry(64, 80, 57, 17);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void DetailsPanel::paintEvent(QPaintEvent* event) {
+    QGroupBox::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    painter.drawRect(kArtLeft, kArtLeft, kArtRight - kArtLeft, kArtRight - kArtLeft);
+
+    painter.setFont(DetailFont());
+    painter.setPen(Qt::black);
+    for (const DetailLine& line : SongDetailLines(details_)) {
+        painter.fillRect(line.box.adjusted(-1, -1, 1, 1), palette().color(QPalette::Button));
+        painter.save();
+        painter.setClipRect(line.box);
+        painter.drawText(line.box, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, line.text);
+        painter.restore();
+    }
+}
+
+}  // namespace orvane

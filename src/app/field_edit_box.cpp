@@ -1,0 +1,64 @@
+#include "app/field_edit_box.h"
+
+#include <QKeyEvent>
+
+#include "app/browser_view.h"
+
+namespace orvane {
+
+FieldEditBox::FieldEditBox(LibrarySession& session, Prompt& prompt, BrowserView& list,
+                           const SongDetails& details, QWidget* parent)
+    : QLineEdit(parent), session_(session), prompt_(prompt), list_(list), details_(details) {
+    setObjectName(QStringLiteral("EditMetaField"));
+    setFrame(false);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Text, QColor(0, 0, 192));
+    setPalette(colours);
+    hide();
+}
+
+void FieldEditBox::BeginFieldEdit(qint32 itemId, int column) {
+    const int row = list_.SelectedRow();
+    if (row == 0)
+        return;
+    const QRect cell = list_.CellRect(row, column);
+    setGeometry(QRect(list_.viewport()->mapTo(parentWidget(), cell.topLeft()), cell.size()));
+    setText(SeedEditText(details_, column, text()));
+    edit_.Begin(static_cast<EditKind>(column - 2), itemId, list_.RowKey(row));
+    selectAll();
+    show();
+    raise();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void FieldEditBox::SetEditText(const QString& text) {
+    setText(text);
+    selectAll();
+}
+
+void FieldEditBox::keyReleaseEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            edit_.Accept();
+            list_.setFocus(Qt::OtherFocusReason);
+            break;
+        case Qt::Key_Escape:
+            edit_.Decline();
+            list_.setFocus(Qt::OtherFocusReason);
+            break;
+        default:
+            QLineEdit::keyReleaseEvent(event);
+    }
+}
+
+void FieldEditBox::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    // Menus and message boxes take the focus for a moment; the edit stays open behind them.
+    if (event->reason() == Qt::PopupFocusReason || !isVisible())
+        return;
+    hide();
+    edit_.Finish(session_, prompt_, list_, text());
+}
+
+}  // namespace orvane

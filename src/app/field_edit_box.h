@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include "browser/field_edit.h"
+#include "browser/field_editor.h"
+
+namespace orvane {
+
+class BrowserView;
+class LibrarySession;
+class Prompt;
+class SongDetails;
+
+// `EditMetaField`: the borderless box laid over a cell of the library list for renaming in
+// place. Enter accepts and Escape declines, both handing the focus back to the list; the edit
+// is written (or dropped) when the box loses the focus, and the box hides.
+class FieldEditBox : public QLineEdit, public FieldEditor {
+public:
+    FieldEditBox(LibrarySession& session, Prompt& prompt, BrowserView& list,
+                 const SongDetails& details, QWidget* parent);
+
+    void BeginFieldEdit(qint32 itemId, int column) override;
+    void SetEditText(const QString& text) override;
+    void SetEditKind(EditKind kind) override { edit_.SetKind(kind); }
+
+    const FieldEditSession& Edit() const { return edit_; }
+
+protected:
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    LibrarySession& session_;
+    Prompt& prompt_;
+    BrowserView& list_;
+    const SongDetails& details_;
+    FieldEditSession edit_;
+};
+
+}  // namespace orvane

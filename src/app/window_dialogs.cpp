@@ -1,0 +1,37 @@
+#include "app/window_dialogs.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QUrl>
+
+#include "dialogs/meta_override_dialog.h"
+
+namespace orvane {
+
+QString DesktopDialogs::ChooseLibraryFile(QWidget* owner) {
+    return QFileDialog::getOpenFileName(owner, QStringLiteral("Choose DB file..."), QString(),
+                                        QStringLiteral("Docomo Phone Music DB (ldb.db)"));
+}
+
+QStringList DesktopDialogs::ChooseImportFiles(QWidget* owner) {
+    return QFileDialog::getOpenFileNames(owner, QStringLiteral("Choose files..."), QString(),
+                                         QStringLiteral("Windows Media Audio (*.wma)"));
+}
+
+int DesktopDialogs::PopupMenu(QMenu& menu, QPoint screenPosition) {
+    const QAction* chosen = menu.exec(screenPosition);
+    return chosen != nullptr ? chosen->data().toInt() : 0;
+}
+
+DefaultNames DesktopDialogs::EditDefaultNames(QWidget* owner, const DefaultNames& current) {
+    return RunMetaOverrideDialog(owner, current);
+}
+
+bool DesktopDialogs::OpenInViewer(const QString& path) {
+    return QFileInfo(path).isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+}  // namespace orvane

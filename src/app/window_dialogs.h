@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include "settings/default_names.h"
+
+class QMenu;
+class QWidget;
+
+namespace orvane {
+
+// The window's modal dialogs and popups other than message boxes, behind one interface so
+// that tests answer them without waiting.
+class WindowDialogs {
+public:
+    virtual ~WindowDialogs() = default;
+    // "Choose DB file...": the chosen file, or empty when cancelled.
+    virtual QString ChooseLibraryFile(QWidget* owner) = 0;
+    // "Choose files...": the chosen files with full paths, or none when cancelled.
+    virtual QStringList ChooseImportFiles(QWidget* owner) = 0;
+    // Shows a context menu at `screenPosition`; the chosen action's command id (its data), or 0
+    // when dismissed.
+    virtual int PopupMenu(QMenu& menu, QPoint screenPosition) = 0;
+    // The default-metadata dialog: the names as it was closed with.
+    virtual DefaultNames EditDefaultNames(QWidget* owner, const DefaultNames& current) = 0;
+    // Opens a text file in the desktop's viewer; false when it could not be opened.
+    virtual bool OpenInViewer(const QString& path) = 0;
+};
+
+// The real dialogs.
+class DesktopDialogs : public WindowDialogs {
+public:
+    QString ChooseLibraryFile(QWidget* owner) override;
+    QStringList ChooseImportFiles(QWidget* owner) override;
+    int PopupMenu(QMenu& menu, QPoint screenPosition) override;
+    DefaultNames EditDefaultNames(QWidget* owner, const DefaultNames& current) override;
+    bool OpenInViewer(const QString& path) override;
+};
+
+}  // namespace orvane

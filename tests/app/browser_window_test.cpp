@@ -1,0 +1,227 @@
+#include <QApplication>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+
+#include "app/browser_view.h"
+#include "app/field_edit_box.h"
+#include "app/main_window.h"
+#include "asf_writer.h"
+#include "browser/song_details.h"
+#include "library/library_db.h"
+#include "library_builder.h"
+#include "window_fixture.h"
+
+using namespace orvane;
+using namespace orvane::test;
+
+namespace {
+
+// A started, connected window whose library holds three songs, showing "/All songs":
+// row 2 "Alpha" (Ann, First, Rock), row 3 "Beta" (Bob, Second, Jazz), row 4 "Gamma" (Ann,
+// First, Rock).
+struct SongsWindow : WindowFixture {
+    SongsWindow() {
+        Start();
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->ConnectAuto();
+        LibraryBuilder builder(db(), card.cardFolder());
+        builder.AddSong(TestSong::Of("Alpha", "Ann", "First", "Rock"));
+        builder.AddSong(TestSong::Of("Beta", "Bob", "Second", "Jazz"));
+        builder.AddSong(TestSong::Of("Gamma", "Ann", "First", "Rock"));
+        Open(QStringLiteral("/All songs"));
+    }
+    LibraryDb& db() { return window->Session().Db(); }
+    BrowserView& list() { return window->List(); }
+    void Open(const QString& path) {
+        window->Browser().SetCurrentPath(path);
+        window->RefreshBrowser();
+    }
+    QPoint CellCentre(int row, int column) { return list().CellRect(row, column).center(); }
+    void Click(int row, int column, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(list().viewport(), button, {}, CellCentre(row, column));
+    }
+    void DoubleClick(int row, int column) {
+        Click(row, column);
+        QTest::mouseDClick(list().viewport(), Qt::LeftButton, {}, CellCentre(row, column));
+    }
+    QString Cell(int row, int column) {
+        return list().model()->index(row - 1, column - 1).data().toString();
+    }
+    QStringList NumberColumn() {
+        QStringList numbers;
+        for (int row = 1; row <= list().model()->rowCount(); ++row)
+            numbers.append(Cell(row, 1));
+        return numbers;
+    }
+    QString Value(const QString& sql) { return db().QueryRow(sql).value().toString(); }
+};
+
+const QStringList kSongMenu = {
+    "Edit song title", "Edit song artist", "Edit song album", "Edit song genre", "",
+    "Delete song..."};
+
+}  // namespace
+
+class BrowserWindowTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void leftClickLoadsDetailsWithoutMenu() {
+        SongsWindow f;
+        f.Click(3, 2);
+        QCOMPARE(f.window->Browser().Details().At(0).toString(), QStringLiteral("Beta"));
+        QVERIFY(f.dialogs.shownMenus.isEmpty());
+    }
+
+    void rightClickOpensTheRowsMenuAfterTheDetails() {
+        SongsWindow f;
+        f.Click(4, 3, Qt::RightButton);
+        QCOMPARE(f.window->Browser().Details().At(0).toString(), QStringLiteral("Gamma"));
+        QCOMPARE(f.dialogs.shownMenus, QList<QStringList>{kSongMenu});
+        QCOMPARE(f.list().RowCount(), 4);  // dismissed: nothing happens
+    }
+
+    void rightClickOnRootOrUpRowOpensNothing() {
+        SongsWindow f;
+        f.Click(1, 2, Qt::RightButton);  // the up row
+        f.Open(QStringLiteral("/"));
+        f.Click(2, 2, Qt::RightButton);
+        QVERIFY(f.dialogs.shownMenus.isEmpty());
+    }
+
+    void deleteSongFromTheMenu_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Yes") << true;
+        QTest::newRow("No") << false;
+    }
+    void deleteSongFromTheMenu() {
+        QFETCH(bool, yes);
+        SongsWindow f;
+        f.dialogs.menuChoice = 5009;
+        f.prompt.setNextAnswer(yes);
+        f.Click(3, 2, Qt::RightButton);
+        QCOMPARE(f.prompt.shown.size(), 1);
+        QCOMPARE(f.prompt.shown[0].title, QStringLiteral("Docomo Orvane"));
+        QCOMPARE(f.prompt.shown[0].text, QStringLiteral("Are you want to delete this song?"));
+        QCOMPARE(f.Value("SELECT count(*) FROM songinfo"), yes ? "2" : "3");
+        QCOMPARE(f.NumberColumn(),
+                 yes ? (QStringList{"", "1.", "2."}) : (QStringList{"", "1.", "2.", "3."}));
+        QCOMPARE(f.Cell(3, 2), yes ? "Gamma" : "Beta");
+    }
+
+    void doubleClickOnAuthorOpensTheEditorAndEscapeChangesNothing() {
+        SongsWindow f;
+        f.DoubleClick(3, 3);
+        FieldEditBox& editor = f.window->Editor();
+        QVERIFY(editor.isVisible());
+        QCOMPARE(editor.text(), QStringLiteral("Bob"));
+        QCOMPARE(editor.selectedText(), QStringLiteral("Bob"));
+        const QRect cell = f.list().CellRect(3, 3);
+        QCOMPARE(
+            editor.geometry(),
+            QRect(f.list().viewport()->mapTo(editor.parentWidget(), cell.topLeft()), cell.size()));
+        QTest::keyClicks(&editor, QStringLiteral("Zed"));
+        QTest::keyClick(&editor, Qt::Key_Escape);
+        QVERIFY(!editor.isVisible());
+        QCOMPARE(f.Cell(3, 3), QStringLiteral("Bob"));
+        QCOMPARE(f.Value("SELECT count(*) FROM artist WHERE Artist_Name = 'Zed'"), "0");
+    }
+
+    void enterStoresTheTrimmedTitle() {
+        SongsWindow f;
+        f.DoubleClick(2, 2);
+        FieldEditBox& editor = f.window->Editor();
+        editor.setText(QStringLiteral("  New Title  "));
+        QTest::keyClick(&editor, Qt::Key_Return);
+        QVERIFY(!editor.isVisible());
+        QCOMPARE(f.Cell(2, 2), QStringLiteral("New Title"));
+        QCOMPARE(f.Value("SELECT count(*) FROM songinfo WHERE DB_Song_Title = 'New Title'"), "1");
+    }
+
+    void clickingAnotherRowDropsTheEdit() {
+        SongsWindow f;
+        f.DoubleClick(2, 2);
+        f.window->Editor().setText(QStringLiteral("Dropped"));
+        f.Click(4, 2);
+        QVERIFY(!f.window->Editor().isVisible());
+        QCOMPARE(f.Cell(2, 2), QStringLiteral("Alpha"));
+        QCOMPARE(f.Value("SELECT count(*) FROM songinfo WHERE DB_Song_Title = 'Dropped'"), "0");
+    }
+
+    void editAlbumGenreFromTheAlbumMenu() {
+        SongsWindow f;
+        f.Open(QStringLiteral("/Album"));
+        f.dialogs.menuChoice = 5019;
+        f.Click(2, 2, Qt::RightButton);  // "First", genre Rock
+        FieldEditBox& editor = f.window->Editor();
+        QVERIFY(editor.isVisible());
+        QCOMPARE(editor.text(), QStringLiteral("Rock"));
+        editor.setText(QStringLiteral("Blues"));
+        QTest::keyClick(&editor, Qt::Key_Return);
+        QCOMPARE(f.Cell(2, 3), QStringLiteral("Blues"));
+        QCOMPARE(f.Value("SELECT genre.Genre_Name FROM album JOIN genre ON album.FK_Genre_ID = "
+                         "genre.FK_Genre_ID WHERE Album_Name = 'First'"),
+                 "Blues");
+    }
+
+    void doubleClickOnFolderRowsMoves() {
+        SongsWindow f;
+        f.DoubleClick(1, 3);  // the up row, wherever it is clicked
+        QCOMPARE(f.window->Browser().CurrentPath(), QStringLiteral("/"));
+        f.DoubleClick(2, 2);  // "Artists"
+        QCOMPARE(f.window->Browser().CurrentPath(), QStringLiteral("/Artist"));
+        QCOMPARE(f.list().RowCount(), 3);
+    }
+
+    void droppingAFolderImportsItsWmaFiles() {
+        SongsWindow f;
+        f.Open(QStringLiteral("/"));
+        const QString music = f.home.filePath(QStringLiteral("music"));
+        WriteGeneratedWmaFiles(music, 3);
+        WriteFile(music + QStringLiteral("/cover.jpg"), "not music");
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(music)});
+        QDragEnterEvent enter(QPoint(300, 200), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(f.window.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(300, 200), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(f.window.get(), &drop);
+        QCOMPARE(f.Value("SELECT count(*) FROM songinfo"), "6");
+        QCOMPARE(f.Cell(1, 3), QStringLiteral("6"));  // the root's song count, refreshed
+        QVERIFY(f.list().isEnabled());
+    }
+
+    void importCommandNeedsALibrary() {
+        WindowFixture f;
+        f.Start();
+        f.window->ImportFiles();
+        QCOMPARE(f.dialogs.importAsked, 0);
+        QCOMPARE(f.prompt.shown.size(), 1);
+        QCOMPARE(f.prompt.shown[0].title, QStringLiteral("Docomo Orvane"));
+        QCOMPARE(f.prompt.shown[0].text, QStringLiteral("You must connect to database first."));
+    }
+
+    void importCommandImportsTheChosenFiles() {
+        SongsWindow f;
+        f.dialogs.importFiles = WriteGeneratedWmaFiles(f.home.filePath(QStringLiteral("music")), 2);
+        f.window->ImportFiles();
+        QCOMPARE(f.dialogs.importAsked, 1);
+        QCOMPARE(f.Value("SELECT count(*) FROM songinfo"), "5");
+        QCOMPARE(f.list().RowCount(), 6);  // "/All songs" rebuilt with the new songs
+    }
+
+    void listingFailureIsReported() {
+        SongsWindow f;
+        f.db().ExecuteBatch(QStringLiteral("DROP TABLE genre"));
+        f.Open(QStringLiteral("/Genre"));
+        QCOMPARE(f.prompt.shown.size(), 1);
+        QCOMPARE(f.prompt.shown[0].title, QStringLiteral("Orvane"));
+        QVERIFY(
+            f.prompt.shown[0].text.startsWith(QStringLiteral("The library could not be listed.")));
+    }
+};
+
+QTEST_MAIN(BrowserWindowTest)
+#include "browser_window_test.moc"

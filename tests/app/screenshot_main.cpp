@@ -1,0 +1,69 @@
+// Starts the window on a demo card, imports the demo's WMA files, opens the song list with one
+// song's details, and saves the window as a PNG. scripts/screenshot.sh runs it under Xvfb.
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "app/browser_view.h"
+#include "app/main_window.h"
+#include "app/window_dialogs.h"
+#include "fake_clock.h"
+#include "fixed_volumes.h"
+#include "platform/clock.h"
+#include "platform/file_system.h"
+#include "platform/prompt.h"
+#include "settings/settings.h"
+
+using namespace orvane;
+
+namespace {
+
+// Nobody answers boxes in a screenshot run: they are printed and answered Yes.
+class PrintedPrompt : public Prompt {
+public:
+    void Message(Icon, const QString& title, const QString& text) override {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
+    }
+    bool Ask(const QString& title, const QString& text) override {
+        Message(Icon::Information, title, text);
+        return true;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: orvane-screenshot CARD-ROOT MUSIC-FOLDER OUT.png\n");
+        return 2;
+    }
+    QTemporaryDir home;
+    const AppPaths paths = AppPaths::InFolder(home.path());
+    Settings settings(paths.SettingsFile());
+    PrintedPrompt prompt;
+    DesktopDialogs dialogs;
+    SystemClock clock;
+    test::FakeRandom random;
+    test::FixedVolumes volumes({Volume{QString::fromLocal8Bit(argv[1]), true}});
+    MainWindow window({prompt, dialogs, LocalFileSystem(), volumes, clock, random, settings, paths,
+                       QCoreApplication::applicationDirPath()});
+    if (!window.Load())
+        return 1;
+    window.Start();
+    window.resize(900, 560);
+    window.show();
+    window.ConnectAuto();
+    window.ImportDropped({QString::fromLocal8Bit(argv[2])});
+    window.Browser().SetCurrentPath(QStringLiteral("/All songs"));
+    window.RefreshBrowser();
+    window.List().SelectRow(4);
+    window.Browser().LoadSelectedDetails(window.Session().Db());
+    for (int tick = 0; tick < 5; ++tick)
+        window.NotifyTick();
+    QCoreApplication::processEvents();
+    const bool saved = window.grab().save(QString::fromLocal8Bit(argv[3]), "PNG");
+    window.Session().DisconnectDatabase();
+    return saved ? 0 : 1;
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QMenu>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+#include "app/main_window.h"
+#include "app/window_dialogs.h"
+#include "fake_clock.h"
+#include "fake_prompt.h"
+#include "fixed_volumes.h"
+#include "fixture_card.h"
+#include "settings/settings.h"
+
+namespace orvane::test {
+
+// Answers the window's dialogs and popups as the test sets them, and records what was asked.
+class FakeDialogs : public WindowDialogs {
+public:
+    QString ChooseLibraryFile(QWidget*) override { return libraryFile; }
+    QStringList ChooseImportFiles(QWidget*) override {
+        ++importAsked;
+        return importFiles;
+    }
+    int PopupMenu(QMenu& menu, QPoint) override {
+        QStringList texts;
+        for (const QAction* action : menu.actions())
+            texts.append(action->text());
+        shownMenus.append(texts);
+        return menuChoice;
+    }
+    DefaultNames EditDefaultNames(QWidget*, const DefaultNames& current) override {
+        editedFrom = current;
+        return editDefaults ? editDefaults(current) : current;
+    }
+    bool OpenInViewer(const QString& path) override {
+        opened.append(path);
+        return viewerOpens;
+    }
+
+    QString libraryFile;
+    QStringList importFiles;
+    int importAsked = 0;
+    int menuChoice = 0;
+    QList<QStringList> shownMenus;
+    std::function<DefaultNames(const DefaultNames&)> editDefaults;
+    DefaultNames editedFrom;
+    QStringList opened;
+    bool viewerOpens = true;
+};
+
+// A main window over a fixture card that the card search finds, with its own program folder
+// and settings file, the prompt and dialogs answered by the test.
+struct WindowFixture {
+    // Settings written before start-up, "name = value" lines; none: no settings file.
+    explicit WindowFixture(const QStringList& settingsLines = {}, bool cardMounted = true);
+    ~WindowFixture();
+
+    // Loads and starts the window as the program does, and shows it.
+    void Start();
+    QString SettingsText() const;
+    // Reads the settings file again, as the next start would.
+    QString StoredSetting(const QString& name) const;
+
+    QTemporaryDir home;
+    FixtureCard card;
+    FixedVolumes volumes;
+    FakeClock clock;
+    FakeRandom random;
+    FakePrompt prompt;
+    FakeDialogs dialogs;
+    AppPaths paths;
+    std::unique_ptr<Settings> settings;
+    std::unique_ptr<MainWindow> window;
+};
+
+}  // namespace orvane::test
