@@ -28,8 +28,9 @@ DetailsPanel::DetailsPanel(const SongDetails& details, QWidget* parent)
     setObjectName(QStringLiteral("Frame1"));
     auto* label = new QLabel(QStringLiteral("Album art"), this);
     label->setObjectName(QStringLiteral("Label1"));
-    label->setGeometry(64, 80, 57, 17);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Centred in the square rather than at a fixed width, so that no font cuts it off.
+    label->setGeometry(kArtLeft, kArtLeft, kArtRight - kArtLeft, kArtRight - kArtLeft);
+    label->setAlignment(Qt::AlignCenter);
 }
 
 void DetailsPanel::paintEvent(QPaintEvent* event) {
@@ -41,7 +42,6 @@ void DetailsPanel::paintEvent(QPaintEvent* event) {
     painter.setFont(DetailFont());
     painter.setPen(Qt::black);
     for (const DetailLine& line : SongDetailLines(details_)) {
-        painter.fillRect(line.box.adjusted(-1, -1, 1, 1), palette().color(QPalette::Button));
         painter.save();
         painter.setClipRect(line.box);
         painter.drawText(line.box, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, line.text);
