@@ -168,7 +168,7 @@ FieldEditSession::Outcome FieldEditSession::Finish(LibrarySession& session, Prom
         return Outcome::Declined;
     }
     accepted_ = false;
-    if (session.HoldOff()) {
+    if (session.HoldOffEdit()) {
         return Outcome::HeldOff;
     }
     if (!session.IsConnected()) {

@@ -162,9 +162,14 @@ private:
         for (const PlannedCopy& copy : copies_) {
             jobs.append(copy.job);
         }
-        const QList<IoStatus> results =
-            RunCopyBatch(jobs, CopyBatchOptions{session_.WriteBackReserve()}, session_.CopyState(),
-                         services_.fileSystem, host_, services_.clock);
+        QList<IoStatus> results;
+        {
+            // The records are written: the user may edit them while the files copy.
+            LibrarySession::EditableScope editable(session_);
+            results =
+                RunCopyBatch(jobs, CopyBatchOptions{session_.WriteBackReserve()},
+                             session_.CopyState(), services_.fileSystem, host_, services_.clock);
+        }
         // A song whose file is not on the card must not stay in the library.
         RemovalContext removal{session_.Db(), services_.fileSystem, host_,
                                session_.ConnectedCardFolder()};

@@ -81,6 +81,10 @@ QString LibrarySession::VolumeRootOf(const QString& cardFolder) {
     return cardFolder;
 }
 
+bool LibrarySession::HoldOffEdit() {
+    return editable_ == 0 && HoldOff();
+}
+
 bool LibrarySession::HoldOff() {
     if (!IsBusy()) {
         return false;

@@ -93,6 +93,23 @@ public:
     // True, with a short notice, when a command must wait for the operation that runs.
     bool HoldOff();
 
+    // The part of a long operation during which the records may still be edited in place: an
+    // import copying its files, whose records are already written.
+    class EditableScope {
+    public:
+        explicit EditableScope(LibrarySession& session) : session_(session) {
+            ++session_.editable_;
+        }
+        ~EditableScope() { --session_.editable_; }
+        EditableScope(const EditableScope&) = delete;
+        EditableScope& operator=(const EditableScope&) = delete;
+
+    private:
+        LibrarySession& session_;
+    };
+    // As HoldOff, for an in-place edit: it need not wait inside an EditableScope.
+    bool HoldOffEdit();
+
 private:
     void Open(const QString& cardFolder);
     void WriteBack();
@@ -106,6 +123,7 @@ private:
     QString connectedCardFolder_;
     CopyProgressState copyState_;
     int busy_ = 0;
+    int editable_ = 0;
 };
 
 // The card's library file below a card folder.

@@ -416,6 +416,21 @@ private Q_SLOTS:
             QStringLiteral("Please wait until the current operation has finished")));
     }
 
+    void anEditAcceptedWhileAnImportCopiesItsFilesIsWritten() {
+        BrowserTable table;
+        AddSongRow(table, one_, {"One", "Nova", "Blue", "Pop"});
+        table.Select(1);
+        FieldEditSession edit;
+        edit.Begin(EditKind::SongTitle, one_, table.RowKey(1));
+        edit.Accept();
+        {
+            LibrarySession::BusyScope busy(*f_->session);
+            LibrarySession::EditableScope editable(*f_->session);
+            QCOMPARE(Finish(edit, table, "New"), FieldEditSession::Outcome::Committed);
+        }
+        QCOMPARE(table.Text(1, 2), QStringLiteral("New"));
+    }
+
     void aFailedCommitWarnsAndLeavesTheCell() {
         Db().ExecuteBatch(QStringLiteral(
             "CREATE TRIGGER refuse BEFORE UPDATE ON songinfo BEGIN SELECT RAISE(ABORT, "

@@ -244,6 +244,23 @@ private Q_SLOTS:
         QVERIFY(CardFiles().isEmpty());
     }
 
+    void recordsMayBeEditedOnlyOnceTheyAreWritten() {
+        QList<bool> editsHeldWhileRecording;
+        QList<bool> editsHeldWhileCopying;
+        QList<bool> othersHeldWhileCopying;
+        f_->host.onEvents = [&] {
+            const bool copying = f_->host.refreshes > 0;
+            const bool editHeld = f_->session->HoldOffEdit();
+            (copying ? editsHeldWhileCopying : editsHeldWhileRecording).append(editHeld);
+            if (copying) othersHeldWhileCopying.append(f_->session->HoldOff());
+        };
+        Import({Song(QStringLiteral("one.wma")), Song(QStringLiteral("two.wma"))});
+        QVERIFY(!editsHeldWhileRecording.isEmpty());
+        QVERIFY(!editsHeldWhileRecording.contains(false));
+        QVERIFY(editsHeldWhileCopying.contains(false));
+        QVERIFY(!othersHeldWhileCopying.contains(false));
+    }
+
     void recordThatCannotBeTakenOutAfterAFailedCopyIsReported() {
         f_->files.failCopyTo = {QStringLiteral("one_")};
         bool dropped = false;
