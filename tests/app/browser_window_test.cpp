@@ -191,6 +191,18 @@ private Q_SLOTS:
         QCOMPARE(f.Value("SELECT count(*) FROM songinfo"), "6");
         QCOMPARE(f.Cell(1, 3), QStringLiteral("6"));  // the root's song count, refreshed
         QVERIFY(f.list().isEnabled());
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("Docomo Orvane"));
+    }
+
+    void clearingGoesBackToTheEmptyRoot() {
+        SongsWindow f;
+        f.prompt.setNextAnswer(true);
+        f.window->ClearLibrary();
+        QCOMPARE(f.window->Browser().CurrentPath(), QStringLiteral("/"));
+        QCOMPARE(f.list().RowCount(), 5);
+        for (int row = 1; row <= 5; ++row) QCOMPARE(f.Cell(row, 3), QStringLiteral("0"));
+        QVERIFY(f.list().isEnabled());
+        QVERIFY(QDir(f.card.songFolder()).isEmpty());
     }
 
     void importCommandNeedsALibrary() {
