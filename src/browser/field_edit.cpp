@@ -19,16 +19,34 @@ qint32 KeyOf(const QueryResult& result) {
     return result.value().toInt32();
 }
 
-// Points the song at the artist named `name` and drops the old artist when unused.
-void MoveSongToArtist(LibraryDb& db, qint32 songId, const QString& name) {
-    const qint32 artist = FindOrCreateArtist(db, name);
-    const qint32 oldArtist = KeyOf(db.QueryRow(
-        QStringLiteral("SELECT FK_Artist_ID FROM songinfo WHERE DB_Song_ID = ?"), {songId}));
-    db.QueryRow(
-        QStringLiteral("UPDATE songinfo SET FK_Artist_ID = ? WHERE songinfo.DB_Song_ID = ?"),
-        {artist, songId});
-    RemoveArtistIfUnused(db, oldArtist);
+// How a song or an album is pointed at an artist or genre record by name: the record is found
+// or created, the old one read and dropped when nothing uses it any more.
+struct Repointing {
+    qint32 (*findOrCreate)(LibraryDb&, const QString&);
+    void (*removeIfUnused)(LibraryDb&, qint32);
+    QString selectOld;
+    QString update;
+};
+
+void Repoint(LibraryDb& db, const Repointing& how, qint32 id, const QString& name) {
+    const qint32 key = how.findOrCreate(db, name);
+    const qint32 oldKey = KeyOf(db.QueryRow(how.selectOld, {id}));
+    db.QueryRow(how.update, {key, id});
+    how.removeIfUnused(db, oldKey);
 }
+
+const Repointing kSongArtist{
+    FindOrCreateArtist, RemoveArtistIfUnused,
+    QStringLiteral("SELECT FK_Artist_ID FROM songinfo WHERE DB_Song_ID = ?"),
+    QStringLiteral("UPDATE songinfo SET FK_Artist_ID = ? WHERE songinfo.DB_Song_ID = ?")};
+const Repointing kSongGenre{
+    FindOrCreateGenre, RemoveGenreIfUnused,
+    QStringLiteral("SELECT FK_Genre_ID FROM songinfo WHERE DB_Song_ID = ?"),
+    QStringLiteral("UPDATE songinfo SET FK_Genre_ID = ? WHERE songinfo.DB_Song_ID = ?")};
+const Repointing kAlbumGenre{
+    FindOrCreateGenre, RemoveGenreIfUnused,
+    QStringLiteral("SELECT FK_Genre_ID FROM album WHERE album.FK_Album_ID = ?"),
+    QStringLiteral("UPDATE album SET FK_Genre_ID = ? WHERE FK_Album_ID = ?")};
 
 // Points the song at the album named `name`, over all artists; with none of that name, a new
 // album of the song's own artist, genre, release date and copyright.
@@ -56,25 +74,6 @@ void MoveSongToAlbum(LibraryDb& db, qint32 songId, const QString& name) {
     RemoveAlbumIfUnused(db, values.at(0).toInt32());
 }
 
-// Points the song at the genre named `name` and drops the old genre when unused.
-void MoveSongToGenre(LibraryDb& db, qint32 songId, const QString& name) {
-    const qint32 genre = FindOrCreateGenre(db, name);
-    const qint32 oldGenre = KeyOf(db.QueryRow(
-        QStringLiteral("SELECT FK_Genre_ID FROM songinfo WHERE DB_Song_ID = ?"), {songId}));
-    db.QueryRow(QStringLiteral("UPDATE songinfo SET FK_Genre_ID = ? WHERE songinfo.DB_Song_ID = ?"),
-                {genre, songId});
-    RemoveGenreIfUnused(db, oldGenre);
-}
-
-void MoveAlbumToGenre(LibraryDb& db, qint32 albumId, const QString& name) {
-    const qint32 genre = FindOrCreateGenre(db, name);
-    const qint32 oldGenre = KeyOf(db.QueryRow(
-        QStringLiteral("SELECT FK_Genre_ID FROM album WHERE album.FK_Album_ID = ?"), {albumId}));
-    db.QueryRow(QStringLiteral("UPDATE album SET FK_Genre_ID = ? WHERE FK_Album_ID = ?"),
-                {genre, albumId});
-    RemoveGenreIfUnused(db, oldGenre);
-}
-
 EditKind RunEdit(LibraryDb& db, EditKind kind, qint32 itemId, qint32 songId, const QString& text) {
     switch (kind) {
         case EditKind::SongTitle:
@@ -83,13 +82,13 @@ EditKind RunEdit(LibraryDb& db, EditKind kind, qint32 itemId, qint32 songId, con
                         {text, songId});
             return kind;
         case EditKind::SongArtist:
-            MoveSongToArtist(db, songId, text);
+            Repoint(db, kSongArtist, songId, text);
             return kind;
         case EditKind::SongAlbum:
             MoveSongToAlbum(db, songId, text);
             return kind;
         case EditKind::SongGenre:
-            MoveSongToGenre(db, songId, text);
+            Repoint(db, kSongGenre, songId, text);
             return kind;
         case EditKind::AlbumTitle:
             db.QueryRow(QStringLiteral("UPDATE album SET Album_Name = ? WHERE FK_Album_ID = ?"),
@@ -100,7 +99,7 @@ EditKind RunEdit(LibraryDb& db, EditKind kind, qint32 itemId, qint32 songId, con
                         {text, itemId});
             return EditKind::SongTitle;
         case EditKind::AlbumGenre:
-            MoveAlbumToGenre(db, itemId, text);
+            Repoint(db, kAlbumGenre, itemId, text);
             return EditKind::SongArtist;
         case EditKind::GenreTitle:
             db.QueryRow(QStringLiteral("UPDATE genre SET Genre_Name = ? WHERE FK_Genre_ID = ?"),
