@@ -1,6 +1,8 @@
 #include "browser/browser_listing.h"
 
 #include <QHash>
+#include <algorithm>
+#include <iterator>
 
 #include "browser/browser_list.h"
 #include "browser/column_sets.h"
@@ -13,6 +15,7 @@ namespace orvane {
 namespace {
 
 using Counts = QHash<qint64, qint32>;
+using L = BrowserLevel;
 
 const QString kSongSelection = QStringLiteral(
     "SELECT songinfo.DB_Song_ID, songinfo.DB_Song_Title, artist.Artist_Name, album.Album_Name, "
@@ -21,14 +24,101 @@ const QString kSongSelection = QStringLiteral(
     "INNER JOIN album ON songinfo.FK_Album_ID = album.FK_Album_ID "
     "INNER JOIN genre ON songinfo.FK_Genre_ID = genre.FK_Genre_ID ");
 const QString kByTitle = QStringLiteral("ORDER BY songinfo.DB_Song_Title ASC");
+const QString kAlbumSelection = QStringLiteral(
+    "SELECT album.FK_Album_ID, album.Album_Name, genre.Genre_Name FROM album "
+    "INNER JOIN genre ON album.FK_Genre_ID = genre.FK_Genre_ID ");
+const QString kByAlbumName = QStringLiteral("ORDER BY album.Album_Name ASC");
 
-QString EntryNumber(qint32 number) {
-    return QString::number(number) + u'.';
+QString ArtistPath(qint64 artist) {
+    return QStringLiteral("/Artist/") + QString::number(artist);
 }
 
-// The counts of a "SELECT id, count(*) ... GROUP BY id" statement, by id. One pass over the
-// table in place of one scan per row: the id columns are not indexed, and the phone's file
-// must not get an index. Groups whose id is no integer (NULL, text) equal no bound id.
+// `prefix`, the number in decimal and `suffix`, made with one allocation: lists of tens of
+// thousands of rows build two of these per row.
+QString WithNumber(QStringView prefix, qint64 number, QStringView suffix = {}) {
+    char16_t digits[20];
+    char16_t* start = std::end(digits);
+    quint64 magnitude = number < 0 ? 0 - static_cast<quint64>(number) : number;
+    do {
+        *--start = static_cast<char16_t>(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    const QStringView sign = number < 0 ? u"-" : u"";
+    QString text(prefix.size() + sign.size() + (std::end(digits) - start) + suffix.size(),
+                 Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const QStringView part : {prefix, sign, QStringView(start, std::end(digits)), suffix}) {
+        out = std::copy(part.begin(), part.end(), out);
+    }
+    return text;
+}
+
+QString EntryNumber(qint32 number) {
+    return WithNumber({}, number, u".");
+}
+
+// A key made of `prefix` and an id as the engine returned it.
+QString KeyWithId(QStringView prefix, const DbValue& id) {
+    return id.isInteger() ? WithNumber(prefix, id.toInt64()) : prefix.toString() + id.toString();
+}
+
+ColumnSet ColumnsOf(BrowserLevel level) {
+    switch (level) {
+        case L::Root:
+            return ColumnSet::Root;
+        case L::Artists:
+            return ColumnSet::Artists;
+        case L::ArtistAlbums:
+        case L::Albums:
+            return ColumnSet::Albums;
+        case L::Genres:
+            return ColumnSet::Genres;
+        case L::Playlists:
+            return ColumnSet::Playlists;
+        default:
+            return ColumnSet::Songs;
+    }
+}
+
+QString UpKey(const VirtualPath& path) {
+    switch (path.level) {
+        case L::ArtistAlbums:
+            return QStringLiteral("/Artist");
+        case L::ArtistAlbumSongs:
+        case L::ArtistSongs:
+            return ArtistPath(path.firstId);
+        case L::AlbumSongs:
+            return QStringLiteral("/Album");
+        case L::GenreSongs:
+            return QStringLiteral("/Genre");
+        case L::PlaylistSongs:
+            return QStringLiteral("/Playlist");
+        default:
+            return QStringLiteral("/");
+    }
+}
+
+// What the keys of a folder level's entries begin with; "" for song levels.
+QString FolderPrefix(const VirtualPath& path) {
+    switch (path.level) {
+        case L::Artists:
+            return QStringLiteral("/Artist/");
+        case L::ArtistAlbums:
+            return ArtistPath(path.firstId) + u'/';
+        case L::Albums:
+            return QStringLiteral("/Album/");
+        case L::Genres:
+            return QStringLiteral("/Genre/");
+        case L::Playlists:
+            return QStringLiteral("/Playlist/");
+        default:
+            return QString();
+    }
+}
+
+// The counts of a "SELECT id, count(*) ... GROUP BY id" statement, by id. The id columns are
+// not indexed (and the phone's file must not get an index), so one pass replaces a scan per
+// row. Groups whose id is no integer (NULL, text) equal no bound id.
 Counts GroupedCounts(LibraryDb& db, const QString& sql) {
     Counts counts;
     for (const DbRow& row : db.QueryRows(sql)) {
@@ -47,42 +137,66 @@ void CountingPass(BrowserList& list, int first, const Counts& counts) {
     }
 }
 
-void AddUpRow(BrowserList& list, const QString& parent) {
-    AddBrowserRow(list, parent, 0, {QString(), QStringLiteral("..")});
-}
+// Artist, album and genre names repeat from song to song: rows share one copy of each, which
+// keeps a long listing's memory (and the time to map it) down.
+class SharedNames {
+public:
+    QString operator()(const DbValue& value) {
+        const QString name = value.toString();
+        const auto known = names_.constFind(name);
+        if (known != names_.cend())
+            return *known;
+        names_.insert(name, name);
+        return name;
+    }
 
-// Song rows of `sql`; levels without their own genre leave the Genre column empty.
+private:
+    QHash<QString, QString> names_;
+};
+
+// Song rows; the genre and playlist levels leave the Genre column empty.
 void AddSongRows(BrowserList& list, LibraryDb& db, const QString& sql, bool withGenre) {
     qint32 number = 0;
-    for (const DbRow& row : db.QueryRows(sql)) {
+    SharedNames shared;
+    db.ForEachRow(sql, [&](const DbRow& row) {
         ++number;
-        const QString key = QStringLiteral("SID_") + row[0].toString();
+        const QString key = KeyWithId(u"SID_", row[0]);
         if (withGenre) {
             AddBrowserRow(list, key, number,
-                          {EntryNumber(number), row[1].toString(), row[2].toString(),
-                           row[3].toString(), row[4].toString()});
+                          {EntryNumber(number), row[1].toString(), shared(row[2]), shared(row[3]),
+                           shared(row[4])});
         } else {
-            AddBrowserRow(
-                list, key, number,
-                {EntryNumber(number), row[1].toString(), row[2].toString(), row[3].toString()});
+            AddBrowserRow(list, key, number,
+                          {EntryNumber(number), row[1].toString(), shared(row[2]), shared(row[3])});
         }
-    }
+    });
 }
 
-// Rows of an (id, name[, genre]) statement keyed `prefix` + id, numbered from `first`.
+// Rows of (id, name[, genre]) keyed `prefix` + id and numbered from `first`.
 void AddFolderRows(BrowserList& list, LibraryDb& db, const QString& sql, const QString& prefix,
                    qint32 first) {
     qint32 number = first - 1;
-    for (const DbRow& row : db.QueryRows(sql)) {
+    db.ForEachRow(sql, [&](const DbRow& row) {
         ++number;
-        const QString key = prefix + row[0].toString();
+        const QString key = KeyWithId(prefix, row[0]);
         if (row.size() > 2) {
             AddBrowserRow(list, key, number,
                           {EntryNumber(number), row[1].toString(), row[2].toString()});
         } else {
             AddBrowserRow(list, key, number, {EntryNumber(number), row[1].toString()});
         }
-    }
+    });
+}
+
+// Artists carry their album count in the row itself.
+void AddArtistRows(BrowserList& list, LibraryDb& db, const QString& sql, const Counts& albums) {
+    qint32 number = 0;
+    db.ForEachRow(sql, [&](const DbRow& row) {
+        ++number;
+        AddBrowserRow(list, KeyWithId(u"/Artist/", row[0]), number,
+                      {EntryNumber(number), row[1].toString(),
+                       QString::number(albums.value(row[0].toInt64()))});
+    });
 }
 
 void BuildRoot(BrowserList& list, LibraryDb& db) {
@@ -108,154 +222,112 @@ void BuildRoot(BrowserList& list, LibraryDb& db) {
     }
 }
 
-ColumnSet ColumnsOf(BrowserLevel level) {
-    switch (level) {
-        case BrowserLevel::Root:
-            return ColumnSet::Root;
-        case BrowserLevel::Artists:
-            return ColumnSet::Artists;
-        case BrowserLevel::ArtistAlbums:
-        case BrowserLevel::Albums:
-            return ColumnSet::Albums;
-        case BrowserLevel::Genres:
-            return ColumnSet::Genres;
-        case BrowserLevel::Playlists:
-            return ColumnSet::Playlists;
-        default:
-            return ColumnSet::Songs;
-    }
-}
-
-void BuildArtists(BrowserList& list, LibraryDb& db) {
-    AddUpRow(list, QStringLiteral("/"));
-    const Counts albums = GroupedCounts(
-        db, QStringLiteral("SELECT FK_Artist_ID, count(*) FROM album GROUP BY FK_Artist_ID"));
-    qint32 number = 0;
-    for (const DbRow& row :
-         db.QueryRows(QStringLiteral("SELECT artist.FK_Artist_ID, artist.Artist_Name FROM artist "
-                                     "ORDER BY artist.Artist_Name ASC"))) {
-        ++number;
-        AddBrowserRow(list, QStringLiteral("/Artist/") + row[0].toString(), number,
-                      {EntryNumber(number), row[1].toString(),
-                       QString::number(albums.value(row[0].toInt64()))});
-    }
-}
-
-void BuildArtistAlbums(BrowserList& list, LibraryDb& db, qint64 artist) {
-    const QString self = QStringLiteral("/Artist/") + QString::number(artist);
-    AddUpRow(list, QStringLiteral("/Artist"));
-    AddBrowserRow(list, self + u'/' + kAllSongsMarker, 1,
-                  {EntryNumber(1), QStringLiteral("[All songs]"), QString()});
-    AddFolderRows(list, db,
-                  QStringLiteral("SELECT album.FK_Album_ID, album.Album_Name, genre.Genre_Name "
-                                 "FROM album "
-                                 "INNER JOIN genre ON album.FK_Genre_ID = genre.FK_Genre_ID "
-                                 "WHERE album.FK_Artist_ID = %1 "
-                                 "ORDER BY album.Album_Name ASC")
-                      .arg(artist),
-                  self + u'/', 2);
-    CountingPass(list, 3,
-                 GroupedCounts(db, QStringLiteral("SELECT FK_Album_ID, count(*) FROM songinfo "
-                                                  "GROUP BY FK_Album_ID")));
-    const qint32 songs =
-        db.QueryRow(QStringLiteral("SELECT count(*) FROM songinfo WHERE FK_Artist_ID = ?"),
-                    {artist})
-            .value()
-            .toInt32();
-    list.AppendCell(2, CellKey{u'D', 2}, QString::number(songs));
-}
-
-// The levels below the root, once their columns are shown.
+// The rows of a level below the root, once its columns are shown.
 void BuildEntries(BrowserList& list, LibraryDb& db, const VirtualPath& path) {
-    const QString first = QString::number(path.firstId);
+    AddBrowserRow(list, UpKey(path), 0, {QString(), QStringLiteral("..")});
+    const QString prefix = FolderPrefix(path);
+    if (path.level == L::ArtistAlbums) {
+        AddBrowserRow(list, prefix + kAllSongsMarker, 1,
+                      {EntryNumber(1), QStringLiteral("[All songs]"), QString()});
+    }
+    const QString countSql = GroupedCountStatement(path);
+    const Counts counts = countSql.isEmpty() ? Counts() : GroupedCounts(db, countSql);
+    const QString sql = ListingStatement(path);
     switch (path.level) {
-        case BrowserLevel::Root:
-            break;
-        case BrowserLevel::AllSongs:
-            AddUpRow(list, QStringLiteral("/"));
-            AddSongRows(list, db, kSongSelection + kByTitle, true);
-            break;
-        case BrowserLevel::Artists:
-            BuildArtists(list, db);
-            break;
-        case BrowserLevel::ArtistAlbums:
-            BuildArtistAlbums(list, db, path.firstId);
-            break;
-        case BrowserLevel::ArtistAlbumSongs:
-            AddUpRow(list, QStringLiteral("/Artist/") + first);
-            AddSongRows(list, db,
-                        kSongSelection +
-                            QStringLiteral("WHERE songinfo.FK_Album_ID = %1 ").arg(path.secondId) +
-                            kByTitle,
-                        true);
-            break;
-        case BrowserLevel::ArtistSongs:
-            AddUpRow(list, QStringLiteral("/Artist/") + first);
-            AddSongRows(list, db,
-                        kSongSelection + QStringLiteral("WHERE songinfo.FK_Artist_ID = ") + first +
-                            u' ' + kByTitle,
-                        true);
-            break;
-        case BrowserLevel::Albums:
-            AddUpRow(list, QStringLiteral("/"));
-            AddFolderRows(list, db,
-                          QStringLiteral("SELECT album.FK_Album_ID, album.Album_Name, "
-                                         "genre.Genre_Name FROM album "
-                                         "INNER JOIN genre ON album.FK_Genre_ID = "
-                                         "genre.FK_Genre_ID "
-                                         "ORDER BY album.Album_Name ASC"),
-                          QStringLiteral("/Album/"), 1);
-            CountingPass(list, 2,
-                         GroupedCounts(db, QStringLiteral("SELECT FK_Album_ID, count(*) FROM "
-                                                          "songinfo GROUP BY FK_Album_ID")));
-            break;
-        case BrowserLevel::AlbumSongs:
-            AddUpRow(list, QStringLiteral("/Album"));
-            AddSongRows(list, db,
-                        kSongSelection + QStringLiteral("WHERE songinfo.FK_Album_ID = ") + first +
-                            u' ' + kByTitle,
-                        true);
-            break;
-        case BrowserLevel::Genres:
-            AddUpRow(list, QStringLiteral("/"));
-            AddFolderRows(list, db,
-                          QStringLiteral("SELECT genre.FK_Genre_ID, genre.Genre_Name FROM genre "
-                                         "ORDER BY genre.Genre_Name ASC"),
-                          QStringLiteral("/Genre/"), 1);
-            CountingPass(list, 2,
-                         GroupedCounts(db, QStringLiteral("SELECT FK_Genre_ID, count(*) FROM "
-                                                          "songinfo GROUP BY FK_Genre_ID")));
-            break;
-        case BrowserLevel::GenreSongs:
-            AddUpRow(list, QStringLiteral("/Genre"));
-            AddSongRows(list, db,
-                        kSongSelection + QStringLiteral("WHERE songinfo.FK_Genre_ID = ") + first,
-                        false);
-            break;
-        case BrowserLevel::Playlists:
-            AddUpRow(list, QStringLiteral("/"));
-            AddFolderRows(list, db,
-                          QStringLiteral("SELECT playlist.Playlist_ID, playlist.Playlist_Name "
-                                         "FROM playlist ORDER BY playlist.Playlist_Name ASC"),
-                          QStringLiteral("/Playlist/"), 1);
-            CountingPass(list, 2,
-                         GroupedCounts(db, QStringLiteral("SELECT Playlist_ID, count(*) FROM "
-                                                          "playlist_item GROUP BY Playlist_ID")));
-            break;
-        case BrowserLevel::PlaylistSongs:
-            AddUpRow(list, QStringLiteral("/Playlist"));
-            AddSongRows(list, db,
-                        kSongSelection +
-                            QStringLiteral("INNER JOIN playlist_item ON songinfo.DB_Song_ID = "
-                                           "playlist_item.DB_Song_ID "
-                                           "WHERE playlist_item.Playlist_ID = ") +
-                            first,
-                        false);
-            break;
+        case L::Artists:
+            AddArtistRows(list, db, sql, counts);
+            return;
+        case L::ArtistAlbums:
+            AddFolderRows(list, db, sql, prefix, 2);
+            CountingPass(list, 3, counts);
+            list.AppendCell(
+                2, CellKey{u'D', 2},
+                db.QueryRow(QStringLiteral("SELECT count(*) FROM songinfo WHERE FK_Artist_ID = ?"),
+                            {path.firstId})
+                    .value()
+                    .toString());
+            return;
+        case L::Albums:
+        case L::Genres:
+        case L::Playlists:
+            AddFolderRows(list, db, sql, prefix, 1);
+            CountingPass(list, 2, counts);
+            return;
+        case L::GenreSongs:
+        case L::PlaylistSongs:
+            AddSongRows(list, db, sql, false);
+            return;
+        default:
+            AddSongRows(list, db, sql, true);
+            return;
     }
 }
 
 }  // namespace
+
+QString ListingStatement(const VirtualPath& path) {
+    const QString first = QString::number(path.firstId);
+    switch (path.level) {
+        case L::Root:
+            return QString();
+        case L::AllSongs:
+            return kSongSelection + kByTitle;
+        case L::Artists:
+            return QStringLiteral(
+                "SELECT artist.FK_Artist_ID, artist.Artist_Name FROM artist "
+                "ORDER BY artist.Artist_Name ASC");
+        case L::ArtistAlbums:
+            return kAlbumSelection + QStringLiteral("WHERE album.FK_Artist_ID = ") + first + u' ' +
+                   kByAlbumName;
+        case L::ArtistAlbumSongs:
+            return kSongSelection + QStringLiteral("WHERE songinfo.FK_Album_ID = ") +
+                   QString::number(path.secondId) + u' ' + kByTitle;
+        case L::ArtistSongs:
+            return kSongSelection + QStringLiteral("WHERE songinfo.FK_Artist_ID = ") + first +
+                   u' ' + kByTitle;
+        case L::Albums:
+            return kAlbumSelection + kByAlbumName;
+        case L::AlbumSongs:
+            return kSongSelection + QStringLiteral("WHERE songinfo.FK_Album_ID = ") + first + u' ' +
+                   kByTitle;
+        case L::Genres:
+            return QStringLiteral(
+                "SELECT genre.FK_Genre_ID, genre.Genre_Name FROM genre ORDER BY genre.Genre_Name "
+                "ASC");
+        case L::GenreSongs:
+            return kSongSelection + QStringLiteral("WHERE songinfo.FK_Genre_ID = ") + first;
+        case L::Playlists:
+            return QStringLiteral(
+                "SELECT playlist.Playlist_ID, playlist.Playlist_Name FROM playlist "
+                "ORDER BY playlist.Playlist_Name ASC");
+        case L::PlaylistSongs:
+            return kSongSelection +
+                   QStringLiteral(
+                       "INNER JOIN playlist_item ON songinfo.DB_Song_ID = "
+                       "playlist_item.DB_Song_ID WHERE playlist_item.Playlist_ID = ") +
+                   first;
+    }
+    return QString();
+}
+
+QString GroupedCountStatement(const VirtualPath& path) {
+    switch (path.level) {
+        case L::Artists:
+            return QStringLiteral("SELECT FK_Artist_ID, count(*) FROM album GROUP BY FK_Artist_ID");
+        case L::ArtistAlbums:
+        case L::Albums:
+            return QStringLiteral(
+                "SELECT FK_Album_ID, count(*) FROM songinfo GROUP BY FK_Album_ID");
+        case L::Genres:
+            return QStringLiteral(
+                "SELECT FK_Genre_ID, count(*) FROM songinfo GROUP BY FK_Genre_ID");
+        case L::Playlists:
+            return QStringLiteral(
+                "SELECT Playlist_ID, count(*) FROM playlist_item GROUP BY Playlist_ID");
+        default:
+            return QString();
+    }
+}
 
 void AddBrowserRow(BrowserList& list, const QString& key, qint32 rowNumber,
                    std::initializer_list<QString> values) {
@@ -268,7 +340,7 @@ void AddBrowserRow(BrowserList& list, const QString& key, qint32 rowNumber,
 }
 
 void BuildLevel(BrowserList& list, LibraryDb& db, const VirtualPath& path) {
-    if (path.level == BrowserLevel::Root) {
+    if (path.level == L::Root) {
         BuildRoot(list, db);
         return;
     }

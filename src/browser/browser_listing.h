@@ -15,6 +15,13 @@ struct VirtualPath;
 void AddBrowserRow(BrowserList& list, const QString& key, qint32 rowNumber,
                    std::initializer_list<QString> values);
 
+// The statement that lists the entries of a level below the root, ids written as integers.
+QString ListingStatement(const VirtualPath& path);
+
+// The statement giving (id, count) for the count column of a level, or "" when it has none.
+// One grouped pass stands in for one count per row.
+QString GroupedCountStatement(const VirtualPath& path);
+
 // Replaces the list's columns and rows with the level `path` names: the up row, the entries
 // in the library's order, and their counts. Lets window messages run once, after the columns
 // of a level below the root; when the library was closed meanwhile, stops there. A failing

@@ -1,5 +1,7 @@
 #include "browser/browser_table.h"
 
+#include <algorithm>
+
 namespace orvane {
 
 QString BrowserTable::Text(int row, int column) const {
@@ -15,7 +17,9 @@ void BrowserTable::ClearRows() {
 }
 
 int BrowserTable::AddRow(const QString& key, const QString& text) {
-    rows_.append(Row{key, text, {}});
+    Row& row = rows_.emplace_back(Row{key, text, {}});
+    // Room for a cell in every other column, so that filling the row allocates once.
+    row.cells.reserve(std::max(ColumnCount() - 1, 0));
     return RowCount();
 }
 

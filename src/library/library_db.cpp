@@ -10,7 +10,9 @@ QString EngineMessage(sqlite3* db) {
     return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("the library is not open");
 }
 
-DbValue ColumnValue(sqlite3_stmt* statement, int column) {
+// Texts are read in the file's own encoding, so that the engine converts nothing: Qt decodes
+// UTF-8 faster, and UTF-16 comes through exactly as stored.
+DbValue ColumnValue(sqlite3_stmt* statement, int column, bool utf8) {
     switch (sqlite3_column_type(statement, column)) {
         case SQLITE_INTEGER:
             return DbValue(static_cast<qint64>(sqlite3_column_int64(statement, column)));
@@ -19,7 +21,12 @@ DbValue ColumnValue(sqlite3_stmt* statement, int column) {
         case SQLITE_NULL:
             return DbValue();
         default: {
-            // Text (and blobs, read as text) in the engine's native UTF-16.
+            // Text, and blobs read as text.
+            if (utf8) {
+                const auto* text =
+                    reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+                return DbValue(QString::fromUtf8(text, sqlite3_column_bytes(statement, column)));
+            }
             const void* text = sqlite3_column_text16(statement, column);
             const int bytes = sqlite3_column_bytes16(statement, column);
             return DbValue(QString(static_cast<const QChar*>(text), bytes / 2));
@@ -27,12 +34,12 @@ DbValue ColumnValue(sqlite3_stmt* statement, int column) {
     }
 }
 
-DbRow RowValues(sqlite3_stmt* statement) {
+DbRow RowValues(sqlite3_stmt* statement, bool utf8) {
     DbRow row;
     const int columns = sqlite3_column_count(statement);
     row.reserve(columns);
     for (int i = 0; i < columns; ++i) {
-        row.append(ColumnValue(statement, i));
+        row.append(ColumnValue(statement, i, utf8));
     }
     return row;
 }
@@ -98,6 +105,7 @@ void LibraryDb::OpenFile(const QString& path, Access access) {
     // Opening is lazy: read the schema now, so that a file that is no database fails here.
     try {
         QueryRows(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        utf8Text_ = QueryRow(QStringLiteral("PRAGMA encoding")).value().toString() == u"UTF-8";
     } catch (const DbError&) {
         CloseFile();
         throw;
@@ -184,16 +192,25 @@ void LibraryDb::Bind(sqlite3_stmt* statement, const DbRow& params, const QString
 }
 
 QList<DbRow> LibraryDb::QueryRows(const QString& sql) {
+    QList<DbRow> rows;
+    ForEachRow(sql, [&](const DbRow& row) { rows.append(row); });
+    return rows;
+}
+
+void LibraryDb::ForEachRow(const QString& sql, const std::function<void(const DbRow&)>& onRow) {
     sqlite3_stmt* statement = Prepare(sql, false);
     FinalizeOnExit finalize(statement);
     Bind(statement, {}, sql);
-    QList<DbRow> rows;
+    DbRow row(sqlite3_column_count(statement));
     for (;;) {
         const int rc = sqlite3_step(statement);
         if (rc == SQLITE_ROW) {
-            rows.append(RowValues(statement));
+            for (int i = 0; i < row.size(); ++i) {
+                row[i] = ColumnValue(statement, i, utf8Text_);
+            }
+            onRow(row);
         } else if (rc == SQLITE_DONE) {
-            return rows;
+            return;
         } else {
             Fail(sql);
         }
@@ -206,7 +223,7 @@ QueryResult LibraryDb::QueryRow(const QString& sql, const DbRow& params) {
     Bind(statement, params, sql);
     const int rc = sqlite3_step(statement);
     if (rc == SQLITE_ROW) {
-        return QueryResult(RowValues(statement));
+        return QueryResult(RowValues(statement, utf8Text_));
     }
     if (rc != SQLITE_DONE) {
         Fail(sql);

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <functional>
 
 #include "library/db_value.h"
 #include "platform/error.h"
@@ -68,6 +69,10 @@ public:
 
     // Runs one statement without placeholders and returns all its rows, front to back.
     QList<DbRow> QueryRows(const QString& sql);
+    // Runs one statement without placeholders and hands its rows to `onRow` one at a time,
+    // front to back, without keeping them: for long listings. The row lives until `onRow`
+    // returns; a throw from `onRow` ends the statement and passes on.
+    void ForEachRow(const QString& sql, const std::function<void(const DbRow&)>& onRow);
     // Runs one statement with "?" placeholders bound to `params` in order. Prepared
     // statements are kept per SQL text, so repeated statements are prepared once.
     QueryResult QueryRow(const QString& sql, const DbRow& params = {});
@@ -82,6 +87,7 @@ private:
 
     sqlite3* db_ = nullptr;
     QString openedFile_;
+    bool utf8Text_ = false;
     QHash<QString, sqlite3_stmt*> cache_;
 };
 

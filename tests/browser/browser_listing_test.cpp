@@ -122,6 +122,22 @@ private Q_SLOTS:
         QCOMPARE(s_->Headers(), (QStringList{"", "Title", "Author", "Album", "Genre"}));
     }
 
+    void namesReadWholeInEveryTextEncoding_data() {
+        QTest::addColumn<QString>("encoding");
+        QTest::newRow("utf-8") << "UTF-8";
+        QTest::newRow("utf-16le") << "UTF-16le";
+        QTest::newRow("utf-16be") << "UTF-16be";
+    }
+    void namesReadWholeInEveryTextEncoding() {
+        QFETCH(QString, encoding);
+        BrowserScene scene(LibraryFormat{4096, encoding});
+        const QString title = QStringLiteral("\u00c9t\u00e9 \u266b \U0001D11E");
+        const qint32 key = scene.AddSong(title, "Bj\u00f6rk", "\u30a2\u30eb\u30d0\u30e0", "Pop");
+        scene.Build("/All songs");
+        QCOMPARE(scene.Rows().last(),
+                 Song(key, 1, title + "|Bj\u00f6rk|\u30a2\u30eb\u30d0\u30e0|Pop"));
+    }
+
     void rowsCarryCellKeysOfTheirNumber() {
         s_->Build("/All songs");
         const auto keys = [&](int row) {

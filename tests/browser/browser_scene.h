@@ -20,7 +20,9 @@ struct BrowserScene {
     LibraryBuilder library{db, card.cardFolder()};
     BrowserTable table{2000, 2};
 
-    BrowserScene() { db.OpenFile(card.libraryPath()); }
+    explicit BrowserScene(const LibraryFormat& format = {}) : card(format) {
+        db.OpenFile(card.libraryPath());
+    }
 
     qint32 AddSong(const QString& title, const QString& artist, const QString& album,
                    const QString& genre) {

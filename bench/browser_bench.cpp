@@ -1,0 +1,246 @@
+// Builds a library of 50,000 songs in 5,000 albums and prints how long the browser takes to
+// list the All songs and Albums levels into an in-memory list, beside SQLite stepping through
+// the same statements on its own, and the memory the 50,000-row level takes.
+//   browser_bench [ROUNDS]   (default 10; the best round of each is kept)
+#include <sqlite3.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+
+#include "browser/browser_listing.h"
+#include "browser/browser_table.h"
+#include "browser/virtual_path.h"
+#include "fixture_card.h"
+#include "library/library_db.h"
+
+using namespace orvane;
+using namespace orvane::test;
+
+namespace {
+
+constexpr int kSongs = 50000;
+constexpr int kAlbums = 5000;
+constexpr int kArtists = 500;
+constexpr int kGenres = 25;
+
+[[noreturn]] void Fail(const char* what, sqlite3* db) {
+    std::fprintf(stderr, "browser_bench: %s: %s\n", what, sqlite3_errmsg(db));
+    std::exit(1);
+}
+
+void Exec(sqlite3* db, const char* sql) {
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        Fail(sql, db);
+}
+
+// Runs `insert` once per row with `bind` filling its parameters.
+void InsertRows(sqlite3* db, const char* insert, int rows,
+                const std::function<void(sqlite3_stmt*, int)>& bind) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, insert, -1, &statement, nullptr) != SQLITE_OK)
+        Fail(insert, db);
+    for (int i = 0; i < rows; ++i) {
+        bind(statement, i);
+        if (sqlite3_step(statement) != SQLITE_DONE)
+            Fail(insert, db);
+        sqlite3_reset(statement);
+    }
+    sqlite3_finalize(statement);
+}
+
+void BindText(sqlite3_stmt* statement, int index, const QByteArray& text) {
+    sqlite3_bind_text(statement, index, text.constData(), static_cast<int>(text.size()),
+                      SQLITE_TRANSIENT);
+}
+
+// Keys: artists 1.., genres, albums, then songs, each range after the last. Titles and
+// names are spread so that the listings really sort.
+void FillLibrary(const QString& path) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(QFile::encodeName(path).constData(), &db) != SQLITE_OK)
+        Fail("open", db);
+    Exec(db, "BEGIN");
+    const int firstGenre = kArtists + 1;
+    const int firstAlbum = firstGenre + kGenres;
+    const int firstSong = firstAlbum + kAlbums;
+    InsertRows(db, "INSERT INTO artist (FK_Artist_ID, Artist_Name) VALUES (?, ?)", kArtists,
+               [](sqlite3_stmt* s, int i) {
+                   sqlite3_bind_int(s, 1, i + 1);
+                   BindText(s, 2, "Artist " + QByteArray::number((i * 37) % kArtists));
+               });
+    InsertRows(db, "INSERT INTO genre VALUES (?, ?)", kGenres, [&](sqlite3_stmt* s, int i) {
+        sqlite3_bind_int(s, 1, firstGenre + i);
+        BindText(s, 2, "Genre " + QByteArray::number(i));
+    });
+    InsertRows(db,
+               "INSERT INTO album (FK_Album_ID, Album_Name, FK_Album_Artist_ID, FK_Artist_ID, "
+               "FK_Genre_ID) VALUES (?, ?, ?, ?, ?)",
+               kAlbums, [&](sqlite3_stmt* s, int i) {
+                   sqlite3_bind_int(s, 1, firstAlbum + i);
+                   BindText(s, 2, "Album " + QByteArray::number((i * 7919) % kAlbums));
+                   sqlite3_bind_int(s, 3, i % kArtists + 1);
+                   sqlite3_bind_int(s, 4, i % kArtists + 1);
+                   sqlite3_bind_int(s, 5, firstGenre + i % kGenres);
+               });
+    InsertRows(db,
+               "INSERT INTO songinfo (DB_Song_ID, DB_Song_Title, DB_Song_RootPath, "
+               "DB_Song_FileName, DB_Song_BitRate, DB_Song_Duration, FK_Artist_ID, FK_Album_ID, "
+               "FK_Album_Artist_ID, FK_Genre_ID) VALUES (?, ?, 'a\\b\\', 's.wma', 128000, "
+               "180000, ?, ?, ?, ?)",
+               kSongs, [&](sqlite3_stmt* s, int i) {
+                   const int album = i % kAlbums;
+                   sqlite3_bind_int(s, 1, firstSong + i);
+                   BindText(s, 2, "Song title " + QByteArray::number((i * 104729) % kSongs));
+                   sqlite3_bind_int(s, 3, album % kArtists + 1);
+                   sqlite3_bind_int(s, 4, firstAlbum + album);
+                   sqlite3_bind_int(s, 5, album % kArtists + 1);
+                   sqlite3_bind_int(s, 6, firstGenre + album % kGenres);
+               });
+    const QByteArray lastKey =
+        "UPDATE dbinfo SET DB_Last_Key = " + QByteArray::number(firstSong + kSongs);
+    Exec(db, lastKey.constData());
+    Exec(db, "COMMIT");
+    sqlite3_close(db);
+}
+
+// The time this thread has run, in ms: the machine may be busy with other work.
+double CpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// SQLite alone: prepare, step through every row and read every column in the form the file
+// holds it (integers, texts in the library's UTF-8), converting nothing.
+double SqliteMs(sqlite3* db, const QString& sql, qint64& checksum) {
+    const double start = CpuMs();
+    sqlite3_stmt* statement = nullptr;
+    const QByteArray utf8 = sql.toUtf8();
+    if (sqlite3_prepare_v2(db, utf8.constData(), -1, &statement, nullptr) != SQLITE_OK) {
+        Fail("prepare", db);
+    }
+    const int columns = sqlite3_column_count(statement);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        for (int c = 0; c < columns; ++c) {
+            if (sqlite3_column_type(statement, c) == SQLITE_INTEGER) {
+                checksum += sqlite3_column_int64(statement, c);
+            } else {
+                sqlite3_column_text(statement, c);
+                checksum += sqlite3_column_bytes(statement, c);
+            }
+        }
+    }
+    sqlite3_finalize(statement);
+    return CpuMs() - start;
+}
+
+double LevelMs(LibraryDb& db, const VirtualPath& path, BrowserTable& table) {
+    const double start = CpuMs();
+    BuildLevel(table, db, path);
+    return CpuMs() - start;
+}
+
+// The count column against one count statement per row, as the phone's own tools would ask.
+bool CountsMatch(LibraryDb& db, const BrowserTable& albums) {
+    for (int row = 2; row <= albums.RowCount(); ++row) {
+        const qint64 id = ReadKeyId(albums.RowKey(row));
+        const QString expected =
+            db.QueryRow(QStringLiteral("SELECT count(*) FROM songinfo WHERE FK_Album_ID = ?"), {id})
+                .value()
+                .toString();
+        if (albums.RowAt(row).cells.last().text != expected)
+            return false;
+    }
+    return albums.RowCount() == kAlbums + 1;
+}
+
+// Peak and current resident memory in KiB, from /proc/self/status.
+qint64 StatusKiB(const char* field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ')[0].toLongLong();
+    }
+    return -1;
+}
+
+// Lets the peak resident memory start again from the current one.
+void ResetPeakMemory() {
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (clearRefs.open(QIODevice::WriteOnly))
+        clearRefs.write("5");
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    const int rounds = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 10;
+    FixtureCard card;
+    FillLibrary(card.libraryPath());
+
+    LibraryDb db;
+    db.OpenFile(card.libraryPath(), LibraryDb::Access::ReadOnly);
+    sqlite3* raw = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(card.libraryPath()).constData(), &raw,
+                        SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        Fail("open", raw);
+    }
+
+    const VirtualPath allSongs = *ParseVirtualPath(QStringLiteral("/All songs"));
+    const VirtualPath albums = *ParseVirtualPath(QStringLiteral("/Album"));
+    ResetPeakMemory();
+    const qint64 rssBefore = StatusKiB("VmRSS:");
+    qint64 rowsListed = 0;
+    {
+        BrowserTable table;
+        BuildLevel(table, db, allSongs);
+        rowsListed = table.RowCount() - 1;
+    }
+    const qint64 peak = StatusKiB("VmHWM:");
+    // The rounds interleave the measures, so that a busy moment of the machine weighs on all.
+    qint64 checksum = 0;
+    double sqliteSongs = 1e300, sqliteAlbums = 1e300, sqliteAlbumCounts = 1e300;
+    double levelSongs = 1e300, levelAlbums = 1e300;
+    BrowserTable albumTable;
+    for (int round = 0; round < rounds; ++round) {
+        sqliteSongs = std::min(sqliteSongs, SqliteMs(raw, ListingStatement(allSongs), checksum));
+        {
+            BrowserTable table;
+            levelSongs = std::min(levelSongs, LevelMs(db, allSongs, table));
+        }
+        sqliteAlbums = std::min(sqliteAlbums, SqliteMs(raw, ListingStatement(albums), checksum));
+        sqliteAlbumCounts =
+            std::min(sqliteAlbumCounts, SqliteMs(raw, GroupedCountStatement(albums), checksum));
+        levelAlbums = std::min(levelAlbums, LevelMs(db, albums, albumTable));
+    }
+    const bool countsMatch = CountsMatch(db, albumTable);
+
+    sqlite3_close(raw);
+
+    std::printf("library: %d songs, %d albums, %d artists, %d genres (checksum %lld)\n", kSongs,
+                kAlbums, kArtists, kGenres, static_cast<long long>(checksum));
+    std::printf("thread CPU time, best of %d rounds\n", rounds);
+    std::printf("All songs level (%lld rows):   %8.1f ms; SQLite alone %8.1f ms; ratio %.2f\n",
+                static_cast<long long>(rowsListed), levelSongs, sqliteSongs,
+                levelSongs / sqliteSongs);
+    std::printf(
+        "Albums level with counts:      %8.1f ms; SQLite alone %8.1f ms listing + %.1f ms "
+        "grouped count; ratio %.2f (to the listing alone %.2f)\n",
+        levelAlbums, sqliteAlbums, sqliteAlbumCounts,
+        levelAlbums / (sqliteAlbums + sqliteAlbumCounts), levelAlbums / sqliteAlbums);
+    std::printf("album counts equal one count statement per album: %s\n",
+                countsMatch ? "yes" : "NO");
+    std::printf(
+        "peak resident memory building the All songs level: %lld KiB (%lld KiB above "
+        "the %lld KiB before it)\n",
+        static_cast<long long>(peak), static_cast<long long>(peak - rssBefore),
+        static_cast<long long>(rssBefore));
+    return countsMatch ? 0 : 1;
+}
