@@ -208,13 +208,12 @@ int main(int argc, char* argv[]) {
     qint64 checksum = 0;
     double sqliteSongs = 1e300, sqliteAlbums = 1e300, sqliteAlbumCounts = 1e300;
     double levelSongs = 1e300, levelAlbums = 1e300;
+    // One list for each level, rebuilt round after round, as the window keeps one list.
+    BrowserTable songTable;
     BrowserTable albumTable;
     for (int round = 0; round < rounds; ++round) {
         sqliteSongs = std::min(sqliteSongs, SqliteMs(raw, ListingStatement(allSongs), checksum));
-        {
-            BrowserTable table;
-            levelSongs = std::min(levelSongs, LevelMs(db, allSongs, table));
-        }
+        levelSongs = std::min(levelSongs, LevelMs(db, allSongs, songTable));
         sqliteAlbums = std::min(sqliteAlbums, SqliteMs(raw, ListingStatement(albums), checksum));
         sqliteAlbumCounts =
             std::min(sqliteAlbumCounts, SqliteMs(raw, GroupedCountStatement(albums), checksum));

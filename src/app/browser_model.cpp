@@ -31,12 +31,12 @@ void BrowserModel::AddColumn(const BrowserColumn& column) {
     endInsertColumns();
 }
 
-int BrowserModel::AddRow(const QString& key, const QString& text) {
-    return table_.AddRow(key, text);
+int BrowserModel::AddRow(QString key, QString text) {
+    return table_.AddRow(std::move(key), std::move(text));
 }
 
-void BrowserModel::AppendCell(int row, CellKey key, const QString& text) {
-    table_.AppendCell(row, key, text);
+void BrowserModel::AppendCell(int row, CellKey key, QString text) {
+    table_.AppendCell(row, key, std::move(text));
     CellChanged(row, static_cast<int>(table_.RowAt(row).cells.size()) + 1);
 }
 

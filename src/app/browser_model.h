@@ -18,8 +18,8 @@ public:
     void ClearRows();
     void ClearColumns();
     void AddColumn(const BrowserColumn& column);
-    int AddRow(const QString& key, const QString& text);
-    void AppendCell(int row, CellKey key, const QString& text);
+    int AddRow(QString key, QString text);
+    void AppendCell(int row, CellKey key, QString text);
     void RemoveRow(int row);
     void SetRowText(int row, const QString& text);
     void SetCellText(int row, int column, const QString& text);

@@ -48,12 +48,12 @@ void BrowserView::AddColumn(const BrowserColumn& column) {
     header()->resizeSection(model_.Table().ColumnCount() - 1, qRound(column.width));
 }
 
-int BrowserView::AddRow(const QString& key, const QString& text) {
-    return model_.AddRow(key, text);
+int BrowserView::AddRow(QString key, QString text) {
+    return model_.AddRow(std::move(key), std::move(text));
 }
 
-void BrowserView::AppendCell(int row, CellKey key, const QString& text) {
-    model_.AppendCell(row, key, text);
+void BrowserView::AppendCell(int row, CellKey key, QString text) {
+    model_.AppendCell(row, key, std::move(text));
 }
 
 double BrowserView::ColumnWidth(int column) const {

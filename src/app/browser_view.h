@@ -21,8 +21,8 @@ public:
     void ClearRows() override { model_.ClearRows(); }
     void ClearColumns() override { model_.ClearColumns(); }
     void AddColumn(const BrowserColumn& column) override;
-    int AddRow(const QString& key, const QString& text) override;
-    void AppendCell(int row, CellKey key, const QString& text) override;
+    int AddRow(QString key, QString text) override;
+    void AppendCell(int row, CellKey key, QString text) override;
     int RowCount() const override { return model_.Table().RowCount(); }
     QString RowKey(int row) const override { return model_.Table().RowKey(row); }
     int ColumnCount() const override { return model_.Table().ColumnCount(); }

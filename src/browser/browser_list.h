@@ -35,9 +35,9 @@ public:
     virtual void ClearColumns() = 0;
     virtual void AddColumn(const BrowserColumn& column) = 0;
     // Appends a row whose first column shows `text`; returns its position.
-    virtual int AddRow(const QString& key, const QString& text) = 0;
+    virtual int AddRow(QString key, QString text) = 0;
     // Appends a cell after the row's last one.
-    virtual void AppendCell(int row, CellKey key, const QString& text) = 0;
+    virtual void AppendCell(int row, CellKey key, QString text) = 0;
 
     virtual int RowCount() const = 0;
     virtual QString RowKey(int row) const = 0;

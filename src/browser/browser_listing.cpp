@@ -137,39 +137,26 @@ void CountingPass(BrowserList& list, int first, const Counts& counts) {
     }
 }
 
-// Artist, album and genre names repeat from song to song: rows share one copy of each, which
-// keeps a long listing's memory (and the time to map it) down.
-class SharedNames {
-public:
-    QString operator()(const DbValue& value) {
-        const QString name = value.toString();
-        const auto known = names_.constFind(name);
-        if (known != names_.cend())
-            return *known;
-        names_.insert(name, name);
-        return name;
-    }
-
-private:
-    QHash<QString, QString> names_;
-};
-
 // Song rows; the genre and playlist levels leave the Genre column empty.
 void AddSongRows(BrowserList& list, LibraryDb& db, const QString& sql, bool withGenre) {
     qint32 number = 0;
-    SharedNames shared;
-    db.ForEachRow(sql, [&](const DbRow& row) {
-        ++number;
-        const QString key = KeyWithId(u"SID_", row[0]);
-        if (withGenre) {
-            AddBrowserRow(list, key, number,
-                          {EntryNumber(number), row[1].toString(), shared(row[2]), shared(row[3]),
-                           shared(row[4])});
-        } else {
-            AddBrowserRow(list, key, number,
-                          {EntryNumber(number), row[1].toString(), shared(row[2]), shared(row[3])});
-        }
-    });
+    // Artist, album and genre names repeat from song to song: rows share one copy of each,
+    // which keeps a long listing's memory (and the time to fill it) down.
+    const QList<int> names = {2, 3, 4};
+    db.ForEachRow(
+        sql,
+        [&](const DbRow& row) {
+            ++number;
+            QString key = KeyWithId(u"SID_", row[0]);
+            if (withGenre) {
+                AddBrowserRow(list, std::move(key), number, EntryNumber(number), row[1].toString(),
+                              row[2].toString(), row[3].toString(), row[4].toString());
+            } else {
+                AddBrowserRow(list, std::move(key), number, EntryNumber(number), row[1].toString(),
+                              row[2].toString(), row[3].toString());
+            }
+        },
+        names);
 }
 
 // Rows of (id, name[, genre]) keyed `prefix` + id and numbered from `first`.
@@ -178,12 +165,12 @@ void AddFolderRows(BrowserList& list, LibraryDb& db, const QString& sql, const Q
     qint32 number = first - 1;
     db.ForEachRow(sql, [&](const DbRow& row) {
         ++number;
-        const QString key = KeyWithId(prefix, row[0]);
+        QString key = KeyWithId(prefix, row[0]);
         if (row.size() > 2) {
-            AddBrowserRow(list, key, number,
-                          {EntryNumber(number), row[1].toString(), row[2].toString()});
+            AddBrowserRow(list, std::move(key), number, EntryNumber(number), row[1].toString(),
+                          row[2].toString());
         } else {
-            AddBrowserRow(list, key, number, {EntryNumber(number), row[1].toString()});
+            AddBrowserRow(list, std::move(key), number, EntryNumber(number), row[1].toString());
         }
     });
 }
@@ -193,9 +180,8 @@ void AddArtistRows(BrowserList& list, LibraryDb& db, const QString& sql, const C
     qint32 number = 0;
     db.ForEachRow(sql, [&](const DbRow& row) {
         ++number;
-        AddBrowserRow(list, KeyWithId(u"/Artist/", row[0]), number,
-                      {EntryNumber(number), row[1].toString(),
-                       QString::number(albums.value(row[0].toInt64()))});
+        AddBrowserRow(list, KeyWithId(u"/Artist/", row[0]), number, EntryNumber(number),
+                      row[1].toString(), QString::number(albums.value(row[0].toInt64())));
     });
 }
 
@@ -216,19 +202,18 @@ void BuildRoot(BrowserList& list, LibraryDb& db) {
     qint32 number = 0;
     for (const auto& row : rows) {
         ++number;
-        AddBrowserRow(
-            list, QString::fromUtf16(row.key), number,
-            {EntryNumber(number), QString::fromUtf16(row.name), QString::number(row.count)});
+        AddBrowserRow(list, QString::fromUtf16(row.key), number, EntryNumber(number),
+                      QString::fromUtf16(row.name), QString::number(row.count));
     }
 }
 
 // The rows of a level below the root, once its columns are shown.
 void BuildEntries(BrowserList& list, LibraryDb& db, const VirtualPath& path) {
-    AddBrowserRow(list, UpKey(path), 0, {QString(), QStringLiteral("..")});
+    AddBrowserRow(list, UpKey(path), 0, QString(), QStringLiteral(".."));
     const QString prefix = FolderPrefix(path);
     if (path.level == L::ArtistAlbums) {
-        AddBrowserRow(list, prefix + kAllSongsMarker, 1,
-                      {EntryNumber(1), QStringLiteral("[All songs]"), QString()});
+        AddBrowserRow(list, prefix + kAllSongsMarker, 1, EntryNumber(1),
+                      QStringLiteral("[All songs]"), QString());
     }
     const QString countSql = GroupedCountStatement(path);
     const Counts counts = countSql.isEmpty() ? Counts() : GroupedCounts(db, countSql);
@@ -326,16 +311,6 @@ QString GroupedCountStatement(const VirtualPath& path) {
                 "SELECT Playlist_ID, count(*) FROM playlist_item GROUP BY Playlist_ID");
         default:
             return QString();
-    }
-}
-
-void AddBrowserRow(BrowserList& list, const QString& key, qint32 rowNumber,
-                   std::initializer_list<QString> values) {
-    auto value = values.begin();
-    const int row = list.AddRow(key, *value);
-    char16_t letter = u'A';
-    for (++value; value != values.end(); ++value, ++letter) {
-        list.AppendCell(row, CellKey{letter, rowNumber}, *value);
     }
 }
 

@@ -2,18 +2,24 @@
 
 #include <QString>
 #include <QtGlobal>
-#include <initializer_list>
+
+#include "browser/browser_list.h"
 
 namespace orvane {
 
-class BrowserList;
 class LibraryDb;
 struct VirtualPath;
 
-// Appends a row keyed `key`: the first value is column 1's text, value i the cell of column
-// i + 1, keyed by the letter 64 + i and `rowNumber`. REQUIRES: at least one value.
-void AddBrowserRow(BrowserList& list, const QString& key, qint32 rowNumber,
-                   std::initializer_list<QString> values);
+// Appends a row keyed `key`: `first` is column 1's text, value i of `cells` (from 1) the cell
+// of column i + 1, keyed by the letter 64 + i and `rowNumber`. The texts are moved in: lists
+// of many thousand rows are filled this way.
+template <typename... Cells>
+void AddBrowserRow(BrowserList& list, QString key, qint32 rowNumber, QString first,
+                   Cells... cells) {
+    const int row = list.AddRow(std::move(key), std::move(first));
+    char16_t letter = u'A';
+    (list.AppendCell(row, CellKey{letter++, rowNumber}, QString(std::move(cells))), ...);
+}
 
 // The statement that lists the entries of a level below the root, ids written as integers.
 QString ListingStatement(const VirtualPath& path);

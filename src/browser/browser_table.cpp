@@ -1,12 +1,11 @@
 #include "browser/browser_table.h"
 
-#include <algorithm>
-
 namespace orvane {
 
 QString BrowserTable::Text(int row, int column) const {
     const Row& r = RowAt(row);
-    if (column == 1) return r.text;
+    if (column == 1)
+        return r.text;
     const int index = column - 2;
     return index < r.cells.size() ? r.cells[index].text : QString();
 }
@@ -16,15 +15,15 @@ void BrowserTable::ClearRows() {
     selected_ = 0;
 }
 
-int BrowserTable::AddRow(const QString& key, const QString& text) {
-    Row& row = rows_.emplace_back(Row{key, text, {}});
-    // Room for a cell in every other column, so that filling the row allocates once.
-    row.cells.reserve(std::max(ColumnCount() - 1, 0));
+int BrowserTable::AddRow(QString key, QString text) {
+    Row& row = rows_.emplace_back();
+    row.key = std::move(key);
+    row.text = std::move(text);
     return RowCount();
 }
 
-void BrowserTable::AppendCell(int row, CellKey key, const QString& text) {
-    rows_[row - 1].cells.append(Cell{key, text});
+void BrowserTable::AppendCell(int row, CellKey key, QString text) {
+    rows_[row - 1].cells.append(Cell{key, std::move(text)});
 }
 
 void BrowserTable::RemoveRow(int row) {
@@ -36,7 +35,7 @@ void BrowserTable::RemoveRow(int row) {
 }
 
 void BrowserTable::SetCellText(int row, int column, const QString& text) {
-    QList<Cell>& cells = rows_[row - 1].cells;
+    auto& cells = rows_[row - 1].cells;
     while (cells.size() < column - 1) {
         // Value i of a row sits in column i + 1 under the key letter 64 + i.
         const auto value = static_cast<qint32>(cells.size()) + 1;

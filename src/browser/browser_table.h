@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVarLengthArray>
 
 #include "browser/browser_list.h"
 
@@ -18,8 +19,9 @@ public:
     struct Row {
         QString key;
         QString text;
-        // Columns 2 and on, in order.
-        QList<Cell> cells;
+        // Columns 2 and on, in order; kept in the row itself up to the widest column set, so
+        // that a list of many thousand rows is filled without an allocation per row for them.
+        QVarLengthArray<Cell, 4> cells;
     };
 
     explicit BrowserTable(double width = 600, double pixelLength = 1)
@@ -39,8 +41,8 @@ public:
     void ClearRows() override;
     void ClearColumns() override { columns_.clear(); }
     void AddColumn(const BrowserColumn& column) override { columns_.append(column); }
-    int AddRow(const QString& key, const QString& text) override;
-    void AppendCell(int row, CellKey key, const QString& text) override;
+    int AddRow(QString key, QString text) override;
+    void AppendCell(int row, CellKey key, QString text) override;
     int RowCount() const override { return static_cast<int>(rows_.size()); }
     QString RowKey(int row) const override { return rows_[row - 1].key; }
     int ColumnCount() const override { return static_cast<int>(columns_.size()); }
@@ -62,3 +64,6 @@ private:
 };
 
 }  // namespace orvane
+
+// Moved as bytes when a row's cells grow.
+Q_DECLARE_TYPEINFO(orvane::BrowserTable::Cell, Q_RELOCATABLE_TYPE);

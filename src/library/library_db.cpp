@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <QHash>
+
 namespace orvane {
 
 namespace {
@@ -32,6 +34,26 @@ DbValue ColumnValue(sqlite3_stmt* statement, int column, bool utf8) {
             return DbValue(QString(static_cast<const QChar*>(text), bytes / 2));
         }
     }
+}
+
+// A text seen before in the same listing comes back as the copy decoded then: looked up by its
+// stored bytes, without decoding or allocating.
+DbValue SharedColumnValue(sqlite3_stmt* statement, int column, bool utf8,
+                          QHash<QByteArray, QString>& known) {
+    if (sqlite3_column_type(statement, column) != SQLITE_TEXT) {
+        return ColumnValue(statement, column, utf8);
+    }
+    const auto* data = static_cast<const char*>(utf8 ? sqlite3_column_text(statement, column)
+                                                     : sqlite3_column_text16(statement, column));
+    const int bytes =
+        utf8 ? sqlite3_column_bytes(statement, column) : sqlite3_column_bytes16(statement, column);
+    const auto found = known.constFind(QByteArray::fromRawData(data, bytes));
+    if (found != known.cend()) {
+        return DbValue(*found);
+    }
+    const DbValue value = ColumnValue(statement, column, utf8);
+    known.insert(QByteArray(data, bytes), value.toString());
+    return value;
 }
 
 DbRow RowValues(sqlite3_stmt* statement, bool utf8) {
@@ -197,16 +219,24 @@ QList<DbRow> LibraryDb::QueryRows(const QString& sql) {
     return rows;
 }
 
-void LibraryDb::ForEachRow(const QString& sql, const std::function<void(const DbRow&)>& onRow) {
+void LibraryDb::ForEachRow(const QString& sql, const std::function<void(const DbRow&)>& onRow,
+                           const QList<int>& sharedTextColumns) {
     sqlite3_stmt* statement = Prepare(sql, false);
     FinalizeOnExit finalize(statement);
     Bind(statement, {}, sql);
     DbRow row(sqlite3_column_count(statement));
+    QList<bool> shared(row.size(), false);
+    for (const int column : sharedTextColumns) {
+        if (column >= 0 && column < row.size())
+            shared[column] = true;
+    }
+    QHash<QByteArray, QString> known;
     for (;;) {
         const int rc = sqlite3_step(statement);
         if (rc == SQLITE_ROW) {
             for (int i = 0; i < row.size(); ++i) {
-                row[i] = ColumnValue(statement, i, utf8Text_);
+                row[i] = shared[i] ? SharedColumnValue(statement, i, utf8Text_, known)
+                                   : ColumnValue(statement, i, utf8Text_);
             }
             onRow(row);
         } else if (rc == SQLITE_DONE) {

@@ -71,8 +71,10 @@ public:
     QList<DbRow> QueryRows(const QString& sql);
     // Runs one statement without placeholders and hands its rows to `onRow` one at a time,
     // front to back, without keeping them: for long listings. The row lives until `onRow`
-    // returns; a throw from `onRow` ends the statement and passes on.
-    void ForEachRow(const QString& sql, const std::function<void(const DbRow&)>& onRow);
+    // returns; a throw from `onRow` ends the statement and passes on. Texts of
+    // `sharedTextColumns` that repeat (names) are handed over as one shared copy, decoded once.
+    void ForEachRow(const QString& sql, const std::function<void(const DbRow&)>& onRow,
+                    const QList<int>& sharedTextColumns = {});
     // Runs one statement with "?" placeholders bound to `params` in order. Prepared
     // statements are kept per SQL text, so repeated statements are prepared once.
     QueryResult QueryRow(const QString& sql, const DbRow& params = {});
