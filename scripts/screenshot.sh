@@ -14,7 +14,7 @@ if ! command -v xvfb-run >/dev/null || ! dpkg -s qt6-qpa-plugins >/dev/null 2>&1
 fi
 scripts/bootstrap.sh
 build="${ORVANE_BUILD_DIR:-build}"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_TESTS=ON
 cmake --build "$build" --target orvane-demo-card orvane-screenshot
 demo="$(mktemp -d)"
 trap 'rm -rf "$demo"' EXIT
