@@ -206,15 +206,7 @@ void MainWindow::ListDoubleClicked() {
     if (!session_->IsConnected())
         return;
     DoubleClickAction action;
-    {
-        LibrarySession::BusyScope busy(*session_);
-        try {
-            action = browser_->DoubleClick(session_->Db());
-        } catch (const DbError& error) {
-            ListingFailed(error);
-        }
-        list_->Flush();
-    }
+    RunListing([&] { action = browser_->DoubleClick(session_->Db()); });
     if (action.kind == DoubleClickAction::Kind::EditField) {
         editBox_->BeginFieldEdit(action.songId, action.column);
     }
@@ -268,10 +260,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
             event->ignore();
             return;
         }
-        RunDisconnectCommand(*session_, services_.prompt);
         // A library that could not be written back stays open, and so does the window.
-        if (session_->IsConnected()) {
-            ShowConnected();
+        if (!RunDisconnectCommand(*session_, services_.prompt)) {
             event->ignore();
             return;
         }
@@ -283,6 +273,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::ShowConnected() {
     panels_[0]->setText(QStringLiteral("Connected"));
     panels_[1]->setText(LibrarySession::VolumeRootOf(session_->ConnectedCardFolder()));
+    ShowRoot();
+}
+
+void MainWindow::ShowRoot() {
+    browser_->SetCurrentPath(QStringLiteral("/"));
+    RefreshBrowser();
 }
 
 void MainWindow::ShowDisconnected() {
@@ -293,22 +289,16 @@ void MainWindow::ShowDisconnected() {
 }
 
 void MainWindow::ConnectAuto() {
-    if (RunConnectCommand(*session_, services_.prompt)) {
+    if (RunConnectCommand(*session_, services_.prompt))
         ShowConnected();
-        browser_->SetCurrentPath(QStringLiteral("/"));
-        RefreshBrowser();
-    }
 }
 
 void MainWindow::ConnectManual() {
     if (session_->HoldOff())
         return;
     const QString chosen = services_.dialogs.ChooseLibraryFile(this);
-    if (RunManualConnectCommand(*session_, services_.prompt, chosen)) {
+    if (RunManualConnectCommand(*session_, services_.prompt, chosen))
         ShowConnected();
-        browser_->SetCurrentPath(QStringLiteral("/"));
-        RefreshBrowser();
-    }
 }
 
 void MainWindow::Exit() {
@@ -321,10 +311,8 @@ void MainWindow::Disconnect() {
 }
 
 void MainWindow::ClearLibrary() {
-    if (RunClearCommand(*session_, services_.prompt)) {
-        browser_->SetCurrentPath(QStringLiteral("/"));
-        RefreshBrowser();
-    }
+    if (RunClearCommand(*session_, services_.prompt))
+        ShowRoot();
 }
 
 void MainWindow::ImportFiles() {
@@ -399,19 +387,19 @@ void MainWindow::SetBrowserEnabled(bool enabled) {
 void MainWindow::RefreshBrowser() {
     if (!session_->IsConnected())
         return;
-    // Commands that change the library wait while the refresh lets events run.
-    LibrarySession::BusyScope busy(*session_);
-    try {
-        browser_->Refresh(session_->Db());
-    } catch (const DbError& error) {
-        ListingFailed(error);
-    }
-    list_->Flush();
+    RunListing([&] { browser_->Refresh(session_->Db()); });
 }
 
-void MainWindow::ListingFailed(const DbError& error) {
-    services_.prompt.Warn(kTitleOrvane,
-                          QStringLiteral("The library could not be listed.\r\n") + error.message());
+void MainWindow::RunListing(const std::function<void()>& work) {
+    // Commands that change the library wait while the listing lets events run.
+    LibrarySession::BusyScope busy(*session_);
+    try {
+        work();
+    } catch (const DbError& error) {
+        services_.prompt.Warn(
+            kTitleOrvane, QStringLiteral("The library could not be listed.\r\n") + error.message());
+    }
+    list_->Flush();
 }
 
 }  // namespace orvane

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QMap>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "app/notification_queue.h"
@@ -104,11 +105,15 @@ private:
     // The list's click (any button) and double-click.
     void ListClicked();
     void ListDoubleClicked();
-    void ListingFailed(const DbError& error);
+    // Rebuilds or walks the list: other commands wait meanwhile, a failing statement is
+    // reported, and the rows added are shown.
+    void RunListing(const std::function<void()>& work);
     void BuildStatusBar();
     void LayOut();
     void SaveSettings();
+    // The status bar and the list for a library just opened.
     void ShowConnected();
+    void ShowRoot();
     void ShowDisconnected();
 
     WindowServices services_;

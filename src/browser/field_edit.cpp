@@ -2,12 +2,11 @@
 
 #include "browser/browser_list.h"
 #include "browser/song_details.h"
+#include "browser/virtual_path.h"
 #include "library/entities.h"
 #include "library/library_db.h"
 #include "library/library_session.h"
 #include "platform/app_texts.h"
-#include "platform/leading_number.h"
-#include "platform/numbers.h"
 #include "platform/prompt.h"
 #include "platform/text.h"
 
@@ -135,10 +134,6 @@ QString SeedEditText(const SongDetails& details, int column, const QString& curr
             return currentText;
     }
     return details.HasRow() ? details.At(index).toString() : QString();
-}
-
-qint32 SongIdOfRowKey(const QString& rowKey) {
-    return RoundToInt32(LeadingNumber(rowKey.mid(4)));
 }
 
 EditKind CommitFieldEdit(LibraryDb& db, EditKind kind, qint32 itemId, qint32 songId,

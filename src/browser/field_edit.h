@@ -25,10 +25,6 @@ public:
 // for any other column the editor keeps `currentText`.
 QString SeedEditText(const SongDetails& details, int column, const QString& currentText);
 
-// The song key in a song row's key ("SID_" followed by the key); 0 when there is none.
-// Throws RangeError when it does not fit 32 bits.
-qint32 SongIdOfRowKey(const QString& rowKey);
-
 // Writes an accepted edit of `kind` with `text` trimmed of spaces (an empty result is stored
 // as it is). The song kinds change song `songId`, the others record `itemId`; a song's
 // artist, album or genre is re-pointed to a record of that name (found or created) and the

@@ -3,7 +3,6 @@
 #include "browser/browser_list.h"
 #include "browser/browser_listing.h"
 #include "browser/virtual_path.h"
-#include "library/db_value.h"
 
 namespace orvane {
 
@@ -55,8 +54,7 @@ DoubleClickAction LibraryBrowser::DoubleClick(LibraryDb& db) {
     const int column = ColumnUnderPointer(list_, lastPointerX_);
     if (column < 2 || column > list_.ColumnCount())
         return {};
-    const qint32 songId = DbValue(ReadId(QStringView(key).sliced(qMin(key.size(), 4)))).toInt32();
-    return {DoubleClickAction::Kind::EditField, songId, column};
+    return {DoubleClickAction::Kind::EditField, SongIdOfRowKey(key), column};
 }
 
 }  // namespace orvane

@@ -3,6 +3,8 @@
 #include <QList>
 #include <limits>
 
+#include "library/db_value.h"
+
 namespace orvane {
 
 qint64 ReadId(QStringView text) {
@@ -19,6 +21,10 @@ qint64 ReadId(QStringView text) {
 
 qint64 ReadKeyId(QStringView key) {
     return ReadId(key.sliced(key.lastIndexOf(u'/') + 1));
+}
+
+qint32 SongIdOfRowKey(QStringView rowKey) {
+    return DbValue(ReadId(rowKey.sliced(qMin(rowKey.size(), qsizetype(4))))).toInt32();
 }
 
 std::optional<VirtualPath> ParseVirtualPath(const QString& path) {
