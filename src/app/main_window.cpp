@@ -19,6 +19,7 @@
 #include "browser/item_commands.h"
 #include "import/import_commands.h"
 #include "library/card_detection.h"
+#include "library/card_layout.h"
 #include "library/clear_command.h"
 #include "library/connection_commands.h"
 #include "library/engine_check.h"
@@ -260,8 +261,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
             event->ignore();
             return;
         }
-        // A library that could not be written back stays open, and so does the window.
-        if (!RunDisconnectCommand(*session_, services_.prompt)) {
+        // A library that could not be written back stays open, and so does the window,
+        // unless the user keeps it on this computer instead.
+        if (!RunDisconnectCommand(*session_, services_.prompt) &&
+            !OfferToQuitAnyway(*session_, services_.prompt)) {
             event->ignore();
             return;
         }
@@ -272,7 +275,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::ShowConnected() {
     panels_[0]->setText(QStringLiteral("Connected"));
-    panels_[1]->setText(LibrarySession::VolumeRootOf(session_->ConnectedCardFolder()));
+    panels_[1]->setText(VolumeRootOf(session_->ConnectedCardFolder()));
     ShowRoot();
 }
 

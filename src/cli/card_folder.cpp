@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "library/card_detection.h"
+#include "library/card_layout.h"
 #include "platform/file_system.h"
 #include "platform/host.h"
 
@@ -11,8 +12,7 @@ namespace orvane::cli {
 namespace {
 
 bool HoldsLibrary(FileSystem& fileSystem, const QString& cardFolder) {
-    const std::optional<FileInfo> info =
-        fileSystem.Stat(cardFolder + QStringLiteral("WM_SYSTEM/ldb.db"));
+    const std::optional<FileInfo> info = fileSystem.Stat(CardLibraryPath(cardFolder));
     return info && !info->isFolder;
 }
 

@@ -18,7 +18,8 @@ const QList<Command>& Commands() {
          RunInfoCommand},
         {"ls", "ls [--json] [VPATH] lists one level of the library as the window shows it",
          RunLsCommand},
-        {"import", "import PATH...      imports .wma files and folders, copying the songs to the card",
+        {"import",
+         "import PATH...      imports .wma files and folders, copying the songs to the card",
          RunImportCommand},
         {"rm",
          "rm song|album|artist|genre ID | rm playlist ID [--with-tracks]\n"
@@ -26,7 +27,8 @@ const QList<Command>& Commands() {
          RunRmCommand},
         {"clear", "clear --yes         erases the whole library and the card's song files",
          RunClearCliCommand},
-        {"asf", "asf [--json] FILE... prints the ASF header properties of each file", RunAsfCommand},
+        {"asf", "asf [--json] FILE... prints the ASF header properties of each file",
+         RunAsfCommand},
     };
     return commands;
 }

@@ -2,8 +2,10 @@
 
 #include "cli/card_folder.h"
 #include "cli/cli_host.h"
+#include "library/card_layout.h"
 #include "library/library_db.h"
 #include "library/library_session.h"
+#include "library/read_only_library.h"
 
 namespace orvane::cli {
 
@@ -16,18 +18,44 @@ int WithConnectedLibrary(CliContext& context, const std::function<int(LibrarySes
     LibrarySession session(LibrarySession::Services{context.fileSystem, context.volumes, host,
                                                     context.clock, context.paths});
     session.SetCardFolder(*cardFolder);
-    int status = kExitFailed;
     try {
         session.ConnectDatabase(*cardFolder);
-        try {
-            status = work(session);
-        } catch (const Error& error) {
-            context.err << "orvane-cli: " << error.message() << "\n";
-            status = kExitFailed;
-        }
-        session.DisconnectDatabase();
     } catch (const Error& error) {
         context.err << "orvane-cli: " << error.message() << "\n";
+        return kExitFailed;
+    }
+    int status = kExitFailed;
+    try {
+        status = work(session);
+    } catch (const Error& error) {
+        context.err << "orvane-cli: " << error.message() << "\n";
+    }
+    try {
+        const CommitReport report = session.DisconnectDatabase();
+        if (!report.unconfirmed.isEmpty()) {
+            context.err << "orvane-cli: the library was written to the card, but the card did "
+                           "not confirm that it keeps it: "
+                        << report.unconfirmed
+                        << "\nCheck the card; files waiting to be deleted are deleted at the next "
+                           "run.\n";
+            return kExitFailed;
+        }
+        if (report.filesNotDeleted > 0) {
+            context.err << "orvane-cli: the library was written to the card, but "
+                        << report.filesNotDeleted
+                        << " song files it no longer names could not be deleted; the next run "
+                           "tries again: "
+                        << report.firstFailure << "\n";
+            return kExitFailed;
+        }
+    } catch (const Error& error) {
+        // This process ends here: what it changed is kept on this computer, not lost.
+        const QString kept = session.AbandonChanges();
+        context.err << "orvane-cli: " << error.message() << "\n";
+        if (!kept.isEmpty()) {
+            context.err << "orvane-cli: your changes are kept in " << kept
+                        << "; the next run on this card takes off it the songs this run copied.\n";
+        }
         return kExitFailed;
     }
     return status;
@@ -39,9 +67,8 @@ int WithLibraryReadOnly(CliContext& context, const std::function<int(LibraryDb&)
         return kExitFailed;
     }
     try {
-        LibraryDb db;
-        db.OpenFile(CardLibraryPath(*cardFolder), LibraryDb::Access::ReadOnly);
-        return work(db);
+        ReadOnlyLibrary library(context.fileSystem, CardLibraryPath(*cardFolder));
+        return work(library.Db());
     } catch (const Error& error) {
         context.err << "orvane-cli: " << error.message() << "\n";
         return kExitFailed;

@@ -100,24 +100,4 @@ QString ZeroPad(qint32 n, int width) {
     return digits;
 }
 
-QString ParentFolder(const QString& path) {
-    const qsizetype slash = path.lastIndexOf(u'/');
-    return slash < 0 ? QString() : path.left(slash);
-}
-
-void CreateFolderPath(FileSystem& fileSystem, const QString& path) {
-    const IoStatus made = fileSystem.MakeFolder(path);
-    if (made.ok() || made.code() == IoStatus::Code::AlreadyExists ||
-        made.code() == IoStatus::Code::AccessDenied) {
-        return;
-    }
-    // Nothing above to create: the file system's root, or a name without a folder.
-    const QString parent = ParentFolder(path);
-    if (parent.isEmpty()) {
-        return;
-    }
-    CreateFolderPath(fileSystem, parent);
-    fileSystem.MakeFolder(path);
-}
-
 }  // namespace orvane

@@ -29,12 +29,4 @@ std::optional<QString> UniqueCardPath(const QString& path, FileSystem& fileSyste
 // The decimal digits of `n` with "0" put in front until the text is `width` long.
 QString ZeroPad(qint32 n, int width);
 
-// The text before the last "/" of a host path; a path ending in "/" loses only that "/".
-// A path without "/" gives the empty text.
-QString ParentFolder(const QString& path);
-
-// Creates `path` and any missing folders above it. Failures are not reported here: a folder
-// that could not be made shows up as the failed copy into it.
-void CreateFolderPath(FileSystem& fileSystem, const QString& path);
-
 }  // namespace orvane

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "import/card_naming.h"
 #include "library/progress_caption.h"
+#include "platform/text.h"
 
 namespace orvane {
 
@@ -49,8 +49,11 @@ QList<IoStatus> RunCopyBatch(const QList<CopyJob>& jobs, const CopyBatchOptions&
     statuses.reserve(jobs.size());
     state.CopyDoneBytes = 0;
     for (const CopyJob& job : jobs) {
-        CreateFolderPath(fileSystem, ParentFolder(job.target));
-        if (options.keepFreeBytes > 0 && !LeavesRoomFor(fileSystem, job, options.keepFreeBytes)) {
+        const IoStatus folder = options.prepareFolder(ParentFolder(job.target));
+        if (!folder.ok()) {
+            statuses.append(folder);
+        } else if (options.keepFreeBytes > 0 &&
+                   !LeavesRoomFor(fileSystem, job, options.keepFreeBytes)) {
             statuses.append(IoStatus::Failure(
                 IoStatus::Code::NoSpace,
                 QStringLiteral("Could not copy %1 to %2: not enough free space (%3 bytes must "

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 #include "platform/clock.h"
 #include "platform/file_system.h"
@@ -33,12 +34,15 @@ struct CopyBatchOptions {
     // Room each copy must leave free on the target's file system (for writing the library
     // back later); a file that would eat into it fails without being copied.
     quint64 keepFreeBytes = 0;
+    // Makes the target's folder ready before each copy (creates it, checks it is on the
+    // card); a failure is that job's failure.
+    std::function<IoStatus(const QString& folder)> prepareFolder;
 };
 
-// Copies each job in order: creates the target's folder (CreateFolderPath), copies with
-// CopyProgress after each chunk, then adds the job's size to CopyDoneBytes. Returns one status
-// per job, in order; a failed job does not stop the batch.
-// REQUIRES: state.CopyTotalBytes > 0. Sets CopyDoneBytes to 0 first.
+// Copies each job in order: prepares the target's folder, copies with CopyProgress after
+// each chunk, then adds the job's size to CopyDoneBytes. Returns one status per job, in
+// order; a failed job does not stop the batch.
+// REQUIRES: state.CopyTotalBytes > 0; options.prepareFolder set. Sets CopyDoneBytes to 0 first.
 QList<IoStatus> RunCopyBatch(const QList<CopyJob>& jobs, const CopyBatchOptions& options,
                              CopyProgressState& state, FileSystem& fileSystem, Host& host,
                              const Clock& clock);

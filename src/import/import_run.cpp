@@ -13,7 +13,7 @@
 #include "library/card_detection.h"
 #include "library/library_session.h"
 #include "library/progress_caption.h"
-#include "library/removal.h"
+#include "library/remove_command.h"
 #include "platform/app_texts.h"
 #include "platform/clock.h"
 #include "platform/host.h"
@@ -159,20 +159,27 @@ private:
 
     void CopyFiles() {
         QList<CopyJob> jobs;
+        QStringList targets;
         for (const PlannedCopy& copy : copies_) {
             jobs.append(copy.job);
+            targets.append(copy.job.target);
         }
+        CardTransaction& card = session_.Card();
         QList<IoStatus> results;
-        {
+        // Written down before the first byte, so that a kill mid-copy is undone later.
+        if (const IoStatus planned = card.WillCopy(targets); !planned.ok()) {
+            results = QList<IoStatus>(jobs.size(), planned);
+        } else {
             // The records are written: the user may edit them while the files copy.
             LibrarySession::EditableScope editable(session_);
-            results =
-                RunCopyBatch(jobs, CopyBatchOptions{session_.WriteBackReserve()},
-                             session_.CopyState(), services_.fileSystem, host_, services_.clock);
+            const CopyBatchOptions options{
+                session_.WriteBackReserve(),
+                [&card](const QString& folder) { return card.PrepareSongFolder(folder); }};
+            results = RunCopyBatch(jobs, options, session_.CopyState(), services_.fileSystem, host_,
+                                   services_.clock);
         }
         // A song whose file is not on the card must not stay in the library.
-        RemovalContext removal{session_.Db(), services_.fileSystem, host_,
-                               session_.ConnectedCardFolder()};
+        RemovalContext removal = SessionRemovalContext(session_);
         QString cleanupError;
         for (qsizetype i = 0; i < results.size(); ++i) {
             if (results[i].ok()) {

@@ -1,11 +1,9 @@
 #include "library/clear_command.h"
 
-#include "import/card_naming.h"
-#include "library/delete_tree.h"
+#include "library/card_layout.h"
 #include "library/library_clear.h"
 #include "library/library_session.h"
 #include "platform/app_texts.h"
-#include "platform/file_system.h"
 #include "platform/host.h"
 #include "platform/prompt.h"
 
@@ -24,10 +22,9 @@ bool RunClearCommand(LibrarySession& session, Prompt& prompt) {
                                    "will erase all records, and delete all associated files)"))) {
         return false;
     }
-    auto& services = session.services();
-    Host& host = services.host;
-    const QString songFolder = session.ConnectedCardFolder() + QStringLiteral("WM");
-    DeleteTreeReport report;
+    Host& host = session.services().host;
+    CardTransaction& card = session.Card();
+    IoStatus songFolder;
     {
         LibrarySession::BusyScope busy(session);
         BrowserDisabledScope disabled(host);
@@ -41,17 +38,16 @@ bool RunClearCommand(LibrarySession& session, Prompt& prompt) {
             return false;
         }
         host.AddNotifyMessage(QStringLiteral("Database cleared, deleting files..."), 30);
-        report = DeleteTree(services.fileSystem, host, songFolder);
-        CreateFolderPath(services.fileSystem, songFolder);
+        // The files go once the empty library is on the card; until then they are pending.
+        card.ClearSongFolderAfterCommit();
+        songFolder = card.PrepareSongFolder(CardSongFolder(card.CardFolder()));
         host.AddNotifyMessage(QStringLiteral("Complete. You library is empty now"), 30);
     }
-    if (report.filesNotDeleted > 0 || report.foldersNotRemoved > 0) {
+    if (!songFolder.ok()) {
         prompt.Warn(kTitleOrvane,
-                    QStringLiteral("The library is empty, but %1 files and %2 folders could not "
-                                   "be deleted from the card's song folder.\n%3")
-                        .arg(report.filesNotDeleted)
-                        .arg(report.foldersNotRemoved)
-                        .arg(report.firstFailure));
+                    QStringLiteral("The library is empty, but the card's song folder could not "
+                                   "be made again.\n%1")
+                        .arg(songFolder.message()));
     }
     return true;
 }

@@ -17,7 +17,12 @@ bool RunConnectCommand(LibrarySession& session, Prompt& prompt);
 // an "ldb.db" in a folder named exactly "WM_SYSTEM" is accepted; that folder's parent becomes
 // the card folder.
 bool RunManualConnectCommand(LibrarySession& session, Prompt& prompt, const QString& chosenFile);
-// Disconnect: writes the library back to the card; nothing when none is open.
+// Disconnect: writes the library back to the card; nothing when none is open. When the card's
+// library changed since connect, asks before writing over it. Files the commit could not
+// delete, and a card that did not confirm the write, are reported.
 bool RunDisconnectCommand(LibrarySession& session, Prompt& prompt);
+// After a disconnect that failed on quitting: asks whether to quit anyway and, on Yes, keeps
+// the working copy as an unsaved library and says where. True when the library was closed.
+bool OfferToQuitAnyway(LibrarySession& session, Prompt& prompt);
 
 }  // namespace orvane

@@ -1,6 +1,5 @@
 #include "library/delete_tree.h"
 
-#include <QStringList>
 #include <algorithm>
 
 #include "library/progress_caption.h"
@@ -11,55 +10,61 @@ namespace orvane {
 
 namespace {
 
-void NoteFailure(DeleteTreeReport& report, int& counter, const IoStatus& status) {
-    if (status.ok() || status.code() == IoStatus::Code::NotFound) {
-        return;
+// Records a failure; true when there was one.
+bool NoteFailure(DeleteTreeReport& report, int& counter, const IoStatus& status) {
+    if (status.ok() || status.code() == IoStatus::Code::NotFound ||
+        status.code() == IoStatus::Code::NotEmpty) {
+        return false;
     }
     if (report.firstFailure.isEmpty()) {
         report.firstFailure = status.message();
     }
     ++counter;
-}
-
-// Deletes the files breadth-first and returns every folder met, as paths relative to the
-// root that begin and end with "/"; the first is "/", the root itself.
-QStringList DeleteFiles(FileSystem& fileSystem, Host& host, const QString& root,
-                        DeleteTreeReport& report) {
-    QStringList folders{QStringLiteral("/")};
-    // The list grows while it is walked.
-    for (qsizetype i = 0; i < folders.size();) {
-        const QString folder = folders.at(i++);
-        const auto entries = fileSystem.ListFolder(root + folder);
-        if (!entries) {
-            continue;
-        }
-        for (const FolderEntry& entry : *entries) {
-            if (entry.kind == FolderEntry::Kind::Folder) {
-                folders.append(folder + entry.name + QLatin1Char('/'));
-            } else {
-                NoteFailure(report, report.filesNotDeleted,
-                            fileSystem.RemoveFile(root + folder + entry.name));
-            }
-            host.SetCaption(ProgressCaption(QStringLiteral("Removing files"),
-                                            TruncatedPercent(i, folders.size())));
-            host.ProcessEvents();
-        }
-    }
-    return folders;
+    return true;
 }
 
 }  // namespace
 
-DeleteTreeReport DeleteTree(FileSystem& fileSystem, Host& host, const QString& root) {
+FileTree ListTree(FileSystem& fileSystem, const QString& root) {
+    FileTree tree;
+    QStringList found{root};
+    // The list grows while it is walked.
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        const auto entries = fileSystem.ListFolder(found.at(i));
+        if (!entries) {
+            continue;
+        }
+        for (const FolderEntry& entry : *entries) {
+            const QString path = found.at(i) + u'/' + entry.name;
+            if (entry.kind == FolderEntry::Kind::Folder) {
+                found.append(path);
+            } else {
+                tree.files.append(path);
+            }
+        }
+    }
+    found.removeFirst();
+    // A folder's sub-folders have longer paths, so longest first puts it after them.
+    std::stable_sort(found.begin(), found.end(),
+                     [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    tree.folders = found;
+    return tree;
+}
+
+DeleteTreeReport DeleteFilesAndFolders(FileSystem& fileSystem, Host& host, const QStringList& files,
+                                       const QStringList& folders) {
     PlainCaptionOnExit plainCaption(host);
     DeleteTreeReport report;
-    QStringList folders = DeleteFiles(fileSystem, host, root, report);
-    // Longest first puts every folder after the folders inside it.
-    std::stable_sort(folders.begin(), folders.end(),
-                     [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (NoteFailure(report, report.filesNotDeleted, fileSystem.RemoveFile(files.at(i)))) {
+            report.filesLeft.append(files.at(i));
+        }
+        host.SetCaption(ProgressCaption(QStringLiteral("Removing files"),
+                                        TruncatedPercent(i + 1, files.size())));
+        host.ProcessEvents();
+    }
     for (qsizetype j = 0; j < folders.size(); ++j) {
-        NoteFailure(report, report.foldersNotRemoved,
-                    fileSystem.RemoveFolder(root + folders.at(j).chopped(1)));
+        NoteFailure(report, report.foldersNotRemoved, fileSystem.RemoveFolder(folders.at(j)));
         host.SetCaption(ProgressCaption(QStringLiteral("Removing folders"),
                                         TruncatedPercent(j, folders.size())));
         host.ProcessEvents();

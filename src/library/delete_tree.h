@@ -1,25 +1,40 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace orvane {
 
 class FileSystem;
 class Host;
 
-// What DeleteTree left behind. A file or folder already gone is no failure.
+// What ListTree found below a folder, as host paths.
+struct FileTree {
+    // Breadth-first: a folder's files (in name order) before those of its sub-folders.
+    // Links count as files and are never followed, so a walk never leaves its root.
+    QStringList files;
+    // In the order they can be removed: every folder after the folders inside it, folders of
+    // one depth in the order found. The root itself is not among them.
+    QStringList folders;
+};
+
+// Every file and folder below `root` (no trailing "/"); nothing when it cannot be read.
+FileTree ListTree(FileSystem& fileSystem, const QString& root);
+
+// What DeleteFilesAndFolders left behind. A file or folder already gone is no failure, nor is
+// a folder that still holds something: it is kept.
 struct DeleteTreeReport {
     int filesNotDeleted = 0;
     int foldersNotRemoved = 0;
-    QString firstFailure;  // the first failure's message, file or folder
+    QString firstFailure;   // the first failure's message, file or folder
+    QStringList filesLeft;  // the files that could not be deleted
 };
 
-// Deletes every file and folder below `root` (no trailing "/"), then `root` itself when it
-// ends up empty. Each folder's entries are taken sorted by name; a folder is removed only
-// after its sub-folders. Links are never followed: a link is deleted like a file. Whatever
-// cannot be deleted stays, and so do the folders that hold it. Captions
-// "Docomo Orvane [Removing files - N%]" and "[Removing folders - N%]", window messages
-// after each entry, the plain caption at the end.
-DeleteTreeReport DeleteTree(FileSystem& fileSystem, Host& host, const QString& root);
+// Deletes `files`, then removes `folders` in the order given, each only if it ended up empty.
+// Captions "Docomo Orvane [Removing files - N%]" and "[Removing folders - N%]" (the folder
+// figure starts at 0 and never shows 100), window messages after each, and the plain caption
+// at the end.
+DeleteTreeReport DeleteFilesAndFolders(FileSystem& fileSystem, Host& host, const QStringList& files,
+                                       const QStringList& folders);
 
 }  // namespace orvane

@@ -1,33 +1,25 @@
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 #include <memory>
 
 #include "import/copy_progress.h"
+#include "library/card_transaction.h"
 #include "library/library_db.h"
+#include "library/session_error.h"
 #include "platform/app_paths.h"
-#include "platform/error.h"
 
 namespace orvane {
 
 class Clock;
 class FileSystem;
 class Host;
-class Prompt;
 class VolumeSource;
 
-// Connecting or disconnecting failed; the message says what to do.
-class SessionError : public Error {
-public:
-    using Error::Error;
-};
-
-// The library the program works on: the card it belongs to, the open working copy of its
-// "ldb.db", and the copy progress state. The window and orvane-cli each hold one. The card's
-// library is never edited in place: connecting copies it to the working copy, and
-// disconnecting writes the working copy back in a way that never leaves the card without a
-// library.
+// The library the program works on: the card it belongs to, the card transaction that holds
+// the open working copy of its "ldb.db", and the copy progress state. The window and
+// orvane-cli each hold one. The card's library is never edited in place: connecting copies
+// it to the working copy, and disconnecting commits it back (doc/card-transaction.md).
 class LibrarySession {
 public:
     struct Services {
@@ -39,39 +31,45 @@ public:
     };
 
     explicit LibrarySession(Services services);
-    // Closes the library without writing it back; the working copy stays on disk and the next
-    // connect keeps it among the backups.
+    // Closes the library without writing it back; the next connect keeps the working copy
+    // among the backups and undoes this session's copies on the card.
     ~LibrarySession();
     LibrarySession(const LibrarySession&) = delete;
     LibrarySession& operator=(const LibrarySession&) = delete;
 
-    bool IsConnected() const { return db_ != nullptr; }
+    bool IsConnected() const { return card_ != nullptr; }
     // REQUIRES: IsConnected().
-    LibraryDb& Db() { return *db_; }
+    LibraryDb& Db() { return card_->Db(); }
+    // Every change to the card goes through it. REQUIRES: IsConnected().
+    CardTransaction& Card() { return *card_; }
 
     // The card folder ("…/PRIVATE/DOCOMO/MMFILE/", with the trailing "/"); empty until a card
     // is found or chosen.
     const QString& CardFolder() const { return cardFolder_; }
     void SetCardFolder(const QString& folder) { cardFolder_ = folder; }
-    // The card folder of the open library: where disconnecting writes it back.
-    const QString& ConnectedCardFolder() const { return connectedCardFolder_; }
-    // The volume root that holds the card folder, as the status bar shows it.
-    static QString VolumeRootOf(const QString& cardFolder);
+    // The card folder of the open library: where disconnecting writes it back; empty when
+    // none is open.
+    QString ConnectedCardFolder() const { return card_ ? card_->CardFolder() : QString(); }
 
     CopyProgressState& CopyState() { return copyState_; }
     Services& services() { return services_; }
 
-    // Copies the card's library at `cardFolder` + "WM_SYSTEM/ldb.db" to the working copy and
-    // opens it. An open library is written back first. Keeps a backup of the card's library
-    // (the last 10) and of a working copy that an earlier run left behind. Throws
-    // SessionError, leaving the session disconnected, when the library is held by another
-    // Orvane, cannot be copied or is no library; throws it with the library still open when
-    // the open library could not be written back first.
+    // Begins a card transaction on the library at `cardFolder` + "WM_SYSTEM/ldb.db". An
+    // open library is committed first. Throws SessionError, leaving the session
+    // disconnected, when the card is held by another Orvane or its library cannot be copied
+    // or used; throws it with the library still open when the open library could not be
+    // committed first.
     void ConnectDatabase(const QString& cardFolder);
-    // Writes the working copy back over the card's library and closes it; nothing when no
-    // library is open. Throws SessionError when the write-back fails: the card keeps its
-    // previous library, and the library stays open with every change.
-    void DisconnectDatabase();
+    // Commits the working copy back to the card and closes it; nothing when no library is
+    // open. Throws WriteBackError (CardChangedError when the card's library changed since
+    // connect and `overwrite` is IfUnchanged) with the library still open and every change
+    // kept; throws SessionError, disconnected, in the rare case that the library cannot be
+    // opened again after a failed write-back.
+    CommitReport DisconnectDatabase(
+        CardTransaction::Overwrite overwrite = CardTransaction::Overwrite::IfUnchanged);
+    // Ends the session without writing back: the working copy goes to the backups as an
+    // unsaved library, whose path comes back. Nothing when no library is open.
+    QString AbandonChanges();
 
     // Room the card must keep for writing the library back: the working copy's size and a
     // margin for its growth.
@@ -111,22 +109,14 @@ public:
     bool HoldOffEdit();
 
 private:
-    void Open(const QString& cardFolder);
-    void WriteBack();
-    void KeepBackups();
-    void Release();
+    CardTransaction::Services TransactionServices();
 
     Services services_;
-    std::unique_ptr<LibraryDb> db_;
-    std::unique_ptr<QLockFile> lock_;
+    std::unique_ptr<CardTransaction> card_;
     QString cardFolder_;
-    QString connectedCardFolder_;
     CopyProgressState copyState_;
     int busy_ = 0;
     int editable_ = 0;
 };
-
-// The card's library file below a card folder.
-QString CardLibraryPath(const QString& cardFolder);
 
 }  // namespace orvane

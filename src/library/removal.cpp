@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "library/card_layout.h"
 #include "library/entities.h"
 #include "library/library_db.h"
 #include "library/progress_caption.h"
-#include "platform/file_system.h"
 #include "platform/host.h"
 
 namespace orvane {
@@ -51,19 +51,6 @@ void Add(RemovalReport& total, const RemovalReport& part) {
     total.filesNotDeleted += part.filesNotDeleted;
 }
 
-// The song file's host path, or nothing when the stored folder or name climbs out of the
-// song folder: the library comes from the card and must not reach the rest of the disk.
-std::optional<QString> SongFilePath(const QString& cardFolder, QString rootPath,
-                                    const QString& fileName) {
-    // The extra "/" keeps a root path stored without its trailing "\" working.
-    const QString relative =
-        rootPath.replace(QLatin1Char('\\'), QLatin1Char('/')) + QLatin1Char('/') + fileName;
-    if (relative.split(QLatin1Char('/')).contains(QStringLiteral(".."))) {
-        return std::nullopt;
-    }
-    return cardFolder + QStringLiteral("WM/") + relative;
-}
-
 void DeleteSongFile(RemovalContext& context, const DbRow& stored, RemovalReport& report) {
     const QString rootPath = stored.at(0).toString();
     const QString fileName = stored.at(1).toString();
@@ -74,10 +61,7 @@ void DeleteSongFile(RemovalContext& context, const DbRow& stored, RemovalReport&
                                 .arg(fileName, rootPath));
         return;
     }
-    const IoStatus status = context.fileSystem.RemoveFile(*path);
-    if (!status.ok() && status.code() != IoStatus::Code::NotFound) {
-        NoteFailure(report, status.message());
-    }
+    context.deleteAfterCommit(*path);
 }
 
 QList<qint32> CollectKeys(LibraryDb& db, const QString& query, qint32 key) {

@@ -1,35 +1,37 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace orvane {
 
-class FileSystem;
 class Host;
 class LibraryDb;
 
-// Where a removal finds the song files and how it shows its progress.
+// Where a removal finds the song files, where it hands them for deleting, and how it shows
+// its progress.
 struct RemovalContext {
     LibraryDb& db;
-    FileSystem& fileSystem;
     Host& host;
     QString cardFolder;  // the card folder, ending in "/" (holds WM/ and WM_SYSTEM/)
+    // Takes a song file (host path) to delete once the library that no longer names it is on
+    // the card: the card transaction's DeleteAfterCommit.
+    std::function<void(const QString& file)> deleteAfterCommit;
 };
 
 // What a removal could not do; the records go regardless. The caller decides what to show.
 struct RemovalReport {
     int songsRemoved = 0;
-    int filesNotDeleted = 0;  // files that existed but could not be deleted
+    int filesNotDeleted = 0;  // files left alone: their stored path leads outside the song folder
     QString firstFailure;     // the first such failure's message
 };
 
-// Deletes the song's file from the card, then, as one transaction, its record, its
-// playlist entries and the artist, album, album artist and genre it leaves unused. A key
-// that names no song changes nothing. A missing file is no failure; a file that cannot be
-// deleted (or whose stored path leads outside the song folder, and so is left alone) is
-// counted in the report. Lets window messages run once, between file and records.
-// REQUIRES: an open library; a failing statement throws DbError and undoes that song's
-// record changes.
+// Hands the song's file over for deleting after the commit, then, as one transaction,
+// removes its record, its playlist entries and the artist, album, album artist and genre it
+// leaves unused. A key that names no song changes nothing. A stored path that leads outside
+// the song folder is left alone and counted in the report. Lets window messages run once,
+// between file and records. REQUIRES: an open library; a failing statement throws DbError and
+// undoes that song's record changes.
 RemovalReport RemoveSong(RemovalContext& context, qint32 songKey);
 
 // The group removals: each collects the keys of its songs first, removes them one by one

@@ -33,6 +33,12 @@ const KindInfo& InfoOf(LibraryItemKind kind) {
 
 }  // namespace
 
+RemovalContext SessionRemovalContext(LibrarySession& session) {
+    return RemovalContext{
+        session.Db(), session.services().host, session.ConnectedCardFolder(),
+        [&session](const QString& file) { session.Card().DeleteAfterCommit(file); }};
+}
+
 std::optional<LibraryItemKind> LibraryItemKindNamed(const QString& name) {
     for (const KindInfo& info : kKinds) {
         if (name == QLatin1String(info.name)) {
@@ -55,9 +61,7 @@ std::optional<RemovalReport> RemoveLibraryItem(LibrarySession& session, LibraryI
         return std::nullopt;
     }
     LibrarySession::BusyScope busy(session);
-    auto& services = session.services();
-    RemovalContext context{session.Db(), services.fileSystem, services.host,
-                           session.ConnectedCardFolder()};
+    RemovalContext context = SessionRemovalContext(session);
     switch (kind) {
         case LibraryItemKind::Song:
             return RemoveSong(context, key);

@@ -5,8 +5,8 @@
 namespace orvane {
 
 // Where the program keeps its own files. $ORVANE_HOME holds all of them when set (tests
-// always set it); otherwise the settings go below ~/.config/orvane and the working copy of
-// the library below ~/.local/share/orvane.
+// always set it); otherwise the settings go below ~/.config/orvane and the working copies of
+// the library and its backups below ~/.local/share/orvane.
 class AppPaths {
 public:
     static AppPaths FromEnvironment();
@@ -14,8 +14,8 @@ public:
     static AppPaths InFolder(const QString& folder);
 
     QString SettingsFile() const { return configFolder_ + QStringLiteral("/settings.ini"); }
-    QString WorkingCopy() const { return dataFolder_ + QStringLiteral("/ldb.db"); }
-    QString LockFile() const { return dataFolder_ + QStringLiteral("/ldb.db.lock"); }
+    // One folder per session on a card, holding its working copy and what it did on the card.
+    QString SessionsFolder() const { return dataFolder_ + QStringLiteral("/sessions"); }
     QString BackupsFolder() const { return dataFolder_ + QStringLiteral("/backups"); }
     QString DataFolder() const { return dataFolder_; }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace orvane {
@@ -10,7 +12,7 @@ namespace orvane {
 // Outcome of one file-system call. A failure carries a message a person can act on.
 class IoStatus {
 public:
-    enum class Code { Ok, AlreadyExists, AccessDenied, NotFound, NoSpace, Other };
+    enum class Code { Ok, AlreadyExists, AccessDenied, NotFound, NoSpace, NotEmpty, Busy, Other };
 
     IoStatus() = default;
     static IoStatus Failure(Code code, QString message) {
@@ -32,6 +34,7 @@ private:
 struct FileInfo {
     bool isFolder = false;
     quint64 size = 0;
+    quint64 device = 0;  // the file system that holds it
 };
 
 struct FolderEntry {
@@ -44,6 +47,18 @@ struct FolderEntry {
     bool hidden = false;  // the name begins with "."
 };
 
+// An advisory lock, held until the object is destroyed (or the process ends).
+class FileLock {
+public:
+    virtual ~FileLock() = default;
+};
+
+// How CopyFile treats its target.
+enum class CopyMode {
+    Replace,    // an existing target is overwritten
+    CreateNew,  // the target must not exist, not even as a link: nothing outside is written
+};
+
 // The operating system's files, behind an interface so that tests can inject failures.
 // Paths use "/".
 class FileSystem {
@@ -53,19 +68,29 @@ public:
 
     virtual ~FileSystem() = default;
 
-    // Copies in 1 MiB chunks, replacing an existing target, and flushes the target to the
-    // device before it reports success. On failure the partial target is removed.
+    // Copies in 1 MiB chunks and flushes the target to the device before it reports
+    // success. On failure the partial target is removed.
     virtual IoStatus CopyFile(const QString& source, const QString& target,
-                              const ChunkCallback& onChunk) = 0;
+                              const ChunkCallback& onChunk, CopyMode mode = CopyMode::Replace) = 0;
+    // The whole content of a file.
+    virtual IoStatus ReadFile(const QString& path, QByteArray& content) = 0;
+    // Replaces `path` with `content` in one step: written beside it, flushed, renamed over
+    // it, its folder flushed. A kill leaves the old content or the new, never a mix.
+    virtual IoStatus WriteFileAtomically(const QString& path, const QByteArray& content) = 0;
     virtual IoStatus RemoveFile(const QString& path) = 0;
     // Creates one folder; its parent must exist.
     virtual IoStatus MakeFolder(const QString& path) = 0;
-    // Removes an empty folder.
+    // Removes an empty folder; a folder that is not empty fails with Code::NotEmpty.
     virtual IoStatus RemoveFolder(const QString& path) = 0;
     // Renames `from` to `to`, replacing `to` in one step.
     virtual IoStatus Rename(const QString& from, const QString& to) = 0;
     // Flushes a folder's entries (after a rename or a new file) to the device.
     virtual IoStatus SyncFolder(const QString& path) = 0;
+    // Flushes everything written to the file system that holds `path`.
+    virtual IoStatus SyncFileSystem(const QString& path) = 0;
+    // Takes an exclusive lock on a folder that every process of every user on this computer
+    // sees; `lock` holds it. Fails with Code::Busy while another holds it.
+    virtual IoStatus LockFolder(const QString& path, std::unique_ptr<FileLock>& lock) = 0;
     // Follows links; nothing when the path does not exist.
     virtual std::optional<FileInfo> Stat(const QString& path) = 0;
     // The entries of a folder without "." and "..", sorted by name; nothing when it cannot

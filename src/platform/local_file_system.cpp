@@ -1,5 +1,6 @@
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -19,6 +20,12 @@ IoStatus IoStatus::FromErrno(int error, const QString& what) {
     switch (error) {
         case EEXIST:
             code = Code::AlreadyExists;
+            break;
+        case EWOULDBLOCK:
+            code = Code::Busy;
+            break;
+        case ENOTEMPTY:
+            code = Code::NotEmpty;
             break;
         case EACCES:
         case EPERM:
@@ -87,17 +94,32 @@ bool WriteAll(int fd, const char* data, size_t size) {
     return true;
 }
 
+// flock() on an open folder: released when the descriptor closes, by the kernel when the
+// process dies, and seen by every process on this computer whatever its user.
+class FolderLock final : public FileLock {
+public:
+    explicit FolderLock(int fd) : fd_(fd) {}
+    bool valid() const { return fd_.valid(); }
+    int get() const { return fd_.get(); }
+
+private:
+    Descriptor fd_;
+};
+
 class PosixFileSystem final : public FileSystem {
 public:
-    IoStatus CopyFile(const QString& source, const QString& target,
-                      const ChunkCallback& onChunk) override {
+    IoStatus CopyFile(const QString& source, const QString& target, const ChunkCallback& onChunk,
+                      CopyMode mode) override {
         const QString what = QStringLiteral("Could not copy %1 to %2").arg(source, target);
         Descriptor in(::open(Native(source).constData(), O_RDONLY | O_CLOEXEC));
         if (!in.valid()) {
             return IoStatus::FromErrno(errno, what);
         }
         // Not truncated on open: a target that is the source itself must survive.
-        Descriptor out(::open(Native(target).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+        const int createFlags =
+            mode == CopyMode::CreateNew ? O_CREAT | O_EXCL | O_NOFOLLOW : O_CREAT;
+        Descriptor out(
+            ::open(Native(target).constData(), O_WRONLY | createFlags | O_CLOEXEC, 0644));
         if (!out.valid()) {
             return IoStatus::FromErrno(errno, what);
         }
@@ -148,6 +170,58 @@ public:
         return {};
     }
 
+    IoStatus ReadFile(const QString& path, QByteArray& content) override {
+        const QString what = QStringLiteral("Could not read %1").arg(path);
+        Descriptor in(::open(Native(path).constData(), O_RDONLY | O_CLOEXEC));
+        if (!in.valid()) {
+            return IoStatus::FromErrno(errno, what);
+        }
+        struct stat st {};
+        if (::fstat(in.get(), &st) != 0) {
+            return IoStatus::FromErrno(errno, what);
+        }
+        content.clear();
+        content.reserve(static_cast<qsizetype>(st.st_size));
+        std::vector<char> buffer(kChunkBytes);
+        for (;;) {
+            const ssize_t got = ::read(in.get(), buffer.data(), buffer.size());
+            if (got < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                return IoStatus::FromErrno(errno, what);
+            }
+            if (got == 0) {
+                return {};
+            }
+            content.append(buffer.data(), got);
+        }
+    }
+
+    IoStatus WriteFileAtomically(const QString& path, const QByteArray& content) override {
+        const QString what = QStringLiteral("Could not write %1").arg(path);
+        const QString temporary = path + QStringLiteral(".tmp");
+        ::unlink(Native(temporary).constData());
+        Descriptor out(::open(Native(temporary).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+        if (!out.valid()) {
+            return IoStatus::FromErrno(errno, what);
+        }
+        if (!WriteAll(out.get(), content.constData(), static_cast<size_t>(content.size())) ||
+            ::fsync(out.get()) != 0 || out.Close() != 0) {
+            const int error = errno;
+            ::unlink(Native(temporary).constData());
+            return IoStatus::FromErrno(error, what);
+        }
+        if (::rename(Native(temporary).constData(), Native(path).constData()) != 0) {
+            const int error = errno;
+            ::unlink(Native(temporary).constData());
+            return IoStatus::FromErrno(error, what);
+        }
+        const qsizetype slash = path.lastIndexOf(u'/');
+        return SyncFolder(slash > 0 ? path.left(slash) : QStringLiteral("/"));
+    }
+
     IoStatus RemoveFile(const QString& path) override {
         if (::unlink(Native(path).constData()) != 0) {
             return IoStatus::FromErrno(errno, QStringLiteral("Could not delete %1").arg(path));
@@ -192,12 +266,41 @@ public:
         return {};
     }
 
+    IoStatus SyncFileSystem(const QString& path) override {
+        const QString what = QStringLiteral("Could not flush the file system of %1").arg(path);
+        Descriptor any(::open(Native(path).constData(), O_RDONLY | O_CLOEXEC));
+        if (!any.valid()) {
+            return IoStatus::FromErrno(errno, what);
+        }
+        if (::syncfs(any.get()) != 0) {
+            return IoStatus::FromErrno(errno, what);
+        }
+        return {};
+    }
+
+    IoStatus LockFolder(const QString& path, std::unique_ptr<FileLock>& lock) override {
+        const QString what = QStringLiteral("Could not lock the folder %1").arg(path);
+        auto held = std::make_unique<FolderLock>(
+            ::open(Native(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!held->valid()) {
+            return IoStatus::FromErrno(errno, what);
+        }
+        while (::flock(held->get(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EINTR) {
+                return IoStatus::FromErrno(errno, what);
+            }
+        }
+        lock = std::move(held);
+        return {};
+    }
+
     std::optional<FileInfo> Stat(const QString& path) override {
         struct stat st {};
         if (::stat(Native(path).constData(), &st) != 0) {
             return std::nullopt;
         }
-        return FileInfo{S_ISDIR(st.st_mode), static_cast<quint64>(st.st_size)};
+        return FileInfo{S_ISDIR(st.st_mode), static_cast<quint64>(st.st_size),
+                        static_cast<quint64>(st.st_dev)};
     }
 
     std::optional<QList<FolderEntry>> ListFolder(const QString& path) override {

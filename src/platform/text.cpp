@@ -14,4 +14,9 @@ QString TrimSpaces(const QString& text) {
     return text.mid(begin, end - begin);
 }
 
+QString ParentFolder(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash < 0 ? QString() : path.left(slash);
+}
+
 }  // namespace orvane

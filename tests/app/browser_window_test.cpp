@@ -202,6 +202,10 @@ private Q_SLOTS:
         QCOMPARE(f.list().RowCount(), 5);
         for (int row = 1; row <= 5; ++row) QCOMPARE(f.Cell(row, 3), QStringLiteral("0"));
         QVERIFY(f.list().isEnabled());
+        // The files go once the empty library is on the card.
+        QVERIFY(!QDir(f.card.songFolder()).isEmpty());
+        f.window->Disconnect();
+        QVERIFY(QDir(f.card.songFolder()).exists());
         QVERIFY(QDir(f.card.songFolder()).isEmpty());
     }
 

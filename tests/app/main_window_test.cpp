@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "app/browser_view.h"
+#include "library/card_layout.h"
 #include "library/library_session.h"
 #include "window_fixture.h"
 
@@ -167,7 +168,7 @@ private Q_SLOTS:
         f.window->ConnectAuto();
         QVERIFY(f.window->Session().IsConnected());
         QCOMPARE(f.window->PanelText(1), QStringLiteral("Connected"));
-        QCOMPARE(f.window->PanelText(2), LibrarySession::VolumeRootOf(f.card.cardFolder()));
+        QCOMPARE(f.window->PanelText(2), VolumeRootOf(f.card.cardFolder()));
         QCOMPARE(f.window->Browser().CurrentPath(), QStringLiteral("/"));
         QCOMPARE(f.window->List().RowCount(), 5);
 
@@ -177,7 +178,7 @@ private Q_SLOTS:
         QCOMPARE(f.window->PanelText(2), QString());
         QCOMPARE(f.window->List().RowCount(), 0);
         QCOMPARE(f.window->List().ColumnCount(), 0);
-        QVERIFY(!QFile::exists(f.paths.WorkingCopy()));
+        QVERIFY(QDir(f.paths.SessionsFolder()).isEmpty());
         QVERIFY(f.prompt.shown.isEmpty());
     }
 

@@ -249,7 +249,10 @@ private Q_SLOTS:
     }
 
     void aSongFileLeftOnTheCardIsReported() {
-        f_->files.failRemoveFile << QStringLiteral("One.wma");
+        // A stored path that climbs out of the song folder is never followed.
+        f_->db().QueryRow(
+            QStringLiteral("UPDATE songinfo SET DB_Song_RootPath = '..\\' WHERE DB_Song_ID = ?"),
+            {songs_[0]});
         ShowSongs();
         table_.Select(2);
         f_->prompt.setNextAnswer(true);

@@ -60,7 +60,7 @@ private Q_SLOTS:
         QCOMPARE(text.status, 0);
         QVERIFY(text.out.startsWith(QStringLiteral("songs: 3\nartists: 2\n")));
         QCOMPARE(FileBytes(card_->libraryPath()), before);
-        QVERIFY(!QFile::exists(AppPaths::InFolder(home_->path()).WorkingCopy()));
+        QVERIFY(!QDir(AppPaths::InFolder(home_->path()).SessionsFolder()).exists());
         QCOMPARE(Run({QStringLiteral("info"), QStringLiteral("--xml")}).status, 2);
     }
 
@@ -140,9 +140,14 @@ private Q_SLOTS:
                                                    "Album_Name = 'Blue'"))},
                                files);
         QCOMPARE(run.status, 1);
-        QVERIFY(run.err.contains(QStringLiteral("1 song files could not be deleted")));
+        QVERIFY2(run.err.contains(QStringLiteral("the library was written to the card, but 1 song "
+                                                 "files it no longer names could not be deleted")),
+                 qPrintable(run.err));
         QCOMPARE(Sql(QStringLiteral("SELECT group_concat(DB_Song_Title) FROM songinfo")),
                  QStringLiteral("Three"));
+        // The next run finishes the delete.
+        QCOMPARE(Run({QStringLiteral("rm"), QStringLiteral("song"), QStringLiteral("999")}).status, 1);
+        QVERIFY(!QFile::exists(card_->songFolder() + QStringLiteral("Nova/Blue/One.wma")));
     }
 
     void clearNeedsYes() {

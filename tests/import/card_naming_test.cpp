@@ -7,6 +7,7 @@
 
 #include "fake_clock.h"
 #include "faulty_file_system.h"
+#include "platform/text.h"
 
 using namespace orvane;
 using namespace orvane::test;
@@ -15,25 +16,6 @@ namespace {
 
 // Seen as 4271936.137 after scaling to nine digits.
 constexpr float kRandom = 0.004271936f;
-
-// Records each folder creation with its outcome; chosen paths fail with a chosen code.
-class RecordingFolders : public FaultyFileSystem {
-public:
-    IoStatus MakeFolder(const QString& path) override {
-        const IoStatus status = failMakeFolder.contains(path)
-                                    ? IoStatus::Failure(failMakeFolder[path], QStringLiteral("no"))
-                                    : FaultyFileSystem::MakeFolder(path);
-        attempts.append(path);
-        if (status.ok()) {
-            created.append(path);
-        }
-        return status;
-    }
-
-    QMap<QString, IoStatus::Code> failMakeFolder;
-    QStringList attempts;
-    QStringList created;
-};
 
 void Touch(const QString& path) {
     QFile file(path);
@@ -249,73 +231,6 @@ private Q_SLOTS:
                  std::nullopt);
         // Another name in the same folder is still free.
         QVERIFY(UniqueCardPath(dir.filePath(QStringLiteral("Other.wma")), fileSystem, varied));
-    }
-
-    void createFolderPathMakesMissingLevelsTopDown() {
-        QTemporaryDir dir;
-        const QString base = dir.filePath(QStringLiteral("WM"));
-        QVERIFY(QDir().mkpath(base));
-        const QString deepest = base + QStringLiteral("/Artist/Album/Disc 1");
-        RecordingFolders fileSystem;
-        CreateFolderPath(fileSystem, deepest);
-        QCOMPARE(fileSystem.created,
-                 QStringList({base + "/Artist", base + "/Artist/Album", deepest}));
-        QVERIFY(QFileInfo(deepest).isDir());
-
-        fileSystem.attempts.clear();
-        fileSystem.created.clear();
-        CreateFolderPath(fileSystem, deepest);
-        QCOMPARE(fileSystem.attempts, QStringList({deepest}));
-        QVERIFY(fileSystem.created.isEmpty());
-    }
-
-    void createFolderPathWithTrailingSlash() {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("WM/Artist/"));
-        FaultyFileSystem fileSystem;
-        CreateFolderPath(fileSystem, path);
-        QVERIFY(QFileInfo(path).isDir());
-    }
-
-    void createFolderPathStopsWhenItCannotGoOn_data() {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("deniedPath");
-        QTest::addColumn<int>("attempts");
-        // A file in the way: the levels below it cannot be made, and the climb ends at it.
-        QTest::newRow("file in the way") << "blocker/WM/Artist"
-                                         << "" << 5;
-        QTest::newRow("access denied stops the climb") << "WM/Artist/Album"
-                                                       << "WM/Artist/Album" << 1;
-        QTest::newRow("empty path") << ""
-                                    << "" << 1;
-    }
-    void createFolderPathStopsWhenItCannotGoOn() {
-        QFETCH(QString, path);
-        QFETCH(QString, deniedPath);
-        QFETCH(int, attempts);
-        QTemporaryDir dir;
-        Touch(dir.filePath(QStringLiteral("blocker")));
-        RecordingFolders fileSystem;
-        const QString full = path.isEmpty() ? path : dir.filePath(path);
-        if (!deniedPath.isEmpty()) {
-            fileSystem.failMakeFolder[dir.filePath(deniedPath)] = IoStatus::Code::AccessDenied;
-        }
-        CreateFolderPath(fileSystem, full);
-        QCOMPARE(fileSystem.attempts.size(), attempts);
-        QVERIFY(fileSystem.created.isEmpty());
-    }
-
-    void createFolderPathOfBareName() {
-        QTemporaryDir dir;
-        const QString previous = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(dir.path()));
-        RecordingFolders fileSystem;
-        CreateFolderPath(fileSystem, QStringLiteral("solo"));
-        fileSystem.failMakeFolder[QStringLiteral("other")] = IoStatus::Code::NotFound;
-        CreateFolderPath(fileSystem, QStringLiteral("other"));
-        QDir::setCurrent(previous);
-        QCOMPARE(fileSystem.attempts, QStringList({"solo", "other"}));
-        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("solo"))).isDir());
     }
 };
 

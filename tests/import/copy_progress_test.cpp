@@ -8,6 +8,7 @@
 #include "fake_clock.h"
 #include "fake_host.h"
 #include "faulty_file_system.h"
+#include "library/card_folders.h"
 
 using namespace orvane;
 using namespace orvane::test;
@@ -40,6 +41,14 @@ public:
         file.write(QByteArray(size, static_cast<char>('a' + size % 26)));
         return CopyJob{source, dir_.filePath(QStringLiteral("card/WM/Artist/Album/") + name),
                        static_cast<quint64>(size)};
+    }
+    // Options whose folders are made below the fixture's card folder.
+    CopyBatchOptions Options(FileSystem& fileSystem, quint64 keepFreeBytes = 0) {
+        const QString card = dir_.filePath(QStringLiteral("card"));
+        QDir().mkpath(card);
+        return CopyBatchOptions{keepFreeBytes, [&fileSystem, card](const QString& folder) {
+                                    return CreateFolderPath(fileSystem, folder, card);
+                                }};
     }
 
 private:
@@ -159,7 +168,8 @@ private Q_SLOTS:
         host.onEvents = [&] { clock.Advance(200); };
         FaultyFileSystem fileSystem;
 
-        const QList<IoStatus> statuses = RunCopyBatch(jobs, {}, state, fileSystem, host, clock);
+        const QList<IoStatus> statuses =
+            RunCopyBatch(jobs, fixture.Options(fileSystem), state, fileSystem, host, clock);
 
         QCOMPARE(statuses.size(), 3);
         for (qsizetype i = 0; i < jobs.size(); ++i) {
@@ -184,7 +194,8 @@ private Q_SLOTS:
         fileSystem.failCopyTo = {QStringLiteral("b_002")};
         fileSystem.failAfterBytes = 700;
 
-        const QList<IoStatus> statuses = RunCopyBatch(jobs, {}, state, fileSystem, host, clock);
+        const QList<IoStatus> statuses =
+            RunCopyBatch(jobs, fixture.Options(fileSystem), state, fileSystem, host, clock);
 
         QCOMPARE(statuses.size(), 3);
         QVERIFY(statuses[0].ok());
@@ -220,8 +231,8 @@ private Q_SLOTS:
         FaultyFileSystem fileSystem;
         fileSystem.freeBytes = free;
 
-        const QList<IoStatus> statuses =
-            RunCopyBatch(jobs, CopyBatchOptions{keep}, state, fileSystem, host, ClockAt(3600));
+        const QList<IoStatus> statuses = RunCopyBatch(jobs, fixture.Options(fileSystem, keep),
+                                                      state, fileSystem, host, ClockAt(3600));
 
         QCOMPARE(statuses.size(), 1);
         QCOMPARE(statuses[0].ok(), copied);
@@ -245,7 +256,9 @@ private Q_SLOTS:
         state.CopyTotalBytes = 10;
         FakeHost host;
         FaultyFileSystem fileSystem;
-        QVERIFY(RunCopyBatch({job}, {}, state, fileSystem, host, ClockAt(3600))[0].ok());
+        QVERIFY(RunCopyBatch({job}, fixture.Options(fileSystem), state, fileSystem, host,
+                             ClockAt(3600))[0]
+                    .ok());
         QCOMPARE(Read(job.target), Read(job.source));
     }
 };

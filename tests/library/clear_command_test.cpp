@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTest>
 
+#include "library/connection_commands.h"
 #include "library/library_keys.h"
 #include "library_builder.h"
 #include "session_fixture.h"
@@ -59,25 +60,61 @@ private Q_SLOTS:
         QVERIFY(RunClearCommand(*f_->session, f_->prompt));
         QCOMPARE(Songs(), 0);
         QCOMPARE(NextLibraryKey(f_->session->Db()), 1);
-        QVERIFY(QDir(f_->card.songFolder()).exists());
-        QVERIFY(QDir(f_->card.songFolder()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
         QCOMPARE(f_->host.notificationTexts(),
                  (QStringList{"Clearing database...", "Database cleared, deleting files...",
                               "Complete. You library is empty now"}));
         QCOMPARE(f_->host.browserEnabled, (QList<bool>{false, true}));
         QCOMPARE(f_->prompt.shown.size(), 1);  // only the question
+        // The card's library still names the files until the empty one replaces it.
+        QVERIFY(QFile::exists(f_->card.songFolder() + QStringLiteral("Other/Blue/B.wma")));
+
+        f_->session->DisconnectDatabase();
+        QVERIFY(QDir(f_->card.songFolder()).exists());
+        QVERIFY(QDir(f_->card.songFolder()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
     }
 
-    void fileThatCannotBeDeletedIsReported() {
+    // Songs imported after the clear, in the same session, are not among the files it deletes.
+    void songsAddedAfterTheClearStay() {
+        f_->prompt.setNextAnswer(true);
+        QVERIFY(RunClearCommand(*f_->session, f_->prompt));
+        LibraryBuilder library(f_->db(), f_->card.cardFolder());
+        TestSong song = TestSong::Of(QStringLiteral("New"), QStringLiteral("Nova"),
+                                     QStringLiteral("Blue"), QStringLiteral("Pop"));
+        song.fileName = QStringLiteral("New_001.wma");
+        library.AddSong(song);
+
+        f_->session->DisconnectDatabase();
+        QVERIFY(QFile::exists(f_->card.songFolder() + QStringLiteral("Nova/Blue/New_001.wma")));
+        QVERIFY(!QFile::exists(f_->card.songFolder() + QStringLiteral("Nova/Blue/A.wma")));
+        QVERIFY(!QFile::exists(f_->card.songFolder() + QStringLiteral("Other")));
+    }
+
+    void failedWriteBackDeletesNoFile() {
+        f_->prompt.setNextAnswer(true);
+        QVERIFY(RunClearCommand(*f_->session, f_->prompt));
+        f_->files.failRename = {QStringLiteral("WM_SYSTEM/ldb.db")};
+        const QByteArray before = FileBytes(f_->card.libraryPath());
+        QVERIFY_THROWS_EXCEPTION(WriteBackError, f_->session->DisconnectDatabase());
+        QVERIFY(QFile::exists(f_->card.songFolder() + QStringLiteral("Nova/Blue/A.wma")));
+        QVERIFY(QFile::exists(f_->card.songFolder() + QStringLiteral("Other/Blue/B.wma")));
+        QCOMPARE(FileBytes(f_->card.libraryPath()), before);
+        QVERIFY(f_->session->IsConnected());
+    }
+
+    void fileThatCannotBeDeletedIsReportedAtDisconnectAndRetried() {
         f_->files.failRemoveFile = {QStringLiteral("/B.wma")};
         f_->prompt.setNextAnswer(true);
         QVERIFY(RunClearCommand(*f_->session, f_->prompt));
-        QCOMPARE(Songs(), 0);
+        QVERIFY(RunDisconnectCommand(*f_->session, f_->prompt));
         QCOMPARE(f_->prompt.shown.size(), 2);
         QCOMPARE(f_->prompt.shown[1].icon, Prompt::Icon::Warning);
-        QVERIFY2(f_->prompt.shown[1].text.contains(QStringLiteral("1 files")),
+        QVERIFY2(f_->prompt.shown[1].text.contains(QStringLiteral("could not be deleted")),
                  qPrintable(f_->prompt.shown[1].text));
         QVERIFY(QFile::exists(f_->card.songFolder() + QStringLiteral("Other/Blue/B.wma")));
+
+        f_->files.failRemoveFile.clear();
+        f_->session->ConnectDatabase(f_->card.cardFolder());
+        QVERIFY(!QFile::exists(f_->card.songFolder() + QStringLiteral("Other/Blue/B.wma")));
     }
 
     void failingStatementClearsNothing() {

@@ -63,7 +63,10 @@ struct TwoSongCard {
         WriteFile(root + QStringLiteral("/A/B/song_001.wma"));
         WriteFile(root + QStringLiteral("/A/C/song_002.wma"));
     }
-    DeleteTreeReport Delete() { return DeleteTree(files, host, root); }
+    DeleteTreeReport Delete() {
+        const FileTree tree = ListTree(files, root);
+        return DeleteFilesAndFolders(files, host, tree.files, tree.folders);
+    }
     bool Exists(const QString& below) const { return QFileInfo::exists(root + below); }
 };
 
@@ -84,22 +87,21 @@ private Q_SLOTS:
 
         QCOMPARE(c_->files.deletes,
                  (QStringList{"file WM/A/B/song_001.wma", "file WM/A/C/song_002.wma",
-                              "folder WM/A/B", "folder WM/A/C", "folder WM/A", "folder WM"}));
-        QVERIFY(!c_->Exists(QString()));
+                              "folder WM/A/B", "folder WM/A/C", "folder WM/A"}));
+        QVERIFY(!c_->Exists("/A"));
+        QVERIFY(c_->Exists(QString()));  // the root itself stays
         QCOMPARE(report.filesNotDeleted, 0);
         QCOMPARE(report.foldersNotRemoved, 0);
         QVERIFY(report.firstFailure.isEmpty());
     }
 
-    // Files: i folders searched of the folders known so far. Folders: j removed of n, so
-    // never 100.
+    // Files: i deleted of n. Folders: j removed of n before each, so never 100.
     void showsBothPhasesThenThePlainCaption() {
         c_->Delete();
 
-        QCOMPARE(c_->host.captions,
-                 (QStringList{Files(50), Files(66), Files(50), Files(75), Files(100), Folders(0),
-                              Folders(25), Folders(50), Folders(75), kAppCaption}));
-        QCOMPARE(c_->host.eventPasses, 9);
+        QCOMPARE(c_->host.captions, (QStringList{Files(50), Files(100), Folders(0), Folders(33),
+                                                 Folders(66), kAppCaption}));
+        QCOMPARE(c_->host.eventPasses, 5);
     }
 
     // Folders of one length go in the order they were found (enough of them that an
@@ -121,7 +123,7 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(removed, expected);
-        QVERIFY(!c_->Exists(QString()));
+        QVERIFY(!c_->Exists("/D00"));
     }
 
     void undeletableFileKeepsItsFoldersUpToTheRoot() {
@@ -132,8 +134,9 @@ private Q_SLOTS:
         QVERIFY(c_->Exists("/A/B/song_001.wma"));
         QVERIFY(!c_->Exists("/A/C"));
         QCOMPARE(report.filesNotDeleted, 1);
-        // A/B, A and the root itself are not empty.
-        QCOMPARE(report.foldersNotRemoved, 3);
+        QCOMPARE(report.filesLeft, QStringList{c_->root + "/A/B/song_001.wma"});
+        // A/B and A still hold the file: kept, and no failure of their own.
+        QCOMPARE(report.foldersNotRemoved, 0);
         QVERIFY2(report.firstFailure.contains(QStringLiteral("song_001.wma")),
                  qPrintable(report.firstFailure));
         QCOMPARE(c_->host.captions.last(), kAppCaption);
@@ -146,7 +149,7 @@ private Q_SLOTS:
 
         c_->Delete();
 
-        QVERIFY(!c_->Exists(QString()));
+        QVERIFY(!c_->Exists("/A"));
         QVERIFY(QFileInfo::exists(card + QStringLiteral("WM_old/song_009.wma")));
         QVERIFY(QFileInfo::exists(card + QStringLiteral("WM.wma")));
         QVERIFY(QFileInfo::exists(c_->card.libraryPath()));
@@ -163,7 +166,7 @@ private Q_SLOTS:
 
         QCOMPARE(report.filesNotDeleted, 0);
         QCOMPARE(report.foldersNotRemoved, 0);
-        QVERIFY(!c_->Exists(QString()));
+        QVERIFY(!c_->Exists("/A"));
         QVERIFY(QFileInfo::exists(outside + QStringLiteral("/keep.wma")));
     }
 
@@ -173,17 +176,21 @@ private Q_SLOTS:
         const DeleteTreeReport report = c_->Delete();
 
         QCOMPARE(report.foldersNotRemoved, 0);
-        QVERIFY(!c_->Exists(QString()));
+        QVERIFY(!c_->Exists("/.hidden"));
     }
 
-    void missingRootIsNoFailure() {
-        const DeleteTreeReport report =
-            DeleteTree(c_->files, c_->host, c_->card.cardFolder() + QStringLiteral("absent"));
+    void missingRootListsNothing() {
+        const FileTree tree = ListTree(c_->files, c_->card.cardFolder() + QStringLiteral("absent"));
+        QVERIFY(tree.files.isEmpty());
+        QVERIFY(tree.folders.isEmpty());
+    }
 
+    void filesAlreadyGoneAreNoFailure() {
+        const DeleteTreeReport report = DeleteFilesAndFolders(
+            c_->files, c_->host, {c_->root + "/A/B/gone.wma"}, {c_->root + "/A/gone"});
         QCOMPARE(report.filesNotDeleted, 0);
         QCOMPARE(report.foldersNotRemoved, 0);
-        QCOMPARE(c_->files.deletes, QStringList{"folder absent"});
-        QCOMPARE(c_->host.captions, (QStringList{Folders(0), kAppCaption}));
+        QVERIFY(report.firstFailure.isEmpty());
     }
 };
 

@@ -1,6 +1,8 @@
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "library/connection_commands.h"
@@ -28,6 +30,17 @@ private:
     QStringList Backups() const {
         return QDir(f_->paths().BackupsFolder()).entryList(QDir::Files, QDir::Name);
     }
+    // What the sessions left in the program's folder: nothing once each has ended.
+    QStringList SessionFiles() const {
+        QStringList found;
+        QDirIterator it(f_->paths().SessionsFolder(),
+                        QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            found.append(it.next());
+        }
+        return found;
+    }
 
 private Q_SLOTS:
     void init() { f_ = std::make_unique<SessionFixture>(false); }
@@ -37,7 +50,8 @@ private Q_SLOTS:
         f_->session->ConnectDatabase(f_->card.cardFolder());
         QVERIFY(f_->session->IsConnected());
         QCOMPARE(f_->session->ConnectedCardFolder(), f_->card.cardFolder());
-        QCOMPARE(f_->session->Db().OpenedFile(), f_->paths().WorkingCopy());
+        QCOMPARE(f_->session->Db().OpenedFile(), f_->session->Card().WorkingCopy());
+        QVERIFY(f_->session->Card().WorkingCopy().startsWith(f_->paths().SessionsFolder()));
 
         CreateArtist(f_->session->Db(), QStringLiteral("Nova"));
         QCOMPARE(ArtistNames(f_->card.libraryPath()), QString());  // the card is not edited
@@ -45,7 +59,7 @@ private Q_SLOTS:
         f_->session->DisconnectDatabase();
         QVERIFY(!f_->session->IsConnected());
         QCOMPARE(ArtistNames(f_->card.libraryPath()), QStringLiteral("Nova"));
-        QVERIFY(!QFile::exists(f_->paths().WorkingCopy()));
+        QCOMPARE(SessionFiles(), QStringList{});
         QVERIFY(!QFile::exists(f_->card.libraryPath() + QStringLiteral(".new")));
         QCOMPARE(f_->host.notificationTexts(), QStringList{"Closing database connection..."});
         QCOMPARE(f_->host.notifications.front().second, 20);
@@ -96,7 +110,7 @@ private Q_SLOTS:
         f_->files.failAfterBytes = 512;
         QVERIFY_THROWS_EXCEPTION(SessionError, f_->session->ConnectDatabase(f_->card.cardFolder()));
         QVERIFY(!f_->session->IsConnected());
-        QVERIFY(!QFile::exists(f_->paths().WorkingCopy()));
+        QCOMPARE(SessionFiles(), QStringList{});
 
         f_->files.failCopyFrom.clear();
         f_->session->ConnectDatabase(f_->card.cardFolder());  // the lock was given back
@@ -125,7 +139,7 @@ private Q_SLOTS:
             QVERIFY2(error.message().contains(reason), qPrintable(error.message()));
         }
         QVERIFY(!f_->session->IsConnected());
-        QVERIFY(!QFile::exists(f_->paths().WorkingCopy()));
+        QCOMPARE(SessionFiles(), QStringList{});
     }
 
     void databaseWithoutThePhonesTablesIsRefused() {
@@ -181,14 +195,19 @@ private Q_SLOTS:
         QVERIFY(second->IsConnected());
     }
 
-    void lockOfAnEndedProcessIsTakenOver() {
-        QDir().mkpath(f_->paths().DataFolder());
-        QFile lock(f_->paths().LockFile());
-        QVERIFY(lock.open(QIODevice::WriteOnly));
-        lock.write("2147483000\norvane\n\n");  // no process has this id
-        lock.close();
+    // The lock is on the card: a program with another settings folder, or of another user, is
+    // refused too.
+    void programWithAnotherSettingsFolderIsRefused() {
         f_->session->ConnectDatabase(f_->card.cardFolder());
-        QVERIFY(f_->session->IsConnected());
+        QTemporaryDir otherHome;
+        LibrarySession other(LibrarySession::Services{f_->files, f_->volumes, f_->host, f_->clock,
+                                                      AppPaths::InFolder(otherHome.path())});
+        QVERIFY_THROWS_EXCEPTION(SessionError, other.ConnectDatabase(f_->card.cardFolder()));
+        QVERIFY(!other.IsConnected());
+
+        f_->session->DisconnectDatabase();
+        other.ConnectDatabase(f_->card.cardFolder());
+        QVERIFY(other.IsConnected());
     }
 
     void backupsKeepTheLastTen() {
@@ -207,8 +226,9 @@ private Q_SLOTS:
     void workingCopyLeftByAnEarlierRunIsKept() {
         f_->session->ConnectDatabase(f_->card.cardFolder());
         CreateArtist(f_->session->Db(), QStringLiteral("Unsaved"));
+        const QString left = f_->session->Card().WorkingCopy();
         f_->session.reset();  // the program ended without writing back
-        QVERIFY(QFile::exists(f_->paths().WorkingCopy()));
+        QVERIFY(QFile::exists(left));
 
         f_->session = f_->NewSession();
         f_->session->ConnectDatabase(f_->card.cardFolder());
@@ -216,7 +236,8 @@ private Q_SLOTS:
             f_->paths().BackupsFolder() + QStringLiteral("/ldb-2012-02-26_09-05-03-unsaved.db");
         QCOMPARE(ArtistNames(kept), QStringLiteral("Unsaved"));
         QVERIFY(f_->host.notificationTexts().join(u'|').contains(kept));
-        QCOMPARE(ArtistNames(f_->paths().WorkingCopy()), QString());
+        QCOMPARE(ArtistNames(f_->session->Card().WorkingCopy()), QString());
+        QVERIFY(!QFile::exists(left));
     }
 
     void connectCommandSearchesOnlyWithoutAKnownCard() {

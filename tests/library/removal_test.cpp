@@ -19,14 +19,16 @@ Q_DECLARE_METATYPE(TestSong)
 
 namespace {
 
-// A fixture card with its library open, a recording window and the card's files.
+// A fixture card with its library open, a recording window, and the song files the removals
+// hand over for deleting after the commit.
 struct Scene {
     test::FixtureCard card;
     LibraryDb db;
     test::FakeHost host;
-    test::FaultyFileSystem files;
     test::LibraryBuilder library{db, card.cardFolder()};
-    RemovalContext context{db, files, host, card.cardFolder()};
+    QStringList handedOver;
+    RemovalContext context{db, host, card.cardFolder(),
+                           [this](const QString& file) { handedOver.append(file); }};
 
     Scene() { db.OpenFile(card.libraryPath()); }
 };
@@ -61,7 +63,11 @@ private:
         }
         return counts;
     }
-    bool FileExists(qint32 songKey) { return QFile::exists(s_->library.SongFile(songKey)); }
+    // Whether the song's file was handed over for deleting (removals never delete it
+    // themselves).
+    bool FileHandedOver(qint32 songKey) {
+        return s_->handedOver.contains(QDir::cleanPath(s_->library.SongFile(songKey)));
+    }
     qint32 AddSong(const QString& title, const QString& artist, const QString& album,
                    const QString& genre) {
         return s_->library.AddSong(TestSong::Of(title, artist, album, genre));
@@ -100,14 +106,14 @@ private Q_SLOTS:
 
         QCOMPARE(report.songsRemoved, 1);
         QCOMPARE(report.filesNotDeleted, 0);
-        QVERIFY(!FileExists(song));
+        QVERIFY(FileHandedOver(song));
         QCOMPARE(CountWhere("songinfo", QStringLiteral("DB_Song_ID = %1").arg(song)), 0);
         QCOMPARE(CountWhere("artist", "Artist_Name = 'Nova'"), 0);
         QCOMPARE(CountWhere("album", "Album_Name = 'Dawn'"), 0);
         QCOMPARE(CountWhere("albumartist", "Album_Artist_Name = 'Nova'"), 0);
         QCOMPARE(CountWhere("genre", "Genre_Name = 'Pop'"), 0);
         // The other song and everything it uses stay.
-        QVERIFY(FileExists(other));
+        QVERIFY(!FileHandedOver(other));
         QCOMPARE(AllCounts(), (QList<qint32>{1, 0, 1, 1, 1, 1, 0}));
     }
 
@@ -159,41 +165,12 @@ private Q_SLOTS:
         described.rootPath = rootPath;
         described.fileName = QStringLiteral("A_001.wma");
         const qint32 song = s_->library.AddSong(described);
-        QVERIFY(FileExists(song));
+        QVERIFY(!FileHandedOver(song));
 
         const RemovalReport report = RemoveSong(s_->context, song);
 
         QCOMPARE(report.filesNotDeleted, 0);
-        QVERIFY(!FileExists(song));
-    }
-
-    void missingFileIsNoFailure() {
-        TestSong described = TestSong::Of("A", "Nova", "Dawn", "Pop");
-        described.writeFile = false;
-        const qint32 song = s_->library.AddSong(described);
-
-        const RemovalReport report = RemoveSong(s_->context, song);
-
-        QCOMPARE(report.songsRemoved, 1);
-        QCOMPARE(report.filesNotDeleted, 0);
-        QVERIFY(report.firstFailure.isEmpty());
-        QCOMPARE(Count("songinfo"), 0);
-    }
-
-    void undeletableFileIsCountedAndRecordsStillGo() {
-        const qint32 stuck = AddSong("Stuck", "Nova", "Dawn", "Pop");
-        const qint32 free = AddSong("Free", "Nova", "Dawn", "Pop");
-        s_->files.failRemoveFile = {QStringLiteral("Stuck.wma")};
-
-        const RemovalReport report = RemoveAlbum(s_->context, FindAlbumKey("Dawn"));
-
-        QCOMPARE(report.songsRemoved, 2);
-        QCOMPARE(report.filesNotDeleted, 1);
-        QVERIFY2(report.firstFailure.contains(QStringLiteral("Stuck.wma")),
-                 qPrintable(report.firstFailure));
-        QVERIFY(FileExists(stuck));
-        QVERIFY(!FileExists(free));
-        QCOMPARE(AllCounts(), (QList<qint32>{0, 0, 0, 0, 0, 0, 0}));
+        QVERIFY(FileHandedOver(song));
     }
 
     // The library comes from the card; a stored path must not reach files elsewhere.
@@ -224,7 +201,7 @@ private Q_SLOTS:
 
         const RemovalReport report = RemoveSong(s_->context, song);
 
-        QVERIFY(QFile::exists(victim));
+        QVERIFY(s_->handedOver.isEmpty());
         QCOMPARE(report.filesNotDeleted, 1);
         QVERIFY2(report.firstFailure.contains(QStringLiteral("outside")),
                  qPrintable(report.firstFailure));
@@ -232,12 +209,12 @@ private Q_SLOTS:
         QCOMPARE(Count("songinfo"), 0);
     }
 
-    void fileGoesBeforeTheRecordsWithEventsBetween() {
+    void fileIsHandedOverBeforeTheRecordsGoWithEventsBetween() {
         const qint32 song = AddSong("A", "Nova", "Dawn", "Pop");
         bool fileGone = false;
         int songRecords = -1;
         s_->host.onEvents = [&] {
-            fileGone = !FileExists(song);
+            fileGone = FileHandedOver(song);
             songRecords = Count("songinfo");
         };
 
@@ -283,7 +260,7 @@ private Q_SLOTS:
 
         QCOMPARE(report.songsRemoved, 0);
         QCOMPARE(AllCounts(), before);
-        QVERIFY(FileExists(song));
+        QVERIFY(!FileHandedOver(song));
         QCOMPARE(s_->host.captions, group ? QStringList{kAppCaption} : QStringList{});
     }
 
@@ -305,8 +282,8 @@ private Q_SLOTS:
         QCOMPARE(CountWhere("playlist_item", QStringLiteral("Playlist_ID = %1").arg(favourites)),
                  1);
         QCOMPARE(Count("songinfo"), 2);
-        QVERIFY(FileExists(a));
-        QVERIFY(FileExists(b));
+        QVERIFY(!FileHandedOver(a));
+        QVERIFY(!FileHandedOver(b));
         QCOMPARE(s_->host.captions, QStringList{kAppCaption});
     }
 
@@ -328,7 +305,7 @@ private Q_SLOTS:
         QCOMPARE(s_->host.captions, (QStringList{Progress(25), Progress(50), Progress(75),
                                                  Progress(100), kAppCaption}));
         for (const qint32 song : songs) {
-            QVERIFY(!FileExists(song));
+            QVERIFY(FileHandedOver(song));
         }
         QCOMPARE(Count("songinfo"), 1);
         QCOMPARE(Count("playlist"), 1);
@@ -351,7 +328,7 @@ private Q_SLOTS:
                  (QStringList{Progress(33), Progress(66), Progress(100), kAppCaption}));
         QCOMPARE(CountWhere("album", "Album_Name = 'Dawn'"), 0);
         QCOMPARE(Count("songinfo"), 1);
-        QVERIFY(FileExists(other));
+        QVERIFY(!FileHandedOver(other));
         // Messages ran once between each song's file and records, and once after each song.
         QCOMPARE(s_->host.eventPasses, 6);
     }
@@ -383,9 +360,9 @@ private Q_SLOTS:
         QCOMPARE(s_->host.captions, (QStringList{Progress(50), Progress(100), Progress(100),
                                                  kAppCaption, kAppCaption}));
         for (const qint32 song : {a, b, guest}) {
-            QVERIFY(!FileExists(song));
+            QVERIFY(FileHandedOver(song));
         }
-        QVERIFY(FileExists(kept));
+        QVERIFY(!FileHandedOver(kept));
         QCOMPARE(Count("songinfo"), 1);
         QCOMPARE(CountWhere("artist", "Artist_Name = 'Nova'"), 0);
         QCOMPARE(CountWhere("album", "Album_Name = 'Dawn'"), 0);
@@ -401,9 +378,9 @@ private Q_SLOTS:
         const RemovalReport report = RemoveGenre(s_->context, FindGenreKey("Rock"));
 
         QCOMPARE(report.songsRemoved, 2);
-        QVERIFY(!FileExists(rock));
-        QVERIFY(!FileExists(jazzInMix));
-        QVERIFY(FileExists(jazzElsewhere));
+        QVERIFY(FileHandedOver(rock));
+        QVERIFY(FileHandedOver(jazzInMix));
+        QVERIFY(!FileHandedOver(jazzElsewhere));
         QCOMPARE(Count("songinfo"), 1);
         QCOMPARE(CountWhere("genre", "Genre_Name = 'Rock'"), 0);
         QCOMPARE(CountWhere("genre", "Genre_Name = 'Jazz'"), 1);

@@ -9,43 +9,73 @@
 
 namespace orvane::test {
 
+// What FaultyFileSystem throws at the change it was told to "crash" at: the program stops
+// there, as a kill would stop it. Not an orvane::Error, so no handler of the program's own
+// catches it.
+struct SimulatedCrash {
+    int change = 0;
+};
+
 // The real file system with failures injected on chosen paths, so that failure paths can be
-// tested even when the tests run as root.
+// tested even when the tests run as root. Every rule matches a path that contains one of its
+// texts.
 class FaultyFileSystem : public FileSystem {
 public:
     explicit FaultyFileSystem(FileSystem& real = LocalFileSystem()) : real_(real) {}
 
-    // A copy whose target contains this text fails after writing `failAfterBytes` bytes
-    // (the partial target is left for the copy's own clean-up to remove, as a real failure
-    // would). A failCopyFromSource rule matches on the source instead.
+    // A copy whose target (or, for failCopyFrom, source) matches fails after writing
+    // `failAfterBytes` bytes (the partial target is removed, as a real failure's clean-up
+    // would).
     QStringList failCopyTo;
     QStringList failCopyFrom;
     quint64 failAfterBytes = 0;
-    // Removing a file whose path contains one of these fails with "access denied".
+    // Removing a file that matches fails with "access denied".
     QStringList failRemoveFile;
-    // Renames whose target contains this text fail.
+    // Renames whose target matches fail.
     QStringList failRename;
+    QStringList failMakeFolder;
+    QStringList failRemoveFolder;
+    QStringList failSyncFolder;
+    QStringList failSyncFileSystem;
+    QStringList failWriteFile;
+    QStringList failReadFile;
+    QStringList failListFolder;
+    QStringList failLockFolder;  // as if another program held the lock
     // Free space reported for every path, when set.
     std::optional<quint64> freeBytes;
+    // Reads of a matching file return these bytes instead of the file's: a card that does not
+    // keep what was written.
+    QStringList corruptReads;
 
-    IoStatus CopyFile(const QString& source, const QString& target,
-                      const ChunkCallback& onChunk) override;
+    // Counts the calls that change files (copy, write, remove, make, rename, flush). The call
+    // numbered `crashAtChange` (from 1) throws SimulatedCrash before it runs.
+    int changes = 0;
+    std::optional<int> crashAtChange;
+    // Runs before every change, with its kind ("copy", "remove", ...) and path.
+    std::function<void(const QString& kind, const QString& path)> beforeChange;
+
+    int copies = 0;
+
+    IoStatus CopyFile(const QString& source, const QString& target, const ChunkCallback& onChunk,
+                      CopyMode mode = CopyMode::Replace) override;
+    IoStatus ReadFile(const QString& path, QByteArray& content) override;
+    IoStatus WriteFileAtomically(const QString& path, const QByteArray& content) override;
     IoStatus RemoveFile(const QString& path) override;
-    IoStatus MakeFolder(const QString& path) override { return real_.MakeFolder(path); }
-    IoStatus RemoveFolder(const QString& path) override { return real_.RemoveFolder(path); }
+    IoStatus MakeFolder(const QString& path) override;
+    IoStatus RemoveFolder(const QString& path) override;
     IoStatus Rename(const QString& from, const QString& to) override;
-    IoStatus SyncFolder(const QString& path) override { return real_.SyncFolder(path); }
+    IoStatus SyncFolder(const QString& path) override;
+    IoStatus SyncFileSystem(const QString& path) override;
+    IoStatus LockFolder(const QString& path, std::unique_ptr<FileLock>& lock) override;
     std::optional<FileInfo> Stat(const QString& path) override { return real_.Stat(path); }
-    std::optional<QList<FolderEntry>> ListFolder(const QString& path) override {
-        return real_.ListFolder(path);
-    }
+    std::optional<QList<FolderEntry>> ListFolder(const QString& path) override;
     quint64 FreeBytes(const QString& path) override {
         return freeBytes ? *freeBytes : real_.FreeBytes(path);
     }
 
-    int copies = 0;
-
 private:
+    void Change(const QString& kind, const QString& path);
+
     FileSystem& real_;
 };
 

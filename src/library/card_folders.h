@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/file_system.h"
+
+namespace orvane {
+
+// Creates `path` and the missing folders above it, but never `floor` nor anything above it:
+// `floor` (the card folder) must exist, so that a card that is gone is never made again on
+// the computer's own disk under its empty mount point. A folder that exists already is no
+// failure; a file where a folder should be is.
+IoStatus CreateFolderPath(FileSystem& fileSystem, const QString& path, const QString& floor);
+
+}  // namespace orvane

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "library/card_intent.h"
+#include "library/delete_tree.h"
+#include "library/library_db.h"
+#include "platform/app_paths.h"
+#include "platform/file_system.h"
+
+namespace orvane {
+
+class Clock;
+class Host;
+
+// What a commit could not finish. The library is on the card in every case.
+struct CommitReport {
+    // Song files the new library no longer names that could not be deleted; they stay
+    // listed, and the next connect to the card tries again.
+    int filesNotDeleted = 0;
+    int foldersNotRemoved = 0;
+    QString firstFailure;
+    // Not empty when the new library was put in place but the card did not confirm that it
+    // keeps it (the flush failed): the deletes then wait for the next connect, which sees
+    // what the card really holds.
+    QString unconfirmed;
+};
+
+// One session's changes to one card, kept all-or-nothing like a database transaction: the
+// card's library and the song files beside it move together. See doc/card-transaction.md.
+//
+// It holds the card (no second Orvane, of any user, works on it meanwhile) and a working
+// copy of the card's library in a folder of its own. Song files are copied onto the card
+// before the commit; files to delete wait until the library that no longer names them is on
+// the card. What was copied and what is to be deleted is written beside the working copy
+// first, so that the next connect to the card can undo or finish it after a kill.
+class CardTransaction {
+public:
+    struct Services {
+        FileSystem& fileSystem;
+        Host& host;
+        const Clock& clock;
+        AppPaths paths;
+        // Runs during the copies of the library in and out (lets window messages run).
+        FileSystem::ChunkCallback onLibraryChunk;
+    };
+
+    // Begins a session on the card folder (ending in "/"): takes the card, finishes what an
+    // earlier, killed session left on it, copies in the card's library with its journal as
+    // the phone would read it, checks it, and keeps a backup. Throws SessionError, having
+    // changed nothing on the card, when the card is held by another Orvane, its library
+    // cannot be read or is unusable, or the program's folder lies on the card.
+    static std::unique_ptr<CardTransaction> Begin(Services services, const QString& cardFolder);
+    // Closes the library without a commit: the working copy stays for the next connect to
+    // keep among the backups, with the list of what this session copied.
+    ~CardTransaction();
+    CardTransaction(const CardTransaction&) = delete;
+    CardTransaction& operator=(const CardTransaction&) = delete;
+
+    LibraryDb& Db() { return db_; }
+    const QString& CardFolder() const { return intent_.cardFolder; }
+    QString WorkingCopy() const;
+
+    // Before song files are copied onto the card (host paths below its song folder): writes
+    // them down once, so that a kill mid-copy is undone by the next connect.
+    IoStatus WillCopy(const QStringList& targets);
+    // Makes a folder below the card folder (never the card folder itself) and checks that it
+    // is on the card's file system, not on an empty mount point left by a pulled card.
+    IoStatus PrepareSongFolder(const QString& folder);
+    // A song file (host path) to delete once the library that no longer names it is on the
+    // card.
+    void DeleteAfterCommit(const QString& file);
+    // Every file in the card's song folder, and its folders, to delete after the commit
+    // (what clearing the library asks); files copied later in this session are not among them.
+    void ClearSongFolderAfterCommit();
+    // The song files waiting for the commit to delete them.
+    int PendingDeletes() const { return static_cast<int>(intent_.deletes.size()); }
+
+    enum class Overwrite { IfUnchanged, Always };
+    // Writes the working copy back over the card's library, then deletes the files waiting
+    // for it, and ends the session. With IfUnchanged a card library that changed since
+    // Begin is left alone (CardChangedError). Throws WriteBackError, the card keeping its
+    // previous library and the session going on with the library open, when it cannot write.
+    CommitReport Commit(Overwrite overwrite);
+    // Ends the session without a commit: the working copy goes to the backups as an unsaved
+    // library (returned), and the next connect to the card undoes this session's copies and
+    // names that backup.
+    QString Abandon();
+
+private:
+    CardTransaction(Services services, const QString& cardFolder);
+    void Open();
+    void FinishEarlierSessions(const QStringList& leftovers);
+    // Deletes the listed files (relative to the card folder) that `named` does not hold, then
+    // the listed folders that ended up empty.
+    DeleteTreeReport DeleteUnnamed(const QStringList& relativeFiles,
+                                   const QStringList& relativeFolders, const QSet<QString>& named);
+    IoStatus WriteIntent();
+    // Whether `path` is there, on the card's own file system.
+    bool IsOnCard(const QString& path);
+    QString CardPath(const QString& relative) const;
+    QString Relative(const QString& hostPath) const;
+    void Release();
+
+    Services services_;
+    CardIntent intent_;
+    QString folder_;  // this session's folder, beside the others in the sessions folder
+    std::unique_ptr<FileLock> cardLock_;
+    std::unique_ptr<FileLock> folderLock_;
+    LibraryDb db_;
+    QByteArray cardFingerprint_;  // the card's library as this session last knew it
+    quint64 cardDevice_ = 0;
+    bool intentWritten_ = false;
+};
+
+// The song files `db` names, as lower-case host paths: names that differ only in letter case
+// are one file on the card's FAT file system.
+QSet<QString> NamedSongFiles(LibraryDb& db, const QString& cardFolder);
+
+}  // namespace orvane

@@ -1,0 +1,90 @@
+#include "library/library_checks.h"
+
+#include <QStringList>
+
+#include "library/library_db.h"
+
+namespace orvane {
+
+namespace {
+
+// The tables every operation reads; a file without them is no phone library.
+const QStringList kLibraryTables = {QStringLiteral("dbinfo"),   QStringLiteral("songinfo"),
+                                    QStringLiteral("artist"),   QStringLiteral("albumartist"),
+                                    QStringLiteral("album"),    QStringLiteral("genre"),
+                                    QStringLiteral("playlist"), QStringLiteral("playlist_item")};
+
+QString DamageProblem(LibraryDb& db) {
+    QStringList findings;
+    for (const DbRow& row : db.QueryRows(QStringLiteral("PRAGMA quick_check(5)"))) {
+        findings.append(row.at(0).toString());
+    }
+    if (findings == QStringList{QStringLiteral("ok")}) {
+        return {};
+    }
+    return QStringLiteral("it is damaged (SQLite finds: %1)")
+        .arg(findings.join(QStringLiteral("; ")));
+}
+
+QString TablesProblem(LibraryDb& db) {
+    QStringList missing;
+    for (const QString& table : kLibraryTables) {
+        if (db.QueryRow(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = "
+                                       "'table' AND name = ? COLLATE NOCASE"),
+                        {table})
+                .value()
+                .toInt64() == 0) {
+            missing.append(table);
+        }
+    }
+    if (missing.isEmpty()) {
+        return {};
+    }
+    return QStringLiteral("it is not a phone music library: it has no %1 table")
+        .arg(missing.join(QStringLiteral(", ")));
+}
+
+QString KeyCounterProblem(LibraryDb& db) {
+    const QueryResult counter = db.QueryRow(QStringLiteral("SELECT DB_Last_Key FROM dbinfo"));
+    const qint64 highest = HighestKeyInUse(db);
+    QString problem;
+    if (counter.isEmpty()) {
+        problem = QStringLiteral("its key counter is missing (the dbinfo table has no row)");
+    } else if (counter.value().isEmpty()) {
+        problem = QStringLiteral("its key counter (dbinfo.DB_Last_Key) is not set");
+    } else if (counter.value().toInt64() < highest) {
+        problem = QStringLiteral(
+                      "its key counter (dbinfo.DB_Last_Key) is %1, lower than the "
+                      "highest key in use, %2")
+                      .arg(counter.value().toInt64())
+                      .arg(highest);
+    } else {
+        return {};
+    }
+    return problem + QStringLiteral(", so new records would take keys that are in use already");
+}
+
+}  // namespace
+
+qint64 HighestKeyInUse(LibraryDb& db) {
+    return db
+        .QueryRow(QStringLiteral("SELECT max(coalesce((SELECT max(DB_Song_ID) FROM songinfo), 0), "
+                                 "coalesce((SELECT max(FK_Artist_ID) FROM artist), 0), "
+                                 "coalesce((SELECT max(FK_Album_Artist_ID) FROM albumartist), 0), "
+                                 "coalesce((SELECT max(FK_Album_ID) FROM album), 0), "
+                                 "coalesce((SELECT max(FK_Genre_ID) FROM genre), 0), "
+                                 "coalesce((SELECT max(Playlist_ID) FROM playlist), 0))"))
+        .value()
+        .toInt64();
+}
+
+QString LibraryProblem(LibraryDb& db) {
+    for (QString (*check)(LibraryDb&) : {DamageProblem, TablesProblem, KeyCounterProblem}) {
+        if (QString problem = check(db); !problem.isEmpty()) {
+            return problem;
+        }
+    }
+    return {};
+}
+
+}  // namespace orvane

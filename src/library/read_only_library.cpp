@@ -1,0 +1,24 @@
+#include "library/read_only_library.h"
+
+#include "library/library_files.h"
+#include "library/session_error.h"
+
+namespace orvane {
+
+ReadOnlyLibrary::ReadOnlyLibrary(FileSystem& fileSystem, const QString& libraryPath) {
+    if (!HasPendingChanges(fileSystem, libraryPath)) {
+        db_.OpenFile(libraryPath, LibraryDb::Access::ReadOnly);
+        return;
+    }
+    recovered_ = std::make_unique<QTemporaryDir>();
+    const QString copy = recovered_->filePath(QStringLiteral("ldb.db"));
+    const IoStatus copied = CopyLibraryFiles(fileSystem, libraryPath, copy, {});
+    if (!copied.ok()) {
+        throw SessionError(
+            QStringLiteral("Could not copy the library from the card. %1").arg(copied.message()));
+    }
+    SettleLibraryFiles(copy);
+    db_.OpenFile(copy, LibraryDb::Access::ReadOnly);
+}
+
+}  // namespace orvane

@@ -1,0 +1,386 @@
+#include "library/card_transaction.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "asf_writer.h"
+#include "card_state.h"
+#include "import/import_run.h"
+#include "import/import_sources.h"
+#include "library/card_layout.h"
+#include "library/read_only_library.h"
+#include "library/remove_command.h"
+#include "session_fixture.h"
+#include "settings/default_names.h"
+
+using namespace orvane;
+using namespace orvane::test;
+
+namespace {
+
+// What every kill, pulled card or failure must leave after the next run: a library SQLite
+// opens whole, every record's file on the card, and no song file that no record names.
+void VerifyCardIsConsistent(const FixtureCard& card) {
+    QCOMPARE(IntegrityOf(card.libraryPath()), QStringLiteral("ok"));
+    QCOMPARE(SongFilesOnCard(card), SongFilesNamed(card));
+}
+
+const QString kChange = QStringLiteral(
+    "DELETE FROM songinfo; INSERT INTO phone_preferences SELECT 'x' || n, hex(randomblob(300)) "
+    "FROM (WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c WHERE n < 400) "
+    "SELECT n FROM c);");
+
+}  // namespace
+
+class CardTransactionTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<SessionFixture> f_;
+    FakeRandom random_;
+    DefaultNames defaults_;
+
+    QStringList Sources(int count) {
+        return WriteGeneratedWmaFiles(f_->home.filePath(QStringLiteral("music")), count);
+    }
+    ImportReport Import(const QStringList& files) {
+        return Form_DropFiles(*f_->session, f_->prompt, ImportListFromDrop(f_->files, files),
+                              defaults_, random_);
+    }
+    qint32 SongKey(const QString& title) {
+        return f_->Value(QStringLiteral("SELECT DB_Song_ID FROM songinfo WHERE DB_Song_Title = '%1'")
+                             .arg(title))
+            .toInt32();
+    }
+    QStringList SessionsLeft() const {
+        return QDir(f_->paths().SessionsFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    }
+    QStringList Backups() const {
+        return QDir(f_->paths().BackupsFolder()).entryList(QDir::Files, QDir::Name);
+    }
+    // The next program on the same folders: connects (finishing what was left) and disconnects.
+    void RunAgain() {
+        f_->session = f_->NewSession();
+        f_->session->ConnectDatabase(f_->card.cardFolder());
+        f_->session->DisconnectDatabase();
+    }
+
+private Q_SLOTS:
+    void init() {
+        f_ = std::make_unique<SessionFixture>(false);
+        f_->files.freeBytes = quint64(1) << 32;
+        random_ = FakeRandom({0.123f, 0.456f, 0.789f, 0.321f});
+    }
+    void cleanup() { f_.reset(); }
+
+    // The phone lost power mid-write: its journal belongs to the library.
+    void hotJournalOnTheCardIsReadAndNeverOutlivesTheLibrary() {
+        FillCard(f_->card, 64);
+        MakeHotJournal(f_->card.libraryPath(), kChange);
+        QVERIFY(QFile::exists(f_->card.libraryPath() + QStringLiteral("-journal")));
+
+        {
+            // What looks reads the library as the phone would, and writes nothing.
+            const QByteArray before = FileBytes(f_->card.libraryPath());
+            ReadOnlyLibrary library(f_->files, f_->card.libraryPath());
+            QCOMPARE(library.Db().QueryRow(QStringLiteral("SELECT count(*) FROM songinfo")).value().toInt32(),
+                     64);
+            QCOMPARE(FileBytes(f_->card.libraryPath()), before);
+        }
+
+        f_->session->ConnectDatabase(f_->card.cardFolder());
+        QCOMPARE(f_->Value(QStringLiteral("SELECT count(*) FROM songinfo")).toInt32(), 64);
+        QCOMPARE(Import(Sources(2)).accepted, 2);
+        f_->session->DisconnectDatabase();
+
+        QCOMPARE(IntegrityOf(f_->card.libraryPath()), QStringLiteral("ok"));
+        QCOMPARE(SongsOnCard(f_->card), 66);
+        VerifyCardIsConsistent(f_->card);
+    }
+
+    // A run killed while SQLite committed leaves a journal beside its working copy: it goes
+    // to the backups with it, and never reaches another card.
+    void journalOfAKilledRunStaysWithItsLibrary() {
+        FixtureCard cardA;
+        FillCard(cardA, 40, QStringLiteral("Alpha"));
+        const QString leftover = f_->paths().SessionsFolder() + QStringLiteral("/session-old");
+        QDir().mkpath(leftover);
+        QVERIFY(QFile::copy(cardA.libraryPath(), leftover + QStringLiteral("/ldb.db")));
+        MakeHotJournal(leftover + QStringLiteral("/ldb.db"), kChange);
+        FillCard(f_->card, 64);
+
+        f_->session->ConnectDatabase(f_->card.cardFolder());
+        QCOMPARE(f_->Value(QStringLiteral("SELECT count(*) FROM songinfo")).toInt32(), 64);
+        f_->session->DisconnectDatabase();
+
+        QCOMPARE(SongsOnCard(f_->card), 64);
+        VerifyCardIsConsistent(f_->card);
+        const QString kept =
+            f_->paths().BackupsFolder() + QStringLiteral("/ldb-2012-02-26_09-05-03-unsaved.db");
+        QVERIFY(QFile::exists(kept + QStringLiteral("-journal")));
+        QCOMPARE(SqlText(kept, QStringLiteral("SELECT count(*) FROM songinfo")), QStringLiteral("40"));
+        QVERIFY(!QDir(leftover).exists());
+    }
+
+    void cardLibraryChangedSinceConnectIsNotOverwritten() {
+        FillCard(f_->card, 3);
+        f_->session->ConnectDatabase(f_->card.cardFolder());
+        QCOMPARE(Import(Sources(1)).accepted, 1);
+        // The phone (or another program) writes play counts meanwhile.
+        RunSql(f_->card.libraryPath(), QStringLiteral("UPDATE songinfo SET DB_Song_UseCount = 7"));
+        const QByteArray changed = FileBytes(f_->card.libraryPath());
+
+        QVERIFY_THROWS_EXCEPTION(CardChangedError, f_->session->DisconnectDatabase());
+        QCOMPARE(FileBytes(f_->card.libraryPath()), changed);
+        QVERIFY(f_->session->IsConnected());
+        QCOMPARE(f_->Value(QStringLiteral("SELECT count(*) FROM songinfo")).toInt32(), 4);
+
+        f_->session->DisconnectDatabase(CardTransaction::Overwrite::Always);
+        QCOMPARE(SongsOnCard(f_->card), 4);
+        VerifyCardIsConsistent(f_->card);
+    }
+
+    // Files go only once the library that no longer names them is on the card.
+    void failedWriteBackDeletesNoFile_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("rename fails") << "rename";
+        QTest::newRow("card full") << "copy";
+        QTest::newRow("card pulled") << "pulled";
+    }
+    void failedWriteBackDeletesNoFile() {
+        QFETCH(QString, fault);
+        FillCard(f_->card, 3);
+        const QStringList files = SongFilesOnCard(f_->card);
+        f_->session->ConnectDatabase(f_->card.cardFolder());
+        auto removed = RemoveLibraryItem(*f_->session, LibraryItemKind::Song,
+                                          SongKey(QStringLiteral("Nova Song 1")));
+        QCOMPARE(removed->songsRemoved, 1);
+        QCOMPARE(SongFilesOnCard(f_->card), files);
+
+        QString moved;
+        if (fault == QStringLiteral("rename")) {
+            f_->files.failRename = {QStringLiteral("WM_SYSTEM/ldb.db")};
+        } else if (fault == QStringLiteral("copy")) {
+            f_->files.failCopyTo = {QStringLiteral("WM_SYSTEM")};
+        } else {
+            moved = f_->card.root() + QStringLiteral("-pulled");
+            QVERIFY(QDir().rename(f_->card.root(), moved));
+            QVERIFY(QDir().mkpath(f_->card.root()));  // the empty mount point
+        }
+        QVERIFY_THROWS_EXCEPTION(WriteBackError, f_->session->DisconnectDatabase());
+        QVERIFY(f_->session->IsConnected());
+        if (!moved.isEmpty()) {
+            QVERIFY(QDir(f_->card.root()).isEmpty());  // nothing written on the computer's disk
+            QVERIFY(QDir(f_->card.root()).removeRecursively());
+            QVERIFY(QDir().rename(moved, f_->card.root()));
+        }
+        QCOMPARE(SongFilesOnCard(f_->card), files);
+        VerifyCardIsConsistent(f_->card);
+
+        f_->files.failRename.clear();
+        f_->files.failCopyTo.clear();
+        f_->session->DisconnectDatabase();
+        QCOMPARE(SongsOnCard(f_->card), 2);
+        VerifyCardIsConsistent(f_->card);
+    }
+
+    // A kill mid-copy leaves copies no record names; the next run takes them off the card,
+    // and keeps the killed run's library among the backups for good.
+    void copiesOfAKilledRunAreUndoneByTheNextRun() {
+        FillCard(f_->card, 2);
+        f_->session->ConnectDatabase(f_->card.cardFolder());
+        const QStringList sources = Sources(6);
+        int copies = 0;
+        f_->files.beforeChange = [&](const QString& kind, const QString& path) {
+            if (kind == QStringLiteral("copy") && path.contains(QStringLiteral("/WM/")) &&
+                ++copies == 4) {
+                throw SimulatedCrash{};
+            }
+        };
+        QVERIFY_THROWS_EXCEPTION(SimulatedCrash, Import(sources));
+        f_->files.beforeChange = nullptr;
+        f_->session.reset();
+        QCOMPARE(SongFilesOnCard(f_->card).size(), 2 + 3);
+
+        RunAgain();
+        VerifyCardIsConsistent(f_->card);
+        QCOMPARE(SongsOnCard(f_->card), 2);
+        QCOMPARE(SessionsLeft(), QStringList{});
+        const QString unsaved = QStringLiteral("ldb-2012-02-26_09-05-03-unsaved.db");
+        QVERIFY(Backups().contains(unsaved));
+
+        // Backups of one second get names of their own; unsaved ones never count among the ten.
+        for (int i = 0; i < 11; ++i) {
+            RunAgain();
+        }
+        QVERIFY(Backups().contains(unsaved));
+        QCOMPARE(Backups().size(), 11);
+        QVERIFY2(Backups().contains(QStringLiteral("ldb-2012-02-26_09-05-03-13.db")), qPrintable(Backups().join(u' ')));
+    }
+
+    // Kills at every change to the files, from the import to the end of the commit: after the
+    // next run the card is always whole and in step with its library.
+    void killAtAnyMomentLeavesACardTheNextRunMakesWhole() {
+        QTemporaryDir music;
+        const QStringList sources = WriteGeneratedWmaFiles(music.path(), 3);
+        int total = 0;
+        for (int crashAt = 1;; ++crashAt) {
+            init();
+            FillCard(f_->card, 4);
+            f_->session->ConnectDatabase(f_->card.cardFolder());
+            const int songsBefore = SongsOnCard(f_->card);
+            f_->files.changes = 0;
+            f_->files.crashAtChange = crashAt;
+            bool crashed = false;
+            try {
+                Import(sources);
+                RemoveLibraryItem(*f_->session, LibraryItemKind::Song,
+                                  SongKey(QStringLiteral("Nova Song 2")));
+                f_->session->DisconnectDatabase();
+            } catch (const SimulatedCrash&) {
+                crashed = true;
+            }
+            f_->files.crashAtChange.reset();
+            f_->session.reset();
+            // Right after the kill the phone reads the old library or the new one, whole.
+            const int songsNow = SongsOnCard(f_->card);
+            QVERIFY2(songsNow == songsBefore || songsNow == songsBefore + 3 - 1,
+                     qPrintable(QStringLiteral("kill at change %1: %2 songs").arg(crashAt).arg(songsNow)));
+            QCOMPARE(IntegrityOf(f_->card.libraryPath()), QStringLiteral("ok"));
+
+            RunAgain();
+            VerifyCardIsConsistent(f_->card);
+            QCOMPARE(SessionsLeft(), QStringList{});
+            if (!crashed) {
+                total = crashAt;
+                break;
+            }
+        }
+        QVERIFY2(total > 10, qPrintable(QString::number(total)));
+    }
+
+    // The card is pulled mid-import (a lazy unmount leaves an empty mount point): the rest of
+    // the copies fail, nothing lands on the computer's own disk, and no record stays without
+    // its file.
+    void cardPulledMidImportWritesNothingOutsideTheCard() {
+        f_->session->ConnectDatabase(f_->card.cardFolder());
+        const QString moved = f_->card.root() + QStringLiteral("-pulled");
+        int copies = 0;
+        f_->files.beforeChange = [&](const QString& kind, const QString& path) {
+            if (kind == QStringLiteral("copy") && path.contains(QStringLiteral("/WM/")) &&
+                ++copies == 3) {
+                QVERIFY(QDir().rename(f_->card.root(), moved));
+                QVERIFY(QDir().mkpath(f_->card.root()));
+            }
+        };
+        const ImportReport report = Import(Sources(5));
+        f_->files.beforeChange = nullptr;
+
+        QCOMPARE(report.accepted, 5);
+        QCOMPARE(report.failedToCopy, 3);
+        QVERIFY(QDir(f_->card.root()).isEmpty());
+        QCOMPARE(f_->Value(QStringLiteral("SELECT count(*) FROM songinfo")).toInt32(), 2);
+        try {
+            f_->session->DisconnectDatabase();
+            QFAIL("wrote back to a card that is gone");
+        } catch (const WriteBackError& error) {
+            QVERIFY2(error.message().contains(QStringLiteral("was it removed?")),
+                     qPrintable(error.message()));
+        }
+        QVERIFY(QDir(f_->card.root()).isEmpty());
+        QVERIFY(QDir(f_->card.root()).removeRecursively());
+        QVERIFY(QDir().rename(moved, f_->card.root()));
+    }
+
+    // Another file system at the card's place (a different card, or a folder on this
+    // computer) is not the card: nothing is copied onto it.
+    void copiesNeverGoToAnotherFileSystem() {
+        QTemporaryDir elsewhere(QStringLiteral("/dev/shm/orvane-XXXXXX"));
+        if (!elsewhere.isValid() ||
+            QFileInfo(elsewhere.path()).canonicalFilePath().isEmpty() ||
+            f_->files.Stat(elsewhere.path())->device == f_->files.Stat(f_->card.root())->device) {
+            QSKIP("no second file system at /dev/shm");
+        }
+        f_->session->ConnectDatabase(f_->card.cardFolder());
+        const QString moved = f_->card.root() + QStringLiteral("-pulled");
+        QVERIFY(QDir().rename(f_->card.root(), moved));
+        QVERIFY(QDir().mkpath(elsewhere.filePath(QStringLiteral("PRIVATE/DOCOMO/MMFILE/WM"))));
+        QVERIFY(QFile::link(elsewhere.path(), f_->card.root()));
+
+        const ImportReport report = Import(Sources(2));
+        QCOMPARE(report.failedToCopy, 2);
+        QVERIFY(QDir(elsewhere.filePath(QStringLiteral("PRIVATE/DOCOMO/MMFILE/WM")))
+                    .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
+        QFile::remove(f_->card.root());
+        QVERIFY(QDir().rename(moved, f_->card.root()));
+    }
+
+    // A link planted where the write-back puts its temporary file must not make it write
+    // outside the card.
+    void linkAtTheTemporaryLibraryIsNotFollowed() {
+        const QString victim = f_->home.filePath(QStringLiteral("victim.txt"));
+        WriteFile(victim, "precious");
+        QVERIFY(QFile::link(victim, CardTemporaryLibraryPath(f_->card.cardFolder())));
+        f_->session->ConnectDatabase(f_->card.cardFolder());
+        QCOMPARE(Import(Sources(1)).accepted, 1);
+        f_->session->DisconnectDatabase();
+
+        QCOMPARE(FileBytes(victim), QByteArray("precious"));
+        QCOMPARE(SongsOnCard(f_->card), 1);
+        QVERIFY(!QFileInfo::exists(CardTemporaryLibraryPath(f_->card.cardFolder())));
+        QVERIFY(!QFileInfo(CardTemporaryLibraryPath(f_->card.cardFolder())).isSymLink());
+    }
+
+    void programFolderOnTheCardIsRefused() {
+        const QByteArray before = FileBytes(f_->card.libraryPath());
+        LibrarySession onCard(LibrarySession::Services{
+            f_->files, f_->volumes, f_->host, f_->clock,
+            AppPaths::InFolder(CardLibraryFolder(f_->card.cardFolder()))});
+        try {
+            onCard.ConnectDatabase(f_->card.cardFolder());
+            QFAIL("worked in a folder on the card");
+        } catch (const SessionError& error) {
+            QVERIFY2(error.message().contains(QStringLiteral("on the card")),
+                     qPrintable(error.message()));
+        }
+        QCOMPARE(FileBytes(f_->card.libraryPath()), before);
+        QCOMPARE(QDir(CardLibraryFolder(f_->card.cardFolder())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"ldb.db"});
+    }
+
+    // Quitting while the card is gone keeps the work on this computer; the next connect
+    // names it and takes this session's copies back off the card.
+    void abandonedSessionIsKeptAndNamedByTheNextConnect() {
+        FillCard(f_->card, 2);
+        f_->session->ConnectDatabase(f_->card.cardFolder());
+        QCOMPARE(Import(Sources(2)).accepted, 2);
+        const QString kept = f_->session->AbandonChanges();
+        QVERIFY(!f_->session->IsConnected());
+        QCOMPARE(SqlText(kept, QStringLiteral("SELECT count(*) FROM songinfo")), QStringLiteral("4"));
+
+        f_->host = FakeHost();
+        RunAgain();
+        QVERIFY2(f_->host.notificationTexts().join(u'|').contains(kept),
+                 qPrintable(f_->host.notificationTexts().join(u'|')));
+        QCOMPARE(SongsOnCard(f_->card), 2);
+        VerifyCardIsConsistent(f_->card);
+    }
+
+    // Cards of a session that is still open elsewhere are left alone: their folder is held.
+    void sessionOfAnotherLiveProgramIsNotALeftover() {
+        FixtureCard other;
+        auto first = f_->NewSession();
+        first->ConnectDatabase(other.cardFolder());
+        f_->session->ConnectDatabase(f_->card.cardFolder());
+        f_->session->DisconnectDatabase();
+        QVERIFY(QFile::exists(first->Card().WorkingCopy()));
+        first->DisconnectDatabase();
+    }
+};
+
+QTEST_GUILESS_MAIN(CardTransactionTest)
+#include "card_transaction_test.moc"
