@@ -42,6 +42,9 @@ struct FolderEntry {
     Kind kind = Kind::Other;
     quint64 size = 0;
     bool hidden = false;  // the name begins with "."
+    // The name on disk is not valid in the file system's encoding (UTF-8): `name` is a lossy
+    // reading that names no file, so the entry cannot be opened through it.
+    bool nameUndecodable = false;
 };
 
 // The operating system's files, behind an interface so that tests can inject failures.
