@@ -54,8 +54,10 @@ void FieldEditBox::keyReleaseEvent(QKeyEvent* event) {
 
 void FieldEditBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    // Menus and message boxes take the focus for a moment; the edit stays open behind them.
-    if (event->reason() == Qt::PopupFocusReason || !isVisible())
+    // Only a move to another control of this window ends the edit: it stays open behind a
+    // menu, a message box or another window, and has the focus again when this one is back.
+    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason ||
+        !isVisible())
         return;
     hide();
     edit_.Finish(session_, prompt_, list_, text());

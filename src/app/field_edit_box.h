@@ -14,7 +14,8 @@ class SongDetails;
 
 // `EditMetaField`: the borderless box laid over a cell of the library list for renaming in
 // place. Enter accepts and Escape declines, both handing the focus back to the list; the edit
-// is written (or dropped) when the box loses the focus, and the box hides.
+// is written (or dropped) when the focus moves to another control of the window, and the box
+// hides. Another window taking the focus (a message box too) leaves the edit open.
 class FieldEditBox : public QLineEdit, public FieldEditor {
 public:
     FieldEditBox(LibrarySession& session, Prompt& prompt, BrowserView& list,

@@ -29,7 +29,7 @@ int main(int argc, char* argv[]) {
     DesktopDialogs dialogs;
     SystemClock clock;
     MainWindow window({prompt, dialogs, LocalFileSystem(), SystemVolumes(), clock, random, settings,
-                       paths, QCoreApplication::applicationDirPath()});
+                       paths, QCoreApplication::applicationDirPath(), build.developmentRun});
     prompt.SetOwner(&window);
     if (!window.Load())
         return 1;

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStatusBar>
 
@@ -61,8 +62,9 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
 
     connect(list_, &BrowserView::Released, this,
             [this](double x, int button) { browser_->RecordRelease(x, button); });
-    connect(list_, &BrowserView::Clicked, this, &MainWindow::ListClicked);
-    connect(list_, &BrowserView::DoubleClicked, this, &MainWindow::ListDoubleClicked);
+    connect(list_, &BrowserView::Clicked, this, [this] { Guarded([this] { ListClicked(); }); });
+    connect(list_, &BrowserView::DoubleClicked, this,
+            [this] { Guarded([this] { ListDoubleClicked(); }); });
     notifyTimer_.setParent(this);
     notifyTimer_.setObjectName(QStringLiteral("NotifyTimer"));
     notifyTimer_.setInterval(100);
@@ -127,7 +129,8 @@ void MainWindow::BuildMenus() {
             action->setObjectName(QString::fromLatin1(item.name));
             action->setShortcut(item.shortcut);
             if (item.command != nullptr) {
-                connect(action, &QAction::triggered, this, item.command);
+                connect(action, &QAction::triggered, this,
+                        [this, command = item.command] { Guarded([&] { (this->*command)(); }); });
             } else {
                 action->setEnabled(false);
             }
@@ -263,8 +266,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         }
         // A library that could not be written back stays open, and so does the window,
         // unless the user keeps it on this computer instead.
-        if (!RunDisconnectCommand(*session_, services_.prompt) &&
-            !OfferToQuitAnyway(*session_, services_.prompt)) {
+        bool disconnected = false;
+        if (!Guarded([&] {
+                disconnected = RunDisconnectCommand(*session_, services_.prompt) ||
+                               OfferToQuitAnyway(*session_, services_.prompt);
+            }) ||
+            !disconnected) {
             event->ignore();
             return;
         }
@@ -319,7 +326,9 @@ void MainWindow::ClearLibrary() {
 }
 
 void MainWindow::ImportFiles() {
-    if (session_->HoldOff() || !MayChooseFilesToImport(*session_, services_.prompt))
+    if (session_->HoldOff())
+        return;
+    if (!services_.developmentRun && !MayChooseFilesToImport(*session_, services_.prompt))
         return;
     const QStringList files = services_.dialogs.ChooseImportFiles(this);
     ImportChosenFiles(*session_, services_.prompt, files, defaults_, services_.random);
@@ -352,6 +361,9 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {
+    // A development run takes its first drop only.
+    if (services_.developmentRun)
+        setAcceptDrops(false);
     QStringList names;
     for (const QUrl& url : event->mimeData()->urls()) {
         if (url.isLocalFile())
@@ -359,7 +371,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
     }
     event->acceptProposedAction();
     if (!names.isEmpty())
-        ImportDropped(names);
+        Guarded([&] { ImportDropped(names); });
 }
 
 void MainWindow::NotifyTick() {
@@ -393,16 +405,27 @@ void MainWindow::RefreshBrowser() {
     RunListing([&] { browser_->Refresh(session_->Db()); });
 }
 
+bool MainWindow::Guarded(const std::function<void()>& command) {
+    try {
+        command();
+        return true;
+    } catch (const Error& error) {
+        services_.prompt.Warn(kTitleOrvane, error.message());
+        return false;
+    }
+}
+
 void MainWindow::RunListing(const std::function<void()>& work) {
     // Commands that change the library wait while the listing lets events run.
     LibrarySession::BusyScope busy(*session_);
+    // The rows added so far are shown, whatever stops the work.
+    const auto flush = qScopeGuard([this] { list_->Flush(); });
     try {
         work();
     } catch (const DbError& error) {
         services_.prompt.Warn(
             kTitleOrvane, QStringLiteral("The library could not be listed.\r\n") + error.message());
     }
-    list_->Flush();
 }
 
 }  // namespace orvane

@@ -43,6 +43,9 @@ struct WindowServices {
     AppPaths paths;
     // Where "readme.txt" lies.
     QString programFolder;
+    // Started as the development executable: only the first drop is taken, and the import
+    // command opens its dialog without a library (the run then refuses).
+    bool developmentRun = false;
 };
 
 // The program's one main window, `dbcontrol`: menus, the details panel, the library list and
@@ -105,6 +108,9 @@ private:
     // The list's click (any button) and double-click.
     void ListClicked();
     void ListDoubleClicked();
+    // Runs what the user asked for from an event: a failure of the core is shown as a
+    // warning, since nothing may be thrown out of Qt's event loop. False when it failed.
+    bool Guarded(const std::function<void()>& command);
     // Rebuilds or walks the list: other commands wait meanwhile, a failing statement is
     // reported, and the rows added are shown.
     void RunListing(const std::function<void()>& work);

@@ -26,12 +26,6 @@ public:
                     .arg(body_.size()));
         }
     }
-    // A length that would move the position backwards.
-    [[noreturn]] void NegativeLength(qint64 length) const {
-        throw AsfParseError(
-            QStringLiteral("%1: negative length %2").arg(QLatin1String(name_)).arg(length));
-    }
-
     const char* At(qint64 offset, qint64 width) const {
         Require(offset, width);
         return body_.data() + offset;
@@ -146,16 +140,14 @@ void ParseContentDescription(QByteArrayView body, AsfProperties& out) {
     static const QString kNames[] = {QStringLiteral("SongTitle"), QStringLiteral("Author"),
                                      QStringLiteral("Copyright"), QStringLiteral("Description"),
                                      QStringLiteral("Rating")};
-    qint16 lengths[5];
+    // Unsigned words, as ASF has them: a description of 32 KiB or more is read whole.
+    qint64 lengths[5];
     for (int i = 0; i < 5; ++i) {
-        lengths[i] = r.I16(i * 2);
+        lengths[i] = r.U16(i * 2);
     }
     qint64 pos = 10;
     for (int i = 0; i < 5; ++i) {
         const qint64 length = lengths[i];
-        if (length < 0) {
-            r.NegativeLength(length);
-        }
         if (length > 0) {
             r.Require(pos, length);
             // Less the 2-byte terminator; an odd last byte is left out.

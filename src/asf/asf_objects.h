@@ -9,8 +9,7 @@ namespace orvane {
 // Each reads the body of one kind of header object (the object less its 24-byte GUID and
 // size) and appends its properties to `out` in the order they are read. Names ending in "_"
 // get the stream number appended ("StreamType_1"). Throws AsfParseError for a field outside
-// the body, a negative length that would move backwards, or an arithmetic overflow; what was
-// appended before the error stays.
+// the body or an arithmetic overflow; what was appended before the error stays.
 
 // Needs the packet overhead for the computed "CalcDuration".
 void ParseFileProperties(QByteArrayView body, qint32 packetOverhead, AsfProperties& out);

@@ -14,41 +14,61 @@ namespace orvane {
 
 namespace {
 
-qint32 KeyOf(const QueryResult& result) {
-    return result.value().toInt32();
+// The edited song or album went (another row of it was deleted) while the editor was open.
+[[noreturn]] void Gone(const char* record, qint32 key) {
+    throw FieldEditError(QStringLiteral("The %1 %2 is no longer in the library.")
+                             .arg(QLatin1String(record))
+                             .arg(key));
 }
 
-// How a song or an album is pointed at an artist or genre record by name: the record is found
-// or created, the old one read and dropped when nothing uses it any more.
+// How a song or an album is pointed at an artist or genre record by name: the old one read
+// (a record that is gone refuses the edit before anything is created), the new one found or
+// created, and the old one dropped when nothing uses it any more.
 struct Repointing {
     qint32 (*findOrCreate)(LibraryDb&, const QString&);
     void (*removeIfUnused)(LibraryDb&, qint32);
+    const char* record;
     QString selectOld;
     QString update;
 };
 
 void Repoint(LibraryDb& db, const Repointing& how, qint32 id, const QString& name) {
+    const QueryResult old = db.QueryRow(how.selectOld, {id});
+    if (old.isEmpty()) {
+        Gone(how.record, id);
+    }
     const qint32 key = how.findOrCreate(db, name);
-    const qint32 oldKey = KeyOf(db.QueryRow(how.selectOld, {id}));
     db.QueryRow(how.update, {key, id});
-    how.removeIfUnused(db, oldKey);
+    how.removeIfUnused(db, old.value().toInt32());
 }
 
 const Repointing kSongArtist{
-    FindOrCreateArtist, RemoveArtistIfUnused,
+    FindOrCreateArtist, RemoveArtistIfUnused, "song",
     QStringLiteral("SELECT FK_Artist_ID FROM songinfo WHERE DB_Song_ID = ?"),
     QStringLiteral("UPDATE songinfo SET FK_Artist_ID = ? WHERE songinfo.DB_Song_ID = ?")};
 const Repointing kSongGenre{
-    FindOrCreateGenre, RemoveGenreIfUnused,
+    FindOrCreateGenre, RemoveGenreIfUnused, "song",
     QStringLiteral("SELECT FK_Genre_ID FROM songinfo WHERE DB_Song_ID = ?"),
     QStringLiteral("UPDATE songinfo SET FK_Genre_ID = ? WHERE songinfo.DB_Song_ID = ?")};
 const Repointing kAlbumGenre{
-    FindOrCreateGenre, RemoveGenreIfUnused,
+    FindOrCreateGenre, RemoveGenreIfUnused, "album",
     QStringLiteral("SELECT FK_Genre_ID FROM album WHERE album.FK_Album_ID = ?"),
     QStringLiteral("UPDATE album SET FK_Genre_ID = ? WHERE FK_Album_ID = ?")};
 
-// Points the song at the album named `name`, over all artists; with none of that name, a new
-// album of the song's own artist, genre, release date and copyright.
+void RenameSong(LibraryDb& db, qint32 songId, const QString& title) {
+    if (db.QueryRow(QStringLiteral("SELECT count(*) FROM songinfo WHERE DB_Song_ID = ?"), {songId})
+            .value()
+            .toInt32() == 0) {
+        Gone("song", songId);
+    }
+    db.QueryRow(
+        QStringLiteral("UPDATE songinfo SET DB_Song_Title = ? WHERE songinfo.DB_Song_ID = ?"),
+        {title, songId});
+}
+
+// Points the song at the album named `name`, over all artists, and at that album's album
+// artist; with none of that name, a new album of the song's own artist, genre, release date
+// and copyright.
 void MoveSongToAlbum(LibraryDb& db, qint32 songId, const QString& name) {
     qint32 album = FindAlbum(db, name);
     const QueryResult song = db.QueryRow(
@@ -62,23 +82,32 @@ void MoveSongToAlbum(LibraryDb& db, qint32 songId, const QString& name) {
             QStringLiteral("The song %1 or its artist is no longer in the library.").arg(songId));
     }
     const DbRow& values = song.list();
+    DbValue albumArtist;
     if (album == -1) {
-        const qint32 albumArtist = FindOrCreateAlbumArtist(db, values.at(5).toString());
+        albumArtist = FindOrCreateAlbumArtist(db, values.at(5).toString());
         // A release date or copyright the song lacks (NULL) becomes empty text.
-        album = CreateAlbum(db, name, albumArtist, values.at(1).toInt32(), values.at(2).toInt32(),
-                            values.at(3).toString(), values.at(4).toString());
+        album =
+            CreateAlbum(db, name, albumArtist.toInt32(), values.at(1).toInt32(),
+                        values.at(2).toInt32(), values.at(3).toString(), values.at(4).toString());
+    } else {
+        albumArtist = db.QueryRow(QStringLiteral("SELECT FK_Album_Artist_ID FROM album WHERE "
+                                                 "album.FK_Album_ID = ?"),
+                                  {album})
+                          .value();
     }
     db.QueryRow(QStringLiteral("UPDATE songinfo SET FK_Album_ID = ? WHERE songinfo.DB_Song_ID = ?"),
                 {album, songId});
+    // The old album may take its album artist with it: the song must not keep naming that.
+    db.QueryRow(
+        QStringLiteral("UPDATE songinfo SET FK_Album_Artist_ID = ? WHERE songinfo.DB_Song_ID = ?"),
+        {albumArtist, songId});
     RemoveAlbumIfUnused(db, values.at(0).toInt32());
 }
 
 EditKind RunEdit(LibraryDb& db, EditKind kind, qint32 itemId, qint32 songId, const QString& text) {
     switch (kind) {
         case EditKind::SongTitle:
-            db.QueryRow(QStringLiteral(
-                            "UPDATE songinfo SET DB_Song_Title = ? WHERE songinfo.DB_Song_ID = ?"),
-                        {text, songId});
+            RenameSong(db, songId, text);
             return kind;
         case EditKind::SongArtist:
             Repoint(db, kSongArtist, songId, text);

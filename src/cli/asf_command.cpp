@@ -5,6 +5,7 @@
 #include "asf/asf_meta.h"
 #include "asf/asf_parse_error.h"
 #include "cli/cli.h"
+#include "cli/terminal_text.h"
 
 namespace orvane::cli {
 
@@ -32,9 +33,9 @@ FileReading ReadFile(ASFMeta& meta, const QString& path) {
 }
 
 void PrintText(CliContext& context, const QString& path, const FileReading& reading) {
-    context.out << path << "\n";
+    context.out << TerminalText(path) << "\n";
     for (const AsfProperty& property : reading.properties) {
-        context.out << property.name << " = " << property.value << "\n";
+        context.out << TerminalText(property.name) << " = " << TerminalText(property.value) << "\n";
     }
     if (reading.error) {
         context.err << "orvane-cli: " << path << ": " << *reading.error << "\n";

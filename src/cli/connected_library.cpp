@@ -6,6 +6,7 @@
 #include "library/library_db.h"
 #include "library/library_session.h"
 #include "library/read_only_library.h"
+#include "platform/text.h"
 
 namespace orvane::cli {
 
@@ -42,9 +43,9 @@ int WithConnectedLibrary(CliContext& context, const std::function<int(LibrarySes
         }
         if (report.filesNotDeleted > 0) {
             context.err << "orvane-cli: the library was written to the card, but "
-                        << report.filesNotDeleted
-                        << " song files it no longer names could not be deleted; the next run "
-                           "tries again: "
+                        << Counted(report.filesNotDeleted, QStringLiteral("song file"),
+                                   QStringLiteral("song files"))
+                        << " it no longer names could not be deleted; the next run tries again: "
                         << report.firstFailure << "\n";
             return kExitFailed;
         }

@@ -5,6 +5,7 @@
 #include "browser/browser_table.h"
 #include "browser/virtual_path.h"
 #include "cli/connected_library.h"
+#include "cli/terminal_text.h"
 #include "library/library_db.h"
 
 namespace orvane::cli {
@@ -27,21 +28,12 @@ QStringList RowTexts(const BrowserTable::Row& row) {
     return texts;
 }
 
-// A tab or line break inside a name would split its row, so it prints as a space.
-QString OneLine(QString text) {
-    for (QChar& c : text) {
-        if (c == u'\t' || c == u'\n' || c == u'\r')
-            c = u' ';
-    }
-    return text;
-}
-
 void PrintText(CliContext& context, const BrowserTable& table) {
     for (int i = 1; i <= table.RowCount(); ++i) {
         const BrowserTable::Row& row = table.RowAt(i);
-        context.out << OneLine(row.key);
+        context.out << TerminalText(row.key);
         for (const QString& text : RowTexts(row))
-            context.out << '\t' << OneLine(text);
+            context.out << '\t' << TerminalText(text);
         context.out << '\n';
     }
 }

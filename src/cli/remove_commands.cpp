@@ -3,6 +3,7 @@
 #include "library/clear_command.h"
 #include "library/library_session.h"
 #include "library/remove_command.h"
+#include "platform/text.h"
 
 namespace orvane::cli {
 
@@ -38,12 +39,14 @@ int RunRmCommand(CliContext& context, const QStringList& args) {
             return static_cast<int>(kExitFailed);
         }
         const RemovalReport& report = *removed;
-        context.out << "Removed the " << args[0] << " " << id << " and " << report.songsRemoved
-                    << (report.songsRemoved == 1 ? " song\n" : " songs\n");
+        context.out << "Removed the " << args[0] << " " << id << " and "
+                    << Counted(report.songsRemoved, QStringLiteral("song"), QStringLiteral("songs"))
+                    << "\n";
         if (report.filesNotDeleted > 0) {
-            context.err << "orvane-cli: " << report.filesNotDeleted
-                        << " song files could not be deleted from the card: " << report.firstFailure
-                        << "\n";
+            context.err << "orvane-cli: "
+                        << Counted(report.filesNotDeleted, QStringLiteral("song file was"),
+                                   QStringLiteral("song files were"))
+                        << " left on the card: " << report.firstFailure << "\n";
             return static_cast<int>(kExitFailed);
         }
         return static_cast<int>(kExitOk);

@@ -48,16 +48,14 @@ QString SanitizeCardName(const QString& text, qint32 maxLen, bool isFileName,
                          RandomSource& random) {
     QString name = text;
     name.removeIf(IsUnsafeForCard);
-    if (isFileName) {
-        const qsizetype dot = name.lastIndexOf(u'.');
-        if (dot >= 0 && name.size() - dot < maxLen) {
-            const QString extension = name.mid(dot);
-            return TidyName(name.left(dot), maxLen - static_cast<qint32>(extension.size()),
-                            random) +
-                   extension;
-        }
+    if (!isFileName) {
+        return TidyName(name, maxLen, random);
     }
-    return TidyName(name, maxLen, random);
+    // The phone goes by the extension: it is never cut, only the name before it.
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const QString extension = dot >= 0 ? name.mid(dot) : QStringLiteral(".wma");
+    const QString stem = dot >= 0 ? name.left(dot) : name;
+    return TidyName(stem, maxLen - static_cast<qint32>(extension.size()), random) + extension;
 }
 
 std::optional<QString> UniqueCardPath(const QString& path, FileSystem& fileSystem,

@@ -13,9 +13,9 @@ namespace orvane {
 // ("*?/\|><: and control characters), cuts to `maxLen` UTF-16 code units (never inside a
 // surrogate pair), trims spaces at both ends, then drops trailing characters of
 // ",.- &(){}[];". An empty result becomes nine random digits. With `isFileName` the text from
-// the last "." on is an extension kept whole and the cut and the tidying apply to the text
-// before it; a name without "." or whose extension leaves no room (at least `maxLen` long) is
-// treated as a name without extension.
+// the last "." on is an extension kept whole, ".wma" for a name without "."; the cut and the
+// tidying apply to the text before it, which an extension of `maxLen` or more leaves no room
+// (it then becomes the random digits).
 QString SanitizeCardName(const QString& text, qint32 maxLen, bool isFileName, RandomSource& random);
 
 // Gives a host path ("/"-separated) a random three-digit suffix no existing file has, nor

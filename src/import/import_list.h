@@ -9,6 +9,9 @@ namespace orvane {
 struct ImportEntry {
     QString path;
     quint64 size = 0;
+    // Found in a folder under a name that is not valid UTF-8: `path` is a lossy reading of it
+    // that cannot open the file.
+    bool nameUndecodable = false;
 
     bool operator==(const ImportEntry&) const = default;
 };

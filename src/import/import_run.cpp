@@ -18,6 +18,7 @@
 #include "platform/clock.h"
 #include "platform/host.h"
 #include "platform/prompt.h"
+#include "platform/text.h"
 #include "settings/default_names.h"
 
 namespace orvane {
@@ -86,6 +87,7 @@ public:
         host_.RefreshBrowser();
         host_.ProcessEvents();
         CopyFiles();
+        WarnAboutNamedSkips();
         report_.ran = true;
         return report_;
     }
@@ -99,35 +101,45 @@ private:
         host_.ProcessEvents();
         QSet<QString> planned;
         for (qsizetype i = 0; i < list.size(); ++i) {
-            AddEntry(list[i], meta, playlistKey, planned);
-            host_.SetCaption(ProgressCaption(QStringLiteral("Database updating"),
-                                             TruncatedPercent(i + 1, list.size())));
+            // A skipped entry leaves the caption as it was.
+            if (AddEntry(list[i], meta, playlistKey, planned)) {
+                host_.SetCaption(ProgressCaption(QStringLiteral("Database updating"),
+                                                 TruncatedPercent(i + 1, list.size())));
+            }
             host_.ProcessEvents();
         }
         transaction.Commit();
     }
 
-    void AddEntry(const ImportEntry& entry, ASFMeta& meta, qint32 playlistKey,
+    // Adds the entry's song; false when the entry is skipped (not taken for a song at all).
+    bool AddEntry(const ImportEntry& entry, ASFMeta& meta, qint32 playlistKey,
                   QSet<QString>& planned) {
+        if (entry.nameUndecodable) {
+            ++report_.skipped;
+            report_.skippedNamed.append(
+                entry.path + QStringLiteral(": its name is not valid UTF-8, so it cannot be "
+                                            "opened; rename it and import it again"));
+            return false;
+        }
         // The library keeps a file's size in 32 bits.
         if (entry.size > static_cast<quint64>(std::numeric_limits<qint32>::max())) {
             ++report_.skipped;
-            return;
+            return false;
         }
         SongValues song;
         try {
             meta.ASF(entry.path);
             if (!IsAcceptedAudio(meta)) {
                 ++report_.skipped;
-                return;
+                return false;
             }
             song = ReadSongValues(meta, entry.path, defaults_, random_);
         } catch (const AsfParseError&) {
             ++report_.skipped;
-            return;
+            return false;
         } catch (const RangeError&) {
             ++report_.skipped;  // a number in the header that no record field can hold
-            return;
+            return false;
         }
 
         const QString artistDir = SanitizeCardName(song.artist, 28, false, random_);
@@ -143,7 +155,7 @@ private:
             ++report_.accepted;
             NoteCopyFailure(
                 QStringLiteral("Every free name for %1 is taken on the card.").arg(wanted));
-            return;
+            return true;
         }
         planned.insert(target->toLower());
         const CardPlace place{target->mid(target->lastIndexOf(u'/') + 1),
@@ -151,10 +163,11 @@ private:
         const AddedSong added = AddSong(session_.Db(), host_, song, place, playlistKey);
         if (!added.isNew) {
             ++report_.alreadyInLibrary;
-            return;
+            return true;
         }
         ++report_.accepted;
         copies_.append({CopyJob{entry.path, *target, entry.size}, added.key});
+        return true;
     }
 
     void CopyFiles() {
@@ -198,22 +211,35 @@ private:
         }
         if (!cleanupError.isEmpty()) {
             prompt_.Warn(kTitleDocomo,
-                         QStringLiteral("Internal error occured.\n%1 files could not "
-                                        "be copied to the card, and their songs could "
-                                        "not all be taken out of the library.\n%2")
-                             .arg(report_.failedToCopy)
-                             .arg(cleanupError));
+                         QStringLiteral("Internal error occured.\n%1 could not be copied to "
+                                        "the card, and their songs could not all be taken out "
+                                        "of the library.\n%2")
+                             .arg(Counted(report_.failedToCopy, QStringLiteral("file"),
+                                          QStringLiteral("files")),
+                                  cleanupError));
         } else if (report_.failedToCopy > 0) {
             prompt_.Warn(kTitleOrvane,
-                         QStringLiteral("%1 of the files could not be copied to the card and were "
-                                        "left out of the library.\n%2")
-                             .arg(report_.failedToCopy)
-                             .arg(report_.firstCopyFailure));
+                         QStringLiteral("%1 could not be copied to the card and left out of "
+                                        "the library.\n%2")
+                             .arg(Counted(report_.failedToCopy, QStringLiteral("file"),
+                                          QStringLiteral("files")),
+                                  report_.firstCopyFailure));
         } else {
             host_.AddNotifyMessage(QStringLiteral("Synchonization completed, now you can add even "
                                                   "more tracks, or close session"),
                                    40);
         }
+    }
+
+    void WarnAboutNamedSkips() {
+        if (report_.skippedNamed.isEmpty()) {
+            return;
+        }
+        prompt_.Warn(kTitleOrvane,
+                     QStringLiteral("Skipped %1:\n%2")
+                         .arg(Counted(report_.skippedNamed.size(), QStringLiteral("file"),
+                                      QStringLiteral("files")),
+                              report_.skippedNamed.join(u'\n')));
     }
 
     void NoteCopyFailure(const QString& reason) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "import/import_list.h"
 
@@ -19,6 +20,9 @@ struct ImportReport {
     bool ran = false;  // false: refused or undone before anything changed
     int accepted = 0;
     int skipped = 0;
+    // The skipped files the user is told of by name, each "path: reason"; the others are
+    // skipped without a word.
+    QStringList skippedNamed;
     int alreadyInLibrary = 0;
     int failedToCopy = 0;
     QString firstCopyFailure;
@@ -27,7 +31,8 @@ struct ImportReport {
 // One import run over `list`: checks that a library is open and the card has room, creates
 // the run's playlist, adds a record for each accepted file (all in one transaction, with the
 // list disabled and the caption showing the progress), refreshes the list, then copies the
-// accepted files to the card with the copy progress. A file whose copy fails leaves no record
+// accepted files to the card with the copy progress, and names the files it could not open
+// by their names in a warning. A file whose copy fails leaves no record
 // behind, and the run ends with a warning instead of its success notice. A failing statement
 // undoes every record of the run, copies nothing and shows "Internal error occured.". Held
 // off while another operation runs.

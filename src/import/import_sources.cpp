@@ -18,7 +18,7 @@ qint32 FindFilesRecursive(FileSystem& fileSystem, const QString& root, ImportLis
             if (entry.kind == FolderEntry::Kind::Folder) {
                 queue.append(sub + entry.name + u'/');
             } else if (entry.kind == FolderEntry::Kind::File) {
-                results.append({sub + entry.name, entry.size});
+                results.append({sub + entry.name, entry.size, entry.nameUndecodable});
             }
         }
     }
@@ -44,7 +44,7 @@ ImportList ImportListFromDrop(FileSystem& fileSystem, const QStringList& names) 
             FindFilesRecursive(fileSystem, root, found);
             for (const ImportEntry& file : found) {
                 if (PassesExtensionTest(file.path)) {
-                    list.append({root + file.path, file.size});
+                    list.append({root + file.path, file.size, file.nameUndecodable});
                 }
             }
         } else if (PassesExtensionTest(name)) {

@@ -9,6 +9,7 @@
 #include "platform/leading_number.h"
 #include "platform/numbers.h"
 #include "platform/random_source.h"
+#include "platform/text.h"
 #include "settings/default_names.h"
 
 namespace orvane {
@@ -81,6 +82,10 @@ SongValues ReadSongValues(const ASFMeta& meta, const QString& sourcePath,
     song.bitRate = RoundToInt32(Number(FirstMatch(meta, {"AverageNumberOfBytesPerSecond"})) * 8);
     song.durationMs = TruncToInt32(Number(FirstMatch(meta, {"CalcDuration"})) / 10000);
     song.objectSize = RoundToInt32(Number(FirstMatch(meta, {"FileSize"})));
+    // The record and the card's folders are both made from these texts.
+    for (QString* text : {&song.title, &song.artist, &song.album, &song.genre, &song.copyright}) {
+        *text = WithoutLoneSurrogates(*text);
+    }
     return song;
 }
 

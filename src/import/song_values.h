@@ -29,7 +29,8 @@ bool IsAcceptedAudio(const ASFMeta& meta);
 
 // The song's values from the last header `meta` read, with the defaults standing in for a
 // missing artist, album or genre, the file name for a missing title, and seven random digits
-// for an empty one. Throws RangeError when a number does not fit its 32-bit field.
+// for an empty one. A surrogate without its other half becomes U+FFFD. Throws RangeError when
+// a number does not fit its 32-bit field.
 SongValues ReadSongValues(const ASFMeta& meta, const QString& sourcePath,
                           const DefaultNames& defaults, RandomSource& random);
 

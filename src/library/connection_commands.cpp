@@ -5,6 +5,7 @@
 #include "platform/app_texts.h"
 #include "platform/host.h"
 #include "platform/prompt.h"
+#include "platform/text.h"
 
 namespace orvane {
 
@@ -27,11 +28,12 @@ void ReportCommit(Prompt& prompt, const CommitReport& report) {
                         .arg(report.unconfirmed));
     } else if (report.filesNotDeleted > 0) {
         prompt.Warn(kTitleOrvane,
-                    QStringLiteral("The library was written to the card, but %1 song files it "
-                                   "no longer names could not be deleted from the card; the next "
-                                   "connect tries again.\n%2")
-                        .arg(report.filesNotDeleted)
-                        .arg(report.firstFailure));
+                    QStringLiteral("The library was written to the card, but %1 it no longer "
+                                   "names could not be deleted from the card; the next connect "
+                                   "tries again.\n%2")
+                        .arg(Counted(report.filesNotDeleted, QStringLiteral("song file"),
+                                     QStringLiteral("song files")),
+                             report.firstFailure));
     }
 }
 

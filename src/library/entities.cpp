@@ -35,8 +35,12 @@ qint32 CreateArtist(LibraryDb& db, const QString& name) {
 }
 
 void RemoveArtistIfUnused(LibraryDb& db, qint32 artistKey) {
-    if (Count(db, QStringLiteral("SELECT count(*) FROM songinfo WHERE songinfo.FK_Artist_ID = ?"),
-              artistKey) == 0) {
+    const qint32 songs =
+        Count(db, QStringLiteral("SELECT count(*) FROM songinfo WHERE songinfo.FK_Artist_ID = ?"),
+              artistKey);
+    const qint32 albums = Count(
+        db, QStringLiteral("SELECT count(*) FROM album WHERE album.FK_Artist_ID = ?"), artistKey);
+    if (songs + albums == 0) {
         db.QueryRow(QStringLiteral("DELETE FROM artist WHERE artist.FK_Artist_ID = ?"),
                     {artistKey});
     }

@@ -13,7 +13,7 @@ class LibraryDb;
 
 qint32 FindOrCreateArtist(LibraryDb& db, const QString& name);
 qint32 CreateArtist(LibraryDb& db, const QString& name);
-// Deletes the artist when no song points to it (albums do not count).
+// Deletes the artist when no song and no album points to it: an album keeps its artist.
 void RemoveArtistIfUnused(LibraryDb& db, qint32 artistKey);
 
 qint32 FindOrCreateGenre(LibraryDb& db, const QString& name);

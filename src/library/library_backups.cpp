@@ -39,9 +39,10 @@ QString LibraryBackups::NewPath(const QString& base) {
             highest = std::max(highest, 1);
         } else if (entry.name.startsWith(base + u'-') && entry.name.endsWith(kSuffix)) {
             bool number = false;
-            const int n = entry.name.mid(base.size() + 1, entry.name.size() - base.size() - 1 -
-                                                               kSuffix.size())
-                              .toInt(&number);
+            const int n =
+                entry.name
+                    .mid(base.size() + 1, entry.name.size() - base.size() - 1 - kSuffix.size())
+                    .toInt(&number);
             if (number) {
                 highest = std::max(highest, n);
             }

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "library/library_db.h"
+#include "platform/text.h"
 
 namespace orvane {
 
@@ -40,8 +41,9 @@ QString TablesProblem(LibraryDb& db) {
     if (missing.isEmpty()) {
         return {};
     }
-    return QStringLiteral("it is not a phone music library: it has no %1 table")
-        .arg(missing.join(QStringLiteral(", ")));
+    return QStringLiteral("it is not a phone music library: it has no %1 %2")
+        .arg(missing.join(QStringLiteral(", ")),
+             missing.size() == 1 ? QStringLiteral("table") : QStringLiteral("tables"));
 }
 
 QString KeyCounterProblem(LibraryDb& db) {

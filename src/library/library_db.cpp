@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include "platform/text.h"
+
 namespace orvane {
 
 namespace {
@@ -187,8 +189,9 @@ sqlite3_stmt* LibraryDb::Prepare(const QString& sql, bool keep) {
 
 void LibraryDb::Bind(sqlite3_stmt* statement, const DbRow& params, const QString& sql) {
     if (sqlite3_bind_parameter_count(statement) != params.size()) {
-        throw DbError(QStringLiteral("the statement takes %1 values, %2 were given")
-                          .arg(sqlite3_bind_parameter_count(statement))
+        throw DbError(QStringLiteral("the statement takes %1 but was given %2")
+                          .arg(Counted(sqlite3_bind_parameter_count(statement),
+                                       QStringLiteral("value"), QStringLiteral("values")))
                           .arg(params.size()),
                       sql);
     }

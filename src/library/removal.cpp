@@ -123,9 +123,9 @@ RemovalReport RemoveSong(RemovalContext& context, qint32 songKey) {
     const qint32 genreKey = keys.list().at(2).toInt32();
     db.QueryRow(QStringLiteral("DELETE FROM songinfo WHERE DB_Song_ID = ?"), {songKey});
     db.QueryRow(QStringLiteral("DELETE FROM playlist_item WHERE DB_Song_ID = ?"), {songKey});
-    RemoveArtistIfUnused(db, artistKey);
-    // The album before the genre: a genre that only this album kept in use goes too.
+    // The album first: an artist or genre that only this album kept in use goes too.
     RemoveAlbumIfUnused(db, albumKey);
+    RemoveArtistIfUnused(db, artistKey);
     RemoveGenreIfUnused(db, genreKey);
     transaction.Commit();
     report.songsRemoved = 1;

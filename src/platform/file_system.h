@@ -45,6 +45,9 @@ struct FolderEntry {
     Kind kind = Kind::Other;
     quint64 size = 0;
     bool hidden = false;  // the name begins with "."
+    // The name on disk is not valid in the file system's encoding (UTF-8): `name` is a lossy
+    // reading that names no file, so the entry cannot be opened through it.
+    bool nameUndecodable = false;
 };
 
 // An advisory lock, held until the object is destroyed (or the process ends).

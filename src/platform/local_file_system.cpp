@@ -317,6 +317,7 @@ public:
             }
             FolderEntry entry;
             entry.name = QFile::decodeName(raw);
+            entry.nameUndecodable = QFile::encodeName(entry.name) != QByteArrayView(raw);
             entry.hidden = raw[0] == '.';
             struct stat st {};
             if (::fstatat(dirFd, raw, &st, AT_SYMLINK_NOFOLLOW) == 0) {

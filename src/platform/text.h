@@ -11,4 +11,11 @@ QString TrimSpaces(const QString& text);
 // A path without "/" gives the empty text.
 QString ParentFolder(const QString& path);
 
+// The text with every surrogate that is not half of a pair replaced by U+FFFD, so that every
+// conversion to UTF-8 (the library engine's, the file system's) gives the same bytes.
+QString WithoutLoneSurrogates(QString text);
+
+// "1 file", "2 files", "0 files": the count with the noun's form for it.
+QString Counted(qint64 count, const QString& singular, const QString& plural);
+
 }  // namespace orvane

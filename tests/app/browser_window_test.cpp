@@ -1,11 +1,13 @@
 #include <QApplication>
 #include <QMimeData>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include "app/browser_view.h"
 #include "app/field_edit_box.h"
 #include "app/main_window.h"
+#include "app/widget_prompt.h"
 #include "asf_writer.h"
 #include "browser/song_details.h"
 #include "library/library_db.h"
@@ -21,7 +23,7 @@ namespace {
 // row 2 "Alpha" (Ann, First, Rock), row 3 "Beta" (Bob, Second, Jazz), row 4 "Gamma" (Ann,
 // First, Rock).
 struct SongsWindow : WindowFixture {
-    SongsWindow() {
+    explicit SongsWindow(bool developmentRun = false) : WindowFixture({}, true, developmentRun) {
         Start();
         QApplication::setActiveWindow(window.get());
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -56,6 +58,23 @@ struct SongsWindow : WindowFixture {
         return numbers;
     }
     QString Value(const QString& sql) { return db().QueryRow(sql).value().toString(); }
+    // Drags `folder` over the window and drops it there; whether the window took the drag.
+    bool DropFolder(const QString& folder) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(folder)});
+        QDragEnterEvent enter(QPoint(300, 200), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(window.get(), &enter);
+        QDropEvent drop(QPointF(300, 200), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(window.get(), &drop);
+        return enter.isAccepted();
+    }
+    int RowOfKey(const QString& key) {
+        for (int row = 1; row <= list().RowCount(); ++row) {
+            if (list().RowKey(row) == key)
+                return row;
+        }
+        return 0;
+    }
 };
 
 const QStringList kSongMenu = {
@@ -181,13 +200,7 @@ private Q_SLOTS:
         const QString music = f.home.filePath(QStringLiteral("music"));
         WriteGeneratedWmaFiles(music, 3);
         WriteFile(music + QStringLiteral("/cover.jpg"), "not music");
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(music)});
-        QDragEnterEvent enter(QPoint(300, 200), Qt::CopyAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(f.window.get(), &enter);
-        QVERIFY(enter.isAccepted());
-        QDropEvent drop(QPointF(300, 200), Qt::CopyAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(f.window.get(), &drop);
+        QVERIFY(f.DropFolder(music));
         QCOMPARE(f.Value("SELECT count(*) FROM songinfo"), "6");
         QCOMPARE(f.Cell(1, 3), QStringLiteral("6"));  // the root's song count, refreshed
         QVERIFY(f.list().isEnabled());
@@ -200,7 +213,8 @@ private Q_SLOTS:
         f.window->ClearLibrary();
         QCOMPARE(f.window->Browser().CurrentPath(), QStringLiteral("/"));
         QCOMPARE(f.list().RowCount(), 5);
-        for (int row = 1; row <= 5; ++row) QCOMPARE(f.Cell(row, 3), QStringLiteral("0"));
+        for (int row = 1; row <= 5; ++row)
+            QCOMPARE(f.Cell(row, 3), QStringLiteral("0"));
         QVERIFY(f.list().isEnabled());
         // The files go once the empty library is on the card.
         QVERIFY(!QDir(f.card.songFolder()).isEmpty());
@@ -209,14 +223,128 @@ private Q_SLOTS:
         QVERIFY(QDir(f.card.songFolder()).isEmpty());
     }
 
+    // A development run skips the command's own check; the run then refuses.
+    void importCommandNeedsALibrary_data() {
+        QTest::addColumn<bool>("developmentRun");
+        QTest::addColumn<int>("dialogs");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("normal run") << false << 0 << "Docomo Orvane"
+                                    << "You must connect to database first.";
+        QTest::newRow("development run") << true << 1 << "Orvane"
+                                         << "Unable to add tracks - connect to database first.";
+    }
     void importCommandNeedsALibrary() {
-        WindowFixture f;
+        QFETCH(bool, developmentRun);
+        QFETCH(int, dialogs);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        WindowFixture f({}, true, developmentRun);
         f.Start();
+        f.dialogs.importFiles = WriteGeneratedWmaFiles(f.home.filePath(QStringLiteral("music")), 1);
         f.window->ImportFiles();
-        QCOMPARE(f.dialogs.importAsked, 0);
+        QCOMPARE(f.dialogs.importAsked, dialogs);
         QCOMPARE(f.prompt.shown.size(), 1);
-        QCOMPARE(f.prompt.shown[0].title, QStringLiteral("Docomo Orvane"));
-        QCOMPARE(f.prompt.shown[0].text, QStringLiteral("You must connect to database first."));
+        QCOMPARE(f.prompt.shown[0].icon, Prompt::Icon::Warning);
+        QCOMPARE(f.prompt.shown[0].title, title);
+        QCOMPARE(f.prompt.shown[0].text, text);
+    }
+
+    void developmentRunTakesItsFirstDropOnly_data() {
+        QTest::addColumn<bool>("developmentRun");
+        QTest::addColumn<bool>("secondTaken");
+        QTest::addColumn<QString>("songs");
+        QTest::newRow("normal run") << false << true << "6";
+        QTest::newRow("development run") << true << false << "5";
+    }
+    void developmentRunTakesItsFirstDropOnly() {
+        QFETCH(bool, developmentRun);
+        QFETCH(bool, secondTaken);
+        QFETCH(QString, songs);
+        SongsWindow f(developmentRun);
+        const QString first = f.home.filePath(QStringLiteral("first"));
+        const QString second = f.home.filePath(QStringLiteral("second"));
+        WriteGeneratedWmaFiles(first, 2);
+        WriteFile(second + QStringLiteral("/other.wma"),
+                  TypicalWmaFile({.title = QStringLiteral("Other")}));
+        QVERIFY(f.DropFolder(first));
+        QCOMPARE(f.DropFolder(second), secondTaken);
+        QCOMPARE(f.Value("SELECT count(*) FROM songinfo"), songs);
+    }
+
+    void doubleClickOnASongWhoseKeyDoesNotFit32BitsWarns() {
+        SongsWindow f;
+        f.db().ExecuteBatch(QStringLiteral(
+            "UPDATE songinfo SET DB_Song_ID = 4294967296 WHERE DB_Song_Title = 'Beta'"));
+        f.Open(QStringLiteral("/All songs"));
+        const int row = f.RowOfKey(QStringLiteral("SID_4294967296"));
+        QVERIFY(row > 0);
+        f.DoubleClick(row, 2);
+        QVERIFY(!f.window->Editor().isVisible());
+        QCOMPARE(f.prompt.shown.size(), 1);
+        QCOMPARE(f.prompt.shown[0].icon, Prompt::Icon::Warning);
+        QCOMPARE(f.prompt.shown[0].title, QStringLiteral("Orvane"));
+        QVERIFY2(f.prompt.shown[0].text.contains(QStringLiteral("4294967296")),
+                 qPrintable(f.prompt.shown[0].text));
+        QCOMPARE(f.Value("SELECT count(*) FROM songinfo"), "3");
+    }
+
+    // Another window, or a message box, takes the focus for a while: the edit waits for the
+    // window to be back.
+    void anOpenEditOutlastsAnotherWindow_data() {
+        QTest::addColumn<bool>("messageBox");
+        QTest::newRow("another window activated") << false;
+        QTest::newRow("a message box through the prompt") << true;
+    }
+    void anOpenEditOutlastsAnotherWindow() {
+        QFETCH(bool, messageBox);
+        SongsWindow f;
+        f.DoubleClick(2, 2);
+        FieldEditBox& editor = f.window->Editor();
+        QVERIFY(editor.hasFocus());
+        editor.setText(QStringLiteral("Kept Open"));
+        QWidget other;
+        if (messageBox) {
+            bool openBehindTheBox = false;
+            // The window's own prompt shows a real box, as the program's would.
+            WidgetPrompt boxes;
+            boxes.SetOwner(f.window.get());
+            f.prompt.onMessage = [&] {
+                // Answered once it has the focus, or after five seconds (and the test fails).
+                QTimer answer;
+                answer.setInterval(10);
+                int ticks = 0;
+                QObject::connect(&answer, &QTimer::timeout, [&] {
+                    QWidget* box = QApplication::activeModalWidget();
+                    if (box == nullptr)
+                        return;
+                    if (box->isActiveWindow())
+                        openBehindTheBox = editor.isVisible();
+                    if (box->isActiveWindow() || ++ticks > 500)
+                        box->close();
+                });
+                answer.start();
+                boxes.Message(Prompt::Icon::Information, QStringLiteral("Docomo Orvane"),
+                              QStringLiteral("shown"));
+            };
+            f.window->ShowAbout();
+            QVERIFY(openBehindTheBox);
+        } else {
+            other.show();
+            QApplication::setActiveWindow(&other);
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            QVERIFY(!f.window->isActiveWindow());
+        }
+        QVERIFY(editor.isVisible());
+        QApplication::setActiveWindow(f.window.get());
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QVERIFY(editor.isVisible());
+        QVERIFY(editor.hasFocus());
+        QCOMPARE(editor.text(), QStringLiteral("Kept Open"));
+        QTest::keyClick(&editor, Qt::Key_Return);
+        QVERIFY(!editor.isVisible());
+        QCOMPARE(f.Cell(2, 2), QStringLiteral("Kept Open"));
+        QCOMPARE(f.Value("SELECT count(*) FROM songinfo WHERE DB_Song_Title = 'Kept Open'"), "1");
     }
 
     void importCommandImportsTheChosenFiles() {

@@ -7,7 +7,8 @@
 
 namespace orvane::test {
 
-WindowFixture::WindowFixture(const QStringList& settingsLines, bool cardMounted)
+WindowFixture::WindowFixture(const QStringList& settingsLines, bool cardMounted,
+                             bool developmentRun)
     : paths(AppPaths::InFolder(home.filePath(QStringLiteral("home")))) {
     if (cardMounted)
         volumes.volumes.append(Volume{card.root(), true});
@@ -18,9 +19,9 @@ WindowFixture::WindowFixture(const QStringList& settingsLines, bool cardMounted)
         file.write(("[All]\r\n" + settingsLines.join(QStringLiteral("\r\n")) + "\r\n").toUtf8());
     }
     settings = std::make_unique<Settings>(paths.SettingsFile());
-    window = std::make_unique<MainWindow>(WindowServices{prompt, dialogs, LocalFileSystem(),
-                                                         volumes, clock, random, *settings, paths,
-                                                         home.filePath(QStringLiteral("program"))});
+    window = std::make_unique<MainWindow>(
+        WindowServices{prompt, dialogs, LocalFileSystem(), volumes, clock, random, *settings, paths,
+                       home.filePath(QStringLiteral("program")), developmentRun});
 }
 
 WindowFixture::~WindowFixture() {

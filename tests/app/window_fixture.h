@@ -54,7 +54,9 @@ public:
 // and settings file, the prompt and dialogs answered by the test.
 struct WindowFixture {
     // Settings written before start-up, "name = value" lines; none: no settings file.
-    explicit WindowFixture(const QStringList& settingsLines = {}, bool cardMounted = true);
+    // `developmentRun`: the window started as the development executable.
+    explicit WindowFixture(const QStringList& settingsLines = {}, bool cardMounted = true,
+                           bool developmentRun = false);
     ~WindowFixture();
 
     // Loads and starts the window as the program does, and shows it.

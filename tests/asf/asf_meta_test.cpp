@@ -96,10 +96,10 @@ QByteArray Utf16z(const QString& text) {
     return AsfBytes().Utf16z(text);
 }
 
-QByteArray ContentDescription(const QList<qint16>& lengths, const QByteArray& strings) {
+QByteArray ContentDescription(const QList<quint16>& lengths, const QByteArray& strings) {
     AsfBytes body;
-    for (qint16 length : lengths) {
-        body.I16(length);
+    for (quint16 length : lengths) {
+        body.U16(length);
     }
     return AsfObject(AsfGuidRow::ContentDescriptionObject, body.Raw(strings));
 }
@@ -377,6 +377,13 @@ private Q_SLOTS:
         QTest::newRow("embedded NUL kept")
             << ContentDescription({8, 0, 0, 0, 0}, AsfBytes().Utf16(u"A"_qs).U16(0).Utf16z(u"B"_qs))
             << QStringList({QStringLiteral("SongTitle=A") + QChar(u'\0') + u'B'});
+        // The lengths are unsigned: one of 32 KiB or more is read whole.
+        QTest::newRow("description of 40,000 bytes")
+            << ContentDescription({4, 0, 0, 40000, 4}, Utf16z(u"T"_qs) + QByteArray(39998, 'd') +
+                                                           AsfBytes().U16(0) + Utf16z(u"R"_qs))
+            << QStringList({"SongTitle=T",
+                            QStringLiteral("Description=") + QString(19999, QChar(0x6464)),
+                            "Rating=R"});
         QTest::newRow("empty strings after the title")
             << ContentDescription({4, 0, 0, 0, 4}, AsfBytes().Utf16z(u"T"_qs).Utf16z(u"R"_qs))
             << QStringList({"SongTitle=T", "Rating=R"});
@@ -561,9 +568,6 @@ private Q_SLOTS:
         QTest::newRow("content lengths cut off")
             << FileWith({AsfObject(AsfGuidRow::ContentDescriptionObject, AsfBytes().U16(0).U16(0))})
             << QStringList();
-        QTest::newRow("negative content length")
-            << FileWith({ContentDescription({4, -2, 4, 0, 0}, Utf16z(u"T"_qs) + Utf16z(u"C"_qs))})
-            << QStringList({"SongTitle=T"});
         QTest::newRow("descriptor value past the body")
             << FileWith(
                    {Descriptors(2, AsfDescriptor::Word(u"W"_qs, 1).Encoded() +

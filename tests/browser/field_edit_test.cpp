@@ -42,6 +42,14 @@ private:
         return Key(
             QStringLiteral("SELECT FK_Genre_ID FROM genre WHERE Genre_Name = '%1'").arg(name));
     }
+    qint32 AlbumArtistOf(qint32 song) {
+        return Key(QStringLiteral("SELECT FK_Album_Artist_ID FROM songinfo WHERE DB_Song_ID = %1")
+                       .arg(song));
+    }
+    qint32 AlbumArtistOfAlbum(qint32 album) {
+        return Key(QStringLiteral("SELECT FK_Album_Artist_ID FROM album WHERE FK_Album_ID = %1")
+                       .arg(album));
+    }
     bool Has(const QString& table, const QString& condition) {
         return Key(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(table, condition)) > 0;
     }
@@ -137,27 +145,45 @@ private Q_SLOTS:
         QTest::addColumn<QString>("song");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("oldArtist");
+        QTest::addColumn<bool>("albumNamesOldArtist");
         QTest::addColumn<bool>("oldKept");
         QTest::addColumn<int>("artists");
-        QTest::newRow("new name, old artist's last song") << "Three"
-                                                          << "Orb"
-                                                          << "Vega" << false << 2;
+        // Red names Vega as its artist unless the row says otherwise.
+        QTest::newRow("new name, old artist's last song and album")
+            << "Three"
+            << "Orb"
+            << "Vega" << false << false << 2;
+        QTest::newRow("new name, old artist's last song, its album names it")
+            << "Three"
+            << "Orb"
+            << "Vega" << true << true << 3;
         QTest::newRow("new name, old artist keeps songs") << "One"
                                                           << "Orb"
-                                                          << "Nova" << true << 3;
+                                                          << "Nova" << true << true << 3;
         QTest::newRow("existing artist") << "Three"
                                          << "Nova"
-                                         << "Vega" << false << 1;
+                                         << "Vega" << false << false << 1;
+        QTest::newRow("existing artist, the album keeps the old one")
+            << "Three"
+            << "Nova"
+            << "Vega" << true << true << 2;
         QTest::newRow("same artist") << "One"
                                      << "Nova"
-                                     << "Nova" << true << 2;
+                                     << "Nova" << true << true << 2;
     }
     void songArtist() {
         QFETCH(QString, song);
         QFETCH(QString, name);
         QFETCH(QString, oldArtist);
+        QFETCH(bool, albumNamesOldArtist);
         QFETCH(bool, oldKept);
         QFETCH(int, artists);
+        if (!albumNamesOldArtist) {
+            Db().ExecuteBatch(QStringLiteral("UPDATE album SET FK_Artist_ID = %1 WHERE FK_Album_ID "
+                                             "= %2")
+                                  .arg(ArtistNamed("Nova"))
+                                  .arg(AlbumNamed("Red")));
+        }
         const qint32 key = song == u"One" ? one_ : three_;
         QCOMPARE(CommitFieldEdit(Db(), EditKind::SongArtist, 0, key, name), EditKind::SongArtist);
         QCOMPARE(ArtistOf(key), ArtistNamed(name));
@@ -171,6 +197,7 @@ private Q_SLOTS:
         QCOMPARE(
             Key(QStringLiteral("SELECT FK_Album_ID FROM songinfo WHERE DB_Song_ID = %1").arg(one_)),
             red);
+        QCOMPARE(AlbumArtistOf(one_), AlbumArtistOfAlbum(red));
         QCOMPARE(Count("album"), 2);  // Blue keeps Two
 
         CommitFieldEdit(Db(), EditKind::SongAlbum, 0, three_, "Blue");
@@ -178,6 +205,11 @@ private Q_SLOTS:
         CommitFieldEdit(Db(), EditKind::SongAlbum, 0, one_, "Blue");
         QVERIFY(!Has("album", QStringLiteral("Album_Name = 'Red'")));
         QVERIFY(!Has("albumartist", QStringLiteral("Album_Artist_Name = 'Vega'")));
+        // Both moved songs name Blue's album artist, not the one that went with Red.
+        const qint32 blueArtist = AlbumArtistOfAlbum(AlbumNamed("Blue"));
+        QCOMPARE(AlbumArtistOf(one_), blueArtist);
+        QCOMPARE(AlbumArtistOf(three_), blueArtist);
+        QVERIFY(Has("albumartist", QStringLiteral("FK_Album_Artist_ID = %1").arg(blueArtist)));
     }
 
     void aNewAlbumNameCreatesAnAlbumFromTheSong_data() {
@@ -309,7 +341,8 @@ private Q_SLOTS:
             << "CREATE TRIGGER refuse BEFORE DELETE ON album BEGIN SELECT RAISE(ABORT, 'no'); END"
             << int(EditKind::SongAlbum) << "Fresh";
         QTest::newRow("song artist: the old artist cannot go")
-            << "CREATE TRIGGER refuse BEFORE DELETE ON artist BEGIN SELECT RAISE(ABORT, 'no'); END"
+            << "UPDATE album SET FK_Artist_ID = 0; CREATE TRIGGER refuse BEFORE DELETE ON artist "
+               "BEGIN SELECT RAISE(ABORT, 'no'); END"
             << int(EditKind::SongArtist) << "Orb";
         QTest::newRow("song genre: the use count needs a dropped table")
             << "DROP TABLE album" << int(EditKind::SongGenre) << "Jazz";
@@ -324,10 +357,20 @@ private Q_SLOTS:
         QCOMPARE(Snapshot(), before);
     }
 
-    void anAlbumEditOfAMissingSongChangesNothing() {
+    // The record went through another row (a song twice in a playlist, one row deleted).
+    void anEditOfAMissingRecordIsRefusedAndCreatesNothing_data() {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("song title") << int(EditKind::SongTitle);
+        QTest::newRow("song artist") << int(EditKind::SongArtist);
+        QTest::newRow("song album") << int(EditKind::SongAlbum);
+        QTest::newRow("song genre") << int(EditKind::SongGenre);
+        QTest::newRow("album genre") << int(EditKind::AlbumGenre);
+    }
+    void anEditOfAMissingRecordIsRefusedAndCreatesNothing() {
+        QFETCH(int, kind);
         const QStringList before = Snapshot();
         QVERIFY_THROWS_EXCEPTION(FieldEditError,
-                                 CommitFieldEdit(Db(), EditKind::SongAlbum, 0, 99999, "Fresh"));
+                                 CommitFieldEdit(Db(), EditKind(kind), 99999, 99999, "Fresh"));
         QCOMPARE(Snapshot(), before);
     }
 

@@ -66,18 +66,19 @@ class CardKillTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // A real process killed at different moments of an import: mid-copy, mid-write-back, or
-    // after some time. Whatever the moment, the phone reads a whole library right after the
-    // kill, and after the next run every record's file is on the card and every file is named.
+    // A real process killed at different moments of an import: after some of its copies, or
+    // while the library is being written back. Whatever the moment, the phone reads a whole
+    // library right after the kill, and after the next run every record's file is on the card
+    // and every file on it is named.
     void killedImportLeavesACardTheNextRunMakesWhole_data() {
-        QTest::addColumn<QString>("moment");
-        QTest::newRow("first song file copied") << "copy";
-        QTest::newRow("library being written back") << "writeback";
-        QTest::newRow("after 150 ms") << "150";
-        QTest::newRow("after 600 ms") << "600";
+        QTest::addColumn<int>("copied");  // files on the card before the kill; -1: write-back
+        QTest::newRow("first song file copied") << 1;
+        QTest::newRow("40 files copied") << 40;
+        QTest::newRow("100 files copied") << 100;
+        QTest::newRow("library being written back") << -1;
     }
     void killedImportLeavesACardTheNextRunMakesWhole() {
-        QFETCH(QString, moment);
+        QFETCH(int, copied);
         QTemporaryDir home;
         QTemporaryDir music;
         FixtureCard card;
@@ -85,29 +86,24 @@ private Q_SLOTS:
         WriteGeneratedWmaFiles(music.path(), 120);
         const int filesBefore = SongFilesOnCard(card).size();
         const QString temporary = CardTemporaryLibraryPath(card.cardFolder());
-        QElapsedTimer started;
-        started.start();
         const std::function<bool()> when = [&] {
-            if (moment == QStringLiteral("copy")) {
-                return SongFilesOnCard(card).size() > filesBefore;
-            }
-            if (moment == QStringLiteral("writeback")) {
-                return QFile::exists(temporary);
-            }
-            return started.elapsed() >= moment.toInt();
+            return copied < 0 ? QFile::exists(temporary)
+                              : SongFilesOnCard(card).size() >= filesBefore + copied;
         };
 
         const bool killed = ImportAndKill(home.path(), card, music.path(), when);
         const int songs = SongsOnCard(card);
         QVERIFY2(songs == 10 || songs == 130, qPrintable(QString::number(songs)));
         QCOMPARE(IntegrityOf(card.libraryPath()), QStringLiteral("ok"));
+        if (!killed) {
+            // The write-back's file lives for an instant; the import may end unseen.
+            QCOMPARE(copied, -1);
+            QCOMPARE(songs, 130);
+        }
 
         RunAgain(home.path(), card);
         QCOMPARE(IntegrityOf(card.libraryPath()), QStringLiteral("ok"));
         QCOMPARE(SongFilesOnCard(card), SongFilesNamed(card));
-        if (!killed) {
-            qInfo("the import ended before the kill: %d songs", songs);
-        }
     }
 };
 

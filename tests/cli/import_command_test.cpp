@@ -49,7 +49,9 @@ private Q_SLOTS:
             QStringLiteral("3 accepted, 1 skipped, 0 already in the library, 0 failed to copy\n")));
         QCOMPARE(Sql(QStringLiteral("SELECT group_concat(DB_Song_Title) FROM songinfo")),
                  QStringLiteral("Single,A,B"));
-        QVERIFY(run.err.contains(QStringLiteral("Database updating 100%")));
+        // The skipped c.wma comes last and shows no share of its own.
+        QVERIFY(run.err.contains(QStringLiteral("Database updating 75%")));
+        QVERIFY(!run.err.contains(QStringLiteral("Database updating 100%")));
         QVERIFY(run.err.contains(QStringLiteral("Synchonization completed")));
 
         const CliRun again = Import({single});

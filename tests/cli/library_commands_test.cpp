@@ -141,7 +141,7 @@ private Q_SLOTS:
                                files);
         QCOMPARE(run.status, 1);
         QVERIFY2(run.err.contains(QStringLiteral("the library was written to the card, but 1 song "
-                                                 "files it no longer names could not be deleted")),
+                                                 "file it no longer names could not be deleted")),
                  qPrintable(run.err));
         QCOMPARE(Sql(QStringLiteral("SELECT group_concat(DB_Song_Title) FROM songinfo")),
                  QStringLiteral("Three"));

@@ -126,23 +126,26 @@ private Q_SLOTS:
                               {"cells", QJsonArray{"1.", "[All songs]", "", "2"}}}));
     }
 
-    void jsonEscapesNames() {
+    // A tag holding ESC[2J must not clear the user's screen, nor a tab split its row.
+    void namesAreEscapedInBothForms() {
         QTemporaryDir home;
         FixtureCard card;
+        const QString title = QStringLiteral("Say \"hi\"\\\tnow\x1b[2J\x07\x08\x7f");
         {
             LibraryDb db;
             db.OpenFile(card.libraryPath());
-            LibraryBuilder(db, card.cardFolder())
-                .AddSong(TestSong::Of("Say \"hi\"\\\tnow", "A", "B", "C"));
+            LibraryBuilder(db, card.cardFolder()).AddSong(TestSong::Of(title, "A", "B", "C"));
         }
         const CliRun run =
             RunCliCommand({"--card", card.root(), "ls", "--json", "/All songs"}, home.path());
         QCOMPARE(run.status, 0);
         const QJsonObject level = QJsonDocument::fromJson(run.out.toUtf8()).object();
         QCOMPARE(level.value("rows").toArray()[1].toObject().value("cells").toArray()[1].toString(),
-                 QStringLiteral("Say \"hi\"\\\tnow"));
+                 title);
         const CliRun text = RunCliCommand({"--card", card.root(), "ls", "/All songs"}, home.path());
-        QVERIFY(text.out.contains(QStringLiteral("\tSay \"hi\"\\ now\t")));
+        QVERIFY2(text.out.contains(
+                     QStringLiteral("\tSay \"hi\"\\\\\\tnow\\u001b[2J\\u0007\\b\\u007f\t")),
+                 qPrintable(text.out));
     }
 
     void pathNamingNoLevelFails_data() {

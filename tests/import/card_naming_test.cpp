@@ -94,12 +94,14 @@ private Q_SLOTS:
             << "  ***.wma" << 28 << true << kRandom << "004271936.wma";
         QTest::newRow("name that is only an extension")
             << ".wma" << 28 << true << kRandom << "004271936.wma";
-        QTest::newRow("no dot: handled as a whole name")
-            << "Track 01 -" << 28 << true << kRandom << "Track 01";
-        QTest::newRow("no dot: cut to max length")
-            << letters << 28 << true << kRandom << letters.left(28);
-        QTest::newRow("extension as long as max length: a whole name")
-            << "a." + letters << 28 << true << kRandom << ("a." + letters).left(28);
+        QTest::newRow("no dot: .wma added")
+            << "Track 01 -" << 28 << true << kRandom << "Track 01.wma";
+        QTest::newRow("no dot: cut to leave room for .wma")
+            << letters << 28 << true << kRandom << letters.left(24) + ".wma";
+        QTest::newRow("extension as long as max length kept whole")
+            << "a." + letters.left(27) << 28 << true << kRandom << "004271936." + letters.left(27);
+        QTest::newRow("extension of 28 characters or more kept whole")
+            << "Song." + letters + "wma" << 28 << true << kRandom << "004271936." + letters + "wma";
         QTest::newRow("extension one shorter than max length leaves one character")
             << "Song.wma" << 5 << true << kRandom << "S.wma";
     }

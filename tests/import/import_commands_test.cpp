@@ -1,5 +1,9 @@
 #include "import/import_commands.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QFile>
 #include <QTest>
 
 #include "asf_writer.h"
@@ -71,6 +75,37 @@ private Q_SLOTS:
         QCOMPARE(f_->prompt.shown.size(), 1);
         QCOMPARE(f_->prompt.shown[0].text,
                  QStringLiteral("Unable to add tracks - connect to database first."));
+    }
+
+    // Such a name cannot be opened through the text Qt reads it as: the user hears of it.
+    void fileWhoseNameIsNotUtf8IsNamedAmongTheSkipped() {
+        f_->session->ConnectDatabase(f_->card.cardFolder());
+        f_->files.freeBytes = quint64(1) << 32;
+        const QString folder = f_->home.filePath(QStringLiteral("music"));
+        Song(QStringLiteral("music/a.wma"));
+        const QByteArray badName = QFile::encodeName(folder) + "/b\xE9.wma";
+        {
+            const int fd = ::open(badName.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+            QVERIFY(fd >= 0);
+            const QByteArray bytes = TypicalWmaFile();
+            QCOMPARE(::write(fd, bytes.constData(), bytes.size()), bytes.size());
+            ::close(fd);
+        }
+
+        const ImportReport report =
+            ImportDroppedNames(*f_->session, f_->prompt, {folder}, DefaultNames{}, random_);
+        QVERIFY(report.ran);
+        QCOMPARE(report.accepted, 1);
+        QCOMPARE(report.skipped, 1);
+        QCOMPARE(report.skippedNamed.size(), 1);
+        const QString shownName = QFile::decodeName(badName);
+        QVERIFY(report.skippedNamed[0].startsWith(shownName + QStringLiteral(": ")));
+        QVERIFY(report.skippedNamed[0].contains(QStringLiteral("not valid UTF-8")));
+        QCOMPARE(f_->prompt.shown.size(), 1);
+        QCOMPARE(f_->prompt.shown[0].icon, Prompt::Icon::Warning);
+        QCOMPARE(f_->prompt.shown[0].text,
+                 QStringLiteral("Skipped 1 file:\n") + report.skippedNamed[0]);
+        QCOMPARE(Songs(), 1);
     }
 };
 

@@ -163,18 +163,36 @@ private Q_SLOTS:
         QCOMPARE(LastLibraryKey(Db()), 52);
     }
 
-    void recordCaptionShowsEachEntrysShare() {
-        Import({Source(QStringLiteral("a.wma"), QByteArray(10, 'x')), Song(QStringLiteral("b.wma")),
-                Source(QStringLiteral("c.wma"), QByteArray(10, 'x'))});
+    // Only an accepted entry shows its share; a skipped one leaves the caption as it was.
+    void recordCaptionShowsEachAcceptedEntrysShare_data() {
+        QTest::addColumn<QList<bool>>("songs");  // per entry: a song, or a file that is skipped
+        QTest::addColumn<QStringList>("percents");
+        QTest::newRow("only the second of three")
+            << QList<bool>{false, true, false} << QStringList{"66"};
+        QTest::newRow("all three")
+            << QList<bool>{true, true, true} << QStringList{"33", "66", "100"};
+        QTest::newRow("none") << QList<bool>{false, false} << QStringList{};
+    }
+    void recordCaptionShowsEachAcceptedEntrysShare() {
+        QFETCH(QList<bool>, songs);
+        QFETCH(QStringList, percents);
+        ImportList list;
+        for (qsizetype i = 0; i < songs.size(); ++i) {
+            const QString name = QStringLiteral("%1.wma").arg(i);
+            list.append(songs[i] ? Song(name, Tags(name)) : Source(name, QByteArray(10, 'x')));
+        }
+        Import(list);
         QStringList updating;
         for (const QString& caption : f_->host.captions) {
             if (caption.contains(QStringLiteral("Database updating"))) {
                 updating.append(caption);
             }
         }
-        QCOMPARE(updating, (QStringList{"Docomo Orvane [Database updating - 33%]",
-                                        "Docomo Orvane [Database updating - 66%]",
-                                        "Docomo Orvane [Database updating - 100%]"}));
+        QStringList expected;
+        for (const QString& percent : percents) {
+            expected.append(QStringLiteral("Docomo Orvane [Database updating - %1%]").arg(percent));
+        }
+        QCOMPARE(updating, expected);
     }
 
     void copyCaptionCountsTheRunsEstimate() {
@@ -198,6 +216,20 @@ private Q_SLOTS:
         QCOMPARE(CardFiles().size(), 1);
         QCOMPARE(CardFiles()[0], QString(root).replace(u'\\', u'/') +
                                      Text(QStringLiteral("SELECT DB_Song_FileName FROM songinfo")));
+    }
+
+    // The engine and the file system would each turn a lone surrogate into other bytes.
+    void loneSurrogateGivesTheSameFolderOnCardAndInRecord() {
+        Import({Song(QStringLiteral("x.wma"),
+                     Tags("X", QStringLiteral("Art") + QChar(0xD800) + QStringLiteral("ist")))});
+        const QString artist =
+            QStringLiteral("Art") + QChar(QChar::ReplacementCharacter) + QStringLiteral("ist");
+        QCOMPARE(Text(QStringLiteral("SELECT Artist_Name FROM artist")), artist);
+        const QString root = Text(QStringLiteral("SELECT DB_Song_RootPath FROM songinfo"));
+        QCOMPARE(root, artist + QStringLiteral("\\Album\\"));
+        QCOMPARE(CardFiles(), QStringList{QString(root).replace(u'\\', u'/') +
+                                          Text(QStringLiteral("SELECT DB_Song_FileName FROM "
+                                                              "songinfo"))});
     }
 
     void sameNamesInOneRunNeverShareATarget() {
@@ -227,7 +259,7 @@ private Q_SLOTS:
         QCOMPARE(f_->prompt.shown.size(), 1);
         QCOMPARE(f_->prompt.shown[0].icon, Prompt::Icon::Warning);
         QVERIFY(f_->prompt.shown[0].text.startsWith(
-            QStringLiteral("1 of the files could not be copied")));
+            QStringLiteral("1 file could not be copied")));
         QVERIFY(
             !f_->host.notificationTexts().join(u'|').contains(QStringLiteral("Synchonization")));
     }
@@ -252,7 +284,8 @@ private Q_SLOTS:
             const bool copying = f_->host.refreshes > 0;
             const bool editHeld = f_->session->HoldOffEdit();
             (copying ? editsHeldWhileCopying : editsHeldWhileRecording).append(editHeld);
-            if (copying) othersHeldWhileCopying.append(f_->session->HoldOff());
+            if (copying)
+                othersHeldWhileCopying.append(f_->session->HoldOff());
         };
         Import({Song(QStringLiteral("one.wma")), Song(QStringLiteral("two.wma"))});
         QVERIFY(!editsHeldWhileRecording.isEmpty());

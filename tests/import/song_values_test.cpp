@@ -113,6 +113,28 @@ private Q_SLOTS:
             << "Band";
         QTest::newRow("no album") << none << Descriptors{} << "album"
                                   << "Def Album";
+
+        // Lone surrogates would become different bytes in the record and in the card's
+        // folder names: each becomes U+FFFD; whole pairs stay.
+        const QChar high(0xD83D);
+        const QChar low(0xDE00);
+        const QChar fffd = QChar::ReplacementCharacter;
+        AsfContentDescription lone;
+        lone.title = QStringLiteral("T") + high + u'x';
+        lone.author = QStringLiteral("A") + low;
+        lone.copyright = QString(high) + low + low + high;
+        QTest::newRow("lone high surrogate in the title")
+            << lone << Descriptors{} << "title" << QStringLiteral("T") + fffd + u'x';
+        QTest::newRow("lone low surrogate in the author")
+            << lone << Descriptors{} << "artist" << QStringLiteral("A") + fffd;
+        QTest::newRow("a pair stays, halves out of order go")
+            << lone << Descriptors{} << "copyright" << QString(high) + low + fffd + fffd;
+        QTest::newRow("lone surrogate in the album")
+            << none << Descriptors{AsfDescriptor::Text("WM/AlbumTitle", QString(high))} << "album"
+            << QString(fffd);
+        QTest::newRow("lone surrogate in the genre")
+            << none << Descriptors{AsfDescriptor::Text("WM/Genre", u'G' + QString(low))} << "genre"
+            << u'G' + QString(fffd);
     }
     void textValues() {
         QFETCH(AsfContentDescription, description);

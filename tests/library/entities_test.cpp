@@ -87,24 +87,28 @@ private Q_SLOTS:
         QCOMPARE(Count(QStringLiteral("album")), 2);
     }
 
-    void artistWithAlbumsButNoSongsIsRemoved() {
-        const qint32 artist = CreateArtist(db_, QStringLiteral("A"));
-        const qint32 album = CreateAlbum(db_, QStringLiteral("B"), 0, artist, 0, {}, {});
-        RemoveArtistIfUnused(db_, artist);
-        QCOMPARE(Count(QStringLiteral("artist")), 0);
-        QCOMPARE(
-            db_.QueryRow(QStringLiteral("SELECT FK_Artist_ID FROM album WHERE FK_Album_ID = ?"),
-                         {album})
-                .value()
-                .toInt32(),
-            artist);
+    // An album keeps its artist, as it keeps its genre: the album still lists under it.
+    void artistInUseBySongOrAlbumStays_data() {
+        QTest::addColumn<bool>("song");
+        QTest::addColumn<bool>("album");
+        QTest::addColumn<int>("left");
+        QTest::newRow("unused") << false << false << 0;
+        QTest::newRow("song") << true << false << 1;
+        QTest::newRow("album only") << false << true << 1;
     }
-
-    void artistWithSongsStays() {
+    void artistInUseBySongOrAlbumStays() {
+        QFETCH(bool, song);
+        QFETCH(bool, album);
+        QFETCH(int, left);
         const qint32 artist = CreateArtist(db_, QStringLiteral("A"));
-        AddSong(100, artist, 0, 0);
+        if (song) {
+            AddSong(100, artist, 0, 0);
+        }
+        if (album) {
+            CreateAlbum(db_, QStringLiteral("B"), 0, artist, 0, {}, {});
+        }
         RemoveArtistIfUnused(db_, artist);
-        QCOMPARE(Count(QStringLiteral("artist")), 1);
+        QCOMPARE(Count(QStringLiteral("artist")), left);
     }
 
     void genreInUseBySongOrAlbumStays_data() {

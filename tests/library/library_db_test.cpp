@@ -125,7 +125,8 @@ private Q_SLOTS:
         QTest::newRow("no such table") << "SELECT * FROM nowhere" << 0 << "no such table";
         QTest::newRow("constraint")
             << "INSERT INTO genre VALUES (1, 'a'), (1, 'b')" << 0 << "UNIQUE";
-        QTest::newRow("too few values") << "SELECT ? + ?" << 1 << "takes 2 values";
+        QTest::newRow("too few values") << "SELECT ? + ?" << 1 << "takes 2 values but was given 1";
+        QTest::newRow("one value missing") << "SELECT ?" << 0 << "takes 1 value but was given 0";
         QTest::newRow("two statements") << "SELECT 1; SELECT 2" << 0 << "one statement";
     }
     void failuresThrowWithMessageAndStatement() {
@@ -224,12 +225,19 @@ private Q_SLOTS:
         const QByteArray before = FormatFields(path_);
 
         db_.OpenFile(path_);
-        for (int i = 0; i < 300; ++i) {
-            const qint32 artist =
-                FindOrCreateArtist(db_, QStringLiteral("Artist \u00e9 %1").arg(i));
-            if (i % 3 == 0) {
-                RemoveArtistIfUnused(db_, artist);
+        // Six commits of fifty changes each: a flush per change would take most of a minute.
+        constexpr int kChanges = 300;
+        constexpr int kPerCommit = 50;
+        for (int first = 0; first < kChanges; first += kPerCommit) {
+            Transaction transaction(db_);
+            for (int i = first; i < first + kPerCommit; ++i) {
+                const qint32 artist =
+                    FindOrCreateArtist(db_, QStringLiteral("Artist \u00e9 %1").arg(i));
+                if (i % 3 == 0) {
+                    RemoveArtistIfUnused(db_, artist);
+                }
             }
+            transaction.Commit();
         }
         db_.CloseFile();
 

@@ -127,10 +127,10 @@ private Q_SLOTS:
         // The removed song is Nova / Dawn / Pop.
         QTest::newRow("artist with other songs stays")
             << TestSong::Of("B", "Nova", "Night", "Jazz") << 1 << 1 << 1 << 1;
-        // The album keeps Nova's album artist and its genre Pop; Vega has an album artist of
-        // its own from the song.
+        // The album keeps its artist Nova, Nova's album artist and its genre Pop; Vega has an
+        // album artist of its own from the song.
         QTest::newRow("album shared with another artist stays")
-            << TestSong::Of("B", "Vega", "Dawn", "Jazz") << 1 << 1 << 2 << 2;
+            << TestSong::Of("B", "Vega", "Dawn", "Jazz") << 2 << 1 << 2 << 2;
         QTest::newRow("genre with other songs stays")
             << TestSong::Of("B", "Vega", "Night", "Pop") << 1 << 1 << 1 << 1;
     }

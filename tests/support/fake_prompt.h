@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 #include "platform/prompt.h"
 
@@ -19,6 +20,8 @@ public:
 
     void Message(Icon icon, const QString& title, const QString& text) override {
         shown.append({icon, title, text, false});
+        if (onMessage)
+            onMessage();
     }
     // Takes the next queued answer; a question nobody expected fails the test and says No.
     bool Ask(const QString& title, const QString& text) override;
@@ -27,6 +30,8 @@ public:
 
     QList<Shown> shown;
     QList<bool> answers;
+    // Runs while a message is "shown": a window test shows a real box there.
+    std::function<void()> onMessage;
 };
 
 }  // namespace orvane::test
