@@ -9,6 +9,7 @@ int RunRmCommand(CliContext& context, const QStringList& args);
 int RunClearCliCommand(CliContext& context, const QStringList& args);
 int RunAsfCommand(CliContext& context, const QStringList& args);
 int RunLsCommand(CliContext& context, const QStringList& args);
+int RunEjectCliCommand(CliContext& context, const QStringList& args);
 
 const QList<Command>& Commands() {
     static const QList<Command> commands = {
@@ -27,6 +28,8 @@ const QList<Command>& Commands() {
         {"clear", "clear --yes         erases the whole library and the card's song files",
          RunClearCliCommand},
         {"asf", "asf [--json] FILE... prints the ASF header properties of each file", RunAsfCommand},
+        {"eject", "eject               unmounts the phone card and powers it off for removal",
+         RunEjectCliCommand},
     };
     return commands;
 }

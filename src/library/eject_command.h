@@ -1,0 +1,17 @@
+#pragma once
+
+namespace orvane {
+
+class LibrarySession;
+class Prompt;
+class VolumeEjector;
+
+// "Disconnect and eject": writes the open library back as Disconnect does, then has `ejector`
+// unmount the card's volume and power its drive off, and queues a notice that the card can be
+// taken out. Nothing is ejected when the write-back fails (the library stays open), when no
+// card is known, or when the card's volume is not a removable one; each is told through
+// `prompt`, and so is a refusal of the system, which leaves the card mounted. Returns true
+// when the card was ejected.
+bool RunEjectCommand(LibrarySession& session, Prompt& prompt, VolumeEjector& ejector);
+
+}  // namespace orvane
