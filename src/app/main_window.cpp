@@ -12,15 +12,19 @@
 #include <QStatusBar>
 
 #include "app/about_text.h"
+#include "app/app_icon.h"
 #include "app/browser_view.h"
+#include "app/card_usage.h"
 #include "app/details_panel.h"
 #include "app/field_edit_box.h"
 #include "app/window_dialogs.h"
 #include "browser/item_commands.h"
 #include "import/import_commands.h"
 #include "library/card_detection.h"
+#include "library/card_monitor.h"
 #include "library/clear_command.h"
 #include "library/connection_commands.h"
+#include "library/eject_command.h"
 #include "library/engine_check.h"
 #include "platform/app_texts.h"
 #include "platform/prompt.h"
@@ -45,6 +49,7 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     setObjectName(QStringLiteral("dbcontrol"));
     setWindowTitle(QStringLiteral("Orvane client"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setWindowIcon(AppIcon());
 
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -56,6 +61,7 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     session_ = std::make_unique<LibrarySession>(LibrarySession::Services{
         services_.fileSystem, services_.volumes, *this, services_.clock, services_.paths});
 
+    cardMonitor_ = std::make_unique<CardMonitor>(*session_, services_.prompt);
     editBox_ = new FieldEditBox(*session_, services_.prompt, *list_, browser_->Details(), central);
 
     connect(list_, &BrowserView::Released, this,
@@ -102,6 +108,7 @@ void MainWindow::Start() {
     if (DetectPhoneCard(services_.volumes, services_.fileSystem, *this, found)) {
         session_->SetCardFolder(found);
     }
+    cardMonitor_->SetKnownCard(found);
     const IoStatus saved = services_.settings.SaveStore();
     if (!saved.ok())
         services_.prompt.Warn(kTitleOrvane, saved.message());
@@ -138,6 +145,10 @@ void MainWindow::BuildMenus() {
               &MainWindow::ConnectAuto},
              {"mnuDisconnect", QStringLiteral("Disconnect"), QKeySequence(QStringLiteral("Ctrl+D")),
               &MainWindow::Disconnect},
+             {"mnuDisconnectEject",
+              QStringLiteral("Disconnect and eject"),
+              {},
+              &MainWindow::DisconnectAndEject},
              sep("mnusep0"),
              {"mnuConnectManual",
               QStringLiteral("Connect dabase from folder..."),
@@ -224,6 +235,11 @@ void MainWindow::BuildStatusBar() {
         panels_[i]->setMinimumWidth(i == 2 ? 0 : 90);
         statusBar()->addWidget(panels_[i], stretch[i]);
     }
+    cardPanel_ = new QLabel(statusBar());
+    cardPanel_->setObjectName(QStringLiteral("aCardSpace"));
+    cardPanel_->setFrameShape(QFrame::Panel);
+    cardPanel_->setFrameShadow(QFrame::Sunken);
+    statusBar()->addPermanentWidget(cardPanel_);
 }
 
 void MainWindow::LayOut() {
@@ -286,6 +302,21 @@ void MainWindow::ShowDisconnected() {
     panels_[1]->clear();
     list_->ClearRows();
     list_->ClearColumns();
+    UpdateCardPanel();
+}
+
+void MainWindow::UpdateCardPanel() {
+    if (!session_->IsConnected()) {
+        cardPanel_->clear();
+        return;
+    }
+    try {
+        cardPanel_->setText(CardUsageText(ReadCardUsage(*session_), locale()));
+    } catch (const DbError&) {
+        // A figure of the status bar only: the operations that read the library report
+        // their failures.
+        cardPanel_->clear();
+    }
 }
 
 void MainWindow::ConnectAuto() {
@@ -308,6 +339,25 @@ void MainWindow::Exit() {
 void MainWindow::Disconnect() {
     if (RunDisconnectCommand(*session_, services_.prompt))
         ShowDisconnected();
+}
+
+void MainWindow::DisconnectAndEject() {
+    const bool wasConnected = session_->IsConnected();
+    RunEjectCommand(*session_, services_.prompt, services_.ejector);
+    if (wasConnected && !session_->IsConnected())
+        ShowDisconnected();
+}
+
+void MainWindow::OpenNames(const QStringList& names) {
+    if (!session_->IsConnected())
+        ConnectAuto();
+    if (session_->IsConnected())
+        ImportDropped(names);
+}
+
+void MainWindow::MountsChanged() {
+    cardMonitor_->MountsChanged();
+    UpdateCardPanel();
 }
 
 void MainWindow::ClearLibrary() {
@@ -370,6 +420,9 @@ QString MainWindow::PanelText(int panel) const {
 
 void MainWindow::SetCaption(const QString& caption) {
     setWindowTitle(caption);
+    // The plain caption comes back when an operation ends.
+    if (caption == kAppCaption)
+        UpdateCardPanel();
 }
 
 void MainWindow::ProcessEvents() {
@@ -388,6 +441,7 @@ void MainWindow::RefreshBrowser() {
     if (!session_->IsConnected())
         return;
     RunListing([&] { browser_->Refresh(session_->Db()); });
+    UpdateCardPanel();
 }
 
 void MainWindow::RunListing(const std::function<void()>& work) {

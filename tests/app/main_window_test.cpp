@@ -108,6 +108,7 @@ private Q_SLOTS:
         const Expected items[] = {
             {"mnuConnectAuto", "Connect", "Ctrl+S", true},
             {"mnuDisconnect", "Disconnect", "Ctrl+D", true},
+            {"mnuDisconnectEject", "Disconnect and eject", "", true},
             {"mnuConnectManual", "Connect dabase from folder...", "", true},
             {"mnuExit", "Exit", "Ctrl+X", true},
             {"mnuImportWMAFiles", "Import WMA files...", "Ctrl+O", true},
@@ -135,7 +136,8 @@ private Q_SLOTS:
         }
         QCOMPARE(menus, (QStringList{"&File", "&Database", "&Tools", "&Help"}));
         QCOMPARE(layout.join(u','),
-                 QStringLiteral("Connect,Disconnect,-,Connect dabase from folder...,-,Exit,|,"
+                 QStringLiteral("Connect,Disconnect,Disconnect and eject,-,"
+                                "Connect dabase from folder...,-,Exit,|,"
                                 "Import WMA files...,Import WMA folder...,-,"
                                 "Override default metadata...,|,Folder synchronization...,-,"
                                 "Clear database...,|,Help...,-,About...,|"));

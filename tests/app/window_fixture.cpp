@@ -18,9 +18,9 @@ WindowFixture::WindowFixture(const QStringList& settingsLines, bool cardMounted)
         file.write(("[All]\r\n" + settingsLines.join(QStringLiteral("\r\n")) + "\r\n").toUtf8());
     }
     settings = std::make_unique<Settings>(paths.SettingsFile());
-    window = std::make_unique<MainWindow>(WindowServices{prompt, dialogs, LocalFileSystem(),
-                                                         volumes, clock, random, *settings, paths,
-                                                         home.filePath(QStringLiteral("program"))});
+    window = std::make_unique<MainWindow>(
+        WindowServices{prompt, dialogs, LocalFileSystem(), volumes, clock, random, *settings, paths,
+                       home.filePath(QStringLiteral("program")), ejector});
 }
 
 WindowFixture::~WindowFixture() {
