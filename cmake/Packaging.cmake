@@ -4,10 +4,10 @@ set(CPACK_PACKAGE_NAME orvane)
 set(CPACK_PACKAGE_VENDOR "Orvane")
 set(CPACK_PACKAGE_CONTACT "Orvane maintainers <maintainers@users.noreply.c-seed-ad347a2a.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "music library manager for a Docomo SH-01B phone's microSD card")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Orvane finds the phone's card among the mounted removable volumes, works on a copy of the\n"
-    "phone's library and writes it back safely. It browses, renames, imports and deletes songs,\n"
-    "artists, albums, genres and playlists. orvane-cli runs the same operations without a display.")
+set(CPACK_PACKAGE_DESCRIPTION "Orvane finds the phone's card among the mounted removable \
+volumes, works on a copy of the phone's library and writes it back safely. It browses, renames, \
+imports and deletes songs, artists, albums, genres and playlists, and ejects the card when done. \
+orvane-cli runs the same operations without a display.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

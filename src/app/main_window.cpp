@@ -240,6 +240,7 @@ void MainWindow::BuildStatusBar() {
     cardPanel_->setFrameShape(QFrame::Panel);
     cardPanel_->setFrameShadow(QFrame::Sunken);
     statusBar()->addPermanentWidget(cardPanel_);
+    cardPanel_->hide();
 }
 
 void MainWindow::LayOut() {
@@ -306,17 +307,16 @@ void MainWindow::ShowDisconnected() {
 }
 
 void MainWindow::UpdateCardPanel() {
-    if (!session_->IsConnected()) {
-        cardPanel_->clear();
-        return;
+    cardPanel_->clear();
+    if (session_->IsConnected()) {
+        try {
+            cardPanel_->setText(CardUsageText(ReadCardUsage(*session_), locale()));
+        } catch (const DbError&) {
+            // A figure of the status bar only: the operations that read the library report
+            // their failures.
+        }
     }
-    try {
-        cardPanel_->setText(CardUsageText(ReadCardUsage(*session_), locale()));
-    } catch (const DbError&) {
-        // A figure of the status bar only: the operations that read the library report
-        // their failures.
-        cardPanel_->clear();
-    }
+    cardPanel_->setVisible(!cardPanel_->text().isEmpty());
 }
 
 void MainWindow::ConnectAuto() {
@@ -342,10 +342,13 @@ void MainWindow::Disconnect() {
 }
 
 void MainWindow::DisconnectAndEject() {
-    const bool wasConnected = session_->IsConnected();
-    RunEjectCommand(*session_, services_.prompt, services_.ejector);
-    if (wasConnected && !session_->IsConnected())
-        ShowDisconnected();
+    // Disconnected first, so that the window says so while the system is asked.
+    if (session_->IsConnected()) {
+        Disconnect();
+        if (session_->IsConnected())
+            return;
+    }
+    EjectCard(*session_, services_.prompt, services_.ejector);
 }
 
 void MainWindow::OpenNames(const QStringList& names) {
@@ -356,8 +359,9 @@ void MainWindow::OpenNames(const QStringList& names) {
 }
 
 void MainWindow::MountsChanged() {
-    cardMonitor_->MountsChanged();
+    // The panel first: the monitor may show a message box.
     UpdateCardPanel();
+    cardMonitor_->MountsChanged();
 }
 
 void MainWindow::ClearLibrary() {

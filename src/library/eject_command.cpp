@@ -30,18 +30,24 @@ bool RunEjectCommand(LibrarySession& session, Prompt& prompt, VolumeEjector& eje
     if (session.HoldOff()) {
         return false;
     }
-    const QString cardFolder =
-        session.IsConnected() ? session.ConnectedCardFolder() : session.CardFolder();
-    if (cardFolder.isEmpty()) {
-        prompt.Warn(kTitleOrvane,
-                    QStringLiteral("No phone card is known, so there is nothing to eject."));
-        return false;
-    }
     if (session.IsConnected()) {
         RunDisconnectCommand(session, prompt);
         if (session.IsConnected()) {
             return false;
         }
+    }
+    return EjectCard(session, prompt, ejector);
+}
+
+bool EjectCard(LibrarySession& session, Prompt& prompt, VolumeEjector& ejector) {
+    if (session.HoldOff()) {
+        return false;
+    }
+    const QString cardFolder = session.CardFolder();
+    if (cardFolder.isEmpty()) {
+        prompt.Warn(kTitleOrvane,
+                    QStringLiteral("No phone card is known, so there is nothing to eject."));
+        return false;
     }
     auto& services = session.services();
     const QString root = LibrarySession::VolumeRootOf(cardFolder);

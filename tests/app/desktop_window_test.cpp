@@ -18,8 +18,10 @@ namespace {
 const QString kRemovedWarning =
     QStringLiteral("The card was removed; reinsert it, then Disconnect writes your changes back");
 
+// The panel's text; empty while it is hidden.
 QString CardPanel(const WindowFixture& f) {
-    return f.window->findChild<QLabel*>(QStringLiteral("aCardSpace"))->text();
+    const auto* panel = f.window->findChild<QLabel*>(QStringLiteral("aCardSpace"));
+    return panel->isHidden() ? QString() : panel->text();
 }
 
 // Panel 3's texts, one tick after another, until the queue is empty.
