@@ -80,7 +80,7 @@ if have dpkg-shlibdeps; then
         fail "cpack made no orvane_*.deb"
     else
         depends=$(dpkg-deb -f "$deb" Depends)
-        for library in libqt6core6 libqt6widgets6 libqt6dbus6 libqt6svg6 libsqlite3-0; do
+        for library in libqt6core6 libqt6widgets6 libqt6dbus6 libqt6svg6 libsqlite3-0 qt6-qpa-plugins; do
             [[ $depends == *"$library"* ]] || fail "the package does not depend on $library: $depends"
         done
         contents=$(dpkg-deb -c "$deb")
