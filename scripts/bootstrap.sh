@@ -3,7 +3,9 @@
 # As root it runs apt-get itself; otherwise it prints the line to run and stops.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsqlite3-dev)
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libsqlite3-dev)
+# The tests of the desktop files, the manual page, the Debian package and the eject service.
+packages+=(desktop-file-utils appstream groff-base bash-completion dpkg-dev dbus-daemon)
 # Optional extras: TagLib for the side-by-side ASF benchmark, clang for the fuzz target.
 if [ "${ORVANE_WITH_EXTRAS:-0}" = 1 ]; then
     packages+=(libtag1-dev clang libclang-rt-dev)

@@ -1,12 +1,18 @@
 #include <QApplication>
 #include <QDebug>
+#include <QFileInfo>
+#include <QTimer>
 
+#include "app/app_icon.h"
 #include "app/build_version.h"
 #include "app/main_window.h"
+#include "app/user_guide.h"
 #include "app/widget_prompt.h"
 #include "app/window_dialogs.h"
+#include "desktop/udisks_ejector.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
+#include "platform/mount_watcher.h"
 #include "platform/random_source.h"
 #include "platform/volumes.h"
 #include "settings/settings.h"
@@ -15,6 +21,9 @@ using namespace orvane;
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // Desktops match the window to its desktop entry, and so to its icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ORVANE_APP_ID));
+    QApplication::setWindowIcon(AppIcon());
     const BuildVersionReport build = UpdateBuildVersion(QCoreApplication::applicationFilePath(),
                                                         QCoreApplication::applicationDirPath());
     if (!build.status.ok())
@@ -28,12 +37,26 @@ int main(int argc, char* argv[]) {
     WidgetPrompt prompt;
     DesktopDialogs dialogs;
     SystemClock clock;
+    UDisksEjector ejector;
     MainWindow window({prompt, dialogs, LocalFileSystem(), SystemVolumes(), clock, random, settings,
-                       paths, QCoreApplication::applicationDirPath(), build.developmentRun});
+                       paths,
+                       UserGuideFolder(QCoreApplication::applicationDirPath(),
+                                       QStringLiteral(ORVANE_GUIDE_FROM_BIN)),
+                       ejector, build.developmentRun});
     prompt.SetOwner(&window);
     if (!window.Load())
         return 1;
     window.Start();
+    MountWatcher mounts;
+    QObject::connect(&mounts, &MountWatcher::Changed, &window, &MainWindow::MountsChanged);
     window.show();
+
+    // Files and folders opened with the program from the desktop.
+    QStringList names;
+    for (const QString& argument : QCoreApplication::arguments().mid(1)) {
+        names.append(QFileInfo(argument).absoluteFilePath());
+    }
+    if (!names.isEmpty())
+        QTimer::singleShot(0, &window, [&window, names] { window.OpenNames(names); });
     return QApplication::exec();
 }

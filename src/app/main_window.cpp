@@ -13,7 +13,9 @@
 #include <QStatusBar>
 
 #include "app/about_text.h"
+#include "app/app_icon.h"
 #include "app/browser_view.h"
+#include "app/card_usage.h"
 #include "app/details_panel.h"
 #include "app/field_edit_box.h"
 #include "app/window_dialogs.h"
@@ -21,8 +23,10 @@
 #include "import/import_commands.h"
 #include "library/card_detection.h"
 #include "library/card_layout.h"
+#include "library/card_monitor.h"
 #include "library/clear_command.h"
 #include "library/connection_commands.h"
+#include "library/eject_command.h"
 #include "library/engine_check.h"
 #include "platform/app_texts.h"
 #include "platform/prompt.h"
@@ -47,6 +51,7 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     setObjectName(QStringLiteral("dbcontrol"));
     setWindowTitle(QStringLiteral("Orvane client"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setWindowIcon(AppIcon());
 
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -58,6 +63,7 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     session_ = std::make_unique<LibrarySession>(LibrarySession::Services{
         services_.fileSystem, services_.volumes, *this, services_.clock, services_.paths});
 
+    cardMonitor_ = std::make_unique<CardMonitor>(*session_, services_.prompt);
     editBox_ = new FieldEditBox(*session_, services_.prompt, *list_, browser_->Details(), central);
 
     connect(list_, &BrowserView::Released, this,
@@ -105,6 +111,7 @@ void MainWindow::Start() {
     if (DetectPhoneCard(services_.volumes, services_.fileSystem, *this, found)) {
         session_->SetCardFolder(found);
     }
+    cardMonitor_->SetKnownCard(found);
     const IoStatus saved = services_.settings.SaveStore();
     if (!saved.ok())
         services_.prompt.Warn(kTitleOrvane, saved.message());
@@ -142,6 +149,10 @@ void MainWindow::BuildMenus() {
               &MainWindow::ConnectAuto},
              {"mnuDisconnect", QStringLiteral("Disconnect"), QKeySequence(QStringLiteral("Ctrl+D")),
               &MainWindow::Disconnect},
+             {"mnuDisconnectEject",
+              QStringLiteral("Disconnect and eject"),
+              {},
+              &MainWindow::DisconnectAndEject},
              sep("mnusep0"),
              {"mnuConnectManual",
               QStringLiteral("Connect dabase from folder..."),
@@ -228,6 +239,12 @@ void MainWindow::BuildStatusBar() {
         panels_[i]->setMinimumWidth(i == 2 ? 0 : 90);
         statusBar()->addWidget(panels_[i], stretch[i]);
     }
+    cardPanel_ = new QLabel(statusBar());
+    cardPanel_->setObjectName(QStringLiteral("aCardSpace"));
+    cardPanel_->setFrameShape(QFrame::Panel);
+    cardPanel_->setFrameShadow(QFrame::Sunken);
+    statusBar()->addPermanentWidget(cardPanel_);
+    cardPanel_->hide();
 }
 
 void MainWindow::LayOut() {
@@ -296,6 +313,20 @@ void MainWindow::ShowDisconnected() {
     panels_[1]->clear();
     list_->ClearRows();
     list_->ClearColumns();
+    UpdateCardPanel();
+}
+
+void MainWindow::UpdateCardPanel() {
+    cardPanel_->clear();
+    if (session_->IsConnected()) {
+        try {
+            cardPanel_->setText(CardUsageText(ReadCardUsage(*session_), locale()));
+        } catch (const DbError&) {
+            // A figure of the status bar only: the operations that read the library report
+            // their failures.
+        }
+    }
+    cardPanel_->setVisible(!cardPanel_->text().isEmpty());
 }
 
 void MainWindow::ConnectAuto() {
@@ -318,6 +349,29 @@ void MainWindow::Exit() {
 void MainWindow::Disconnect() {
     if (RunDisconnectCommand(*session_, services_.prompt))
         ShowDisconnected();
+}
+
+void MainWindow::DisconnectAndEject() {
+    // Disconnected first, so that the window says so while the system is asked.
+    if (session_->IsConnected()) {
+        Disconnect();
+        if (session_->IsConnected())
+            return;
+    }
+    EjectCard(*session_, services_.prompt, services_.ejector);
+}
+
+void MainWindow::OpenNames(const QStringList& names) {
+    if (!session_->IsConnected())
+        ConnectAuto();
+    if (session_->IsConnected())
+        ImportDropped(names);
+}
+
+void MainWindow::MountsChanged() {
+    // The panel first: the monitor may show a message box.
+    UpdateCardPanel();
+    cardMonitor_->MountsChanged();
 }
 
 void MainWindow::ClearLibrary() {
@@ -385,6 +439,9 @@ QString MainWindow::PanelText(int panel) const {
 
 void MainWindow::SetCaption(const QString& caption) {
     setWindowTitle(caption);
+    // The plain caption comes back when an operation ends.
+    if (caption == kAppCaption)
+        UpdateCardPanel();
 }
 
 void MainWindow::ProcessEvents() {
@@ -403,6 +460,7 @@ void MainWindow::RefreshBrowser() {
     if (!session_->IsConnected())
         return;
     RunListing([&] { browser_->Refresh(session_->Db()); });
+    UpdateCardPanel();
 }
 
 bool MainWindow::Guarded(const std::function<void()>& command) {

@@ -21,6 +21,7 @@ class QMenu;
 namespace orvane {
 
 class BrowserView;
+class CardMonitor;
 class Clock;
 class DetailsPanel;
 class FieldEditBox;
@@ -28,6 +29,7 @@ class FileSystem;
 class Prompt;
 class RandomSource;
 class Settings;
+class VolumeEjector;
 class VolumeSource;
 class WindowDialogs;
 
@@ -43,6 +45,7 @@ struct WindowServices {
     AppPaths paths;
     // Where "readme.txt" lies.
     QString programFolder;
+    VolumeEjector& ejector;
     // Started as the development executable: only the first drop is taken, and the import
     // command opens its dialog without a library (the run then refuses).
     bool developmentRun = false;
@@ -78,6 +81,13 @@ public:
     void ShowAbout();
     // Files and folders dropped on the window, in the order given.
     void ImportDropped(const QStringList& names);
+    // "Disconnect and eject": Disconnect, then the card unmounted and powered off.
+    void DisconnectAndEject();
+    // Files and folders the program was started with ("Open with" on the desktop): connects
+    // to the card when no library is open, then imports them as a drop.
+    void OpenNames(const QStringList& names);
+    // The system's mount table changed: a card may have come or gone.
+    void MountsChanged();
 
     // One tick of the notification timer.
     void NotifyTick();
@@ -121,6 +131,8 @@ private:
     void ShowConnected();
     void ShowRoot();
     void ShowDisconnected();
+    // The card's free space and the library's song count, while connected.
+    void UpdateCardPanel();
 
     WindowServices services_;
     NotificationQueue notifications_;
@@ -135,6 +147,8 @@ private:
     FieldEditBox* editBox_ = nullptr;
     QMap<ContextMenuKind, QMenu*> contextMenus_;
     QLabel* panels_[3] = {};
+    std::unique_ptr<CardMonitor> cardMonitor_;
+    QLabel* cardPanel_ = nullptr;
 };
 
 }  // namespace orvane

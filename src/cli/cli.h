@@ -9,6 +9,7 @@ namespace orvane {
 class Clock;
 class FileSystem;
 class RandomSource;
+class VolumeEjector;
 class VolumeSource;
 }  // namespace orvane
 
@@ -27,6 +28,7 @@ struct CliContext {
     VolumeSource& volumes;
     Clock& clock;
     RandomSource& random;
+    VolumeEjector& ejector;
     // The folder given with --card, empty when none was given.
     QString cardOption;
 };

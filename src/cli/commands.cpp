@@ -9,6 +9,7 @@ int RunRmCommand(CliContext& context, const QStringList& args);
 int RunClearCliCommand(CliContext& context, const QStringList& args);
 int RunAsfCommand(CliContext& context, const QStringList& args);
 int RunLsCommand(CliContext& context, const QStringList& args);
+int RunEjectCliCommand(CliContext& context, const QStringList& args);
 
 const QList<Command>& Commands() {
     static const QList<Command> commands = {
@@ -29,6 +30,8 @@ const QList<Command>& Commands() {
          RunClearCliCommand},
         {"asf", "asf [--json] FILE... prints the ASF header properties of each file",
          RunAsfCommand},
+        {"eject", "eject               unmounts the phone card and powers it off for removal",
+         RunEjectCliCommand},
     };
     return commands;
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "cli/cli.h"
+#include "desktop/udisks_ejector.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/random_source.h"
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
     QTextStream err(stderr);
     orvane::SystemClock clock;
     orvane::ClockSeededRandom random;
+    orvane::UDisksEjector ejector;
     orvane::cli::CliContext context{out,
                                     err,
                                     isatty(STDERR_FILENO) == 1,
@@ -23,6 +25,7 @@ int main(int argc, char* argv[]) {
                                     orvane::SystemVolumes(),
                                     clock,
                                     random,
+                                    ejector,
                                     {}};
     return orvane::cli::RunCli(app.arguments().mid(1), context);
 }

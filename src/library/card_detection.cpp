@@ -29,23 +29,34 @@ quint64 GetFreeSpace(FileSystem& fileSystem, const QString& path) {
     return fileSystem.FreeBytes(path);
 }
 
-bool DetectPhoneCard(VolumeSource& volumes, FileSystem& fileSystem, Host& host,
-                     QString& cardFolder) {
+std::optional<QString> FindPhoneCard(VolumeSource& volumes, FileSystem& fileSystem) {
     for (const Volume& volume : volumes.Volumes()) {
         if (!volume.removable || GetFreeSpace(fileSystem, volume.root) == 0) {
             continue;
         }
         const QString folder = CardFolderOf(volume.root);
-        if (!HoldsOrdinaryFile(fileSystem, folder + QStringLiteral("WM_SYSTEM/"))) {
-            continue;
+        if (HoldsOrdinaryFile(fileSystem, folder + QStringLiteral("WM_SYSTEM/"))) {
+            return folder;
         }
-        cardFolder = folder;
-        host.AddNotifyMessage(QStringLiteral("Phone microSD card autodetected"), kCardFoundDelay);
-        host.AddNotifyMessage(QStringLiteral("Press Connect button under File menu to start"),
-                              kCardFoundDelay);
-        return true;
     }
-    return false;
+    return std::nullopt;
+}
+
+void AnnouncePhoneCard(Host& host) {
+    host.AddNotifyMessage(QStringLiteral("Phone microSD card autodetected"), kCardFoundDelay);
+    host.AddNotifyMessage(QStringLiteral("Press Connect button under File menu to start"),
+                          kCardFoundDelay);
+}
+
+bool DetectPhoneCard(VolumeSource& volumes, FileSystem& fileSystem, Host& host,
+                     QString& cardFolder) {
+    const std::optional<QString> found = FindPhoneCard(volumes, fileSystem);
+    if (!found) {
+        return false;
+    }
+    cardFolder = *found;
+    AnnouncePhoneCard(host);
+    return true;
 }
 
 }  // namespace orvane

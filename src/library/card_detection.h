@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "platform/file_system.h"
 #include "platform/host.h"
@@ -15,11 +16,17 @@ QString CardFolderOf(const QString& volumeRoot);
 // cannot be told.
 quint64 GetFreeSpace(FileSystem& fileSystem, const QString& path);
 
-// Looks through the volumes in order; the first removable volume with free space above 0
-// whose "PRIVATE/DOCOMO/MMFILE/WM_SYSTEM/" folder holds at least one ordinary file (not
-// hidden, not a folder) wins: sets `cardFolder`, queues "Phone microSD card autodetected"
-// and then "Press Connect button under File menu to start" (delay 30 each) and returns true.
-// A miss changes nothing and returns false.
+// The card folder of the first removable volume, in the volumes' order, with free space above
+// 0 whose "PRIVATE/DOCOMO/MMFILE/WM_SYSTEM/" folder holds at least one ordinary file (not
+// hidden, not a folder); nothing when there is none. Tells nobody.
+std::optional<QString> FindPhoneCard(VolumeSource& volumes, FileSystem& fileSystem);
+
+// Queues "Phone microSD card autodetected" and then "Press Connect button under File menu to
+// start", delay 30 each: what a search that finds a card says.
+void AnnouncePhoneCard(Host& host);
+
+// The start-up search: FindPhoneCard, and when it finds a card, sets `cardFolder`, announces it
+// (AnnouncePhoneCard) and returns true. A miss changes nothing and returns false.
 bool DetectPhoneCard(VolumeSource& volumes, FileSystem& fileSystem, Host& host,
                      QString& cardFolder);
 

@@ -109,6 +109,7 @@ private Q_SLOTS:
         const Expected items[] = {
             {"mnuConnectAuto", "Connect", "Ctrl+S", true},
             {"mnuDisconnect", "Disconnect", "Ctrl+D", true},
+            {"mnuDisconnectEject", "Disconnect and eject", "", true},
             {"mnuConnectManual", "Connect dabase from folder...", "", true},
             {"mnuExit", "Exit", "Ctrl+X", true},
             {"mnuImportWMAFiles", "Import WMA files...", "Ctrl+O", true},
@@ -136,7 +137,8 @@ private Q_SLOTS:
         }
         QCOMPARE(menus, (QStringList{"&File", "&Database", "&Tools", "&Help"}));
         QCOMPARE(layout.join(u','),
-                 QStringLiteral("Connect,Disconnect,-,Connect dabase from folder...,-,Exit,|,"
+                 QStringLiteral("Connect,Disconnect,Disconnect and eject,-,"
+                                "Connect dabase from folder...,-,Exit,|,"
                                 "Import WMA files...,Import WMA folder...,-,"
                                 "Override default metadata...,|,Folder synchronization...,-,"
                                 "Clear database...,|,Help...,-,About...,|"));

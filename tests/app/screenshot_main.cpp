@@ -9,6 +9,7 @@
 #include "app/main_window.h"
 #include "app/window_dialogs.h"
 #include "fake_clock.h"
+#include "fake_ejector.h"
 #include "fixed_volumes.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
@@ -47,8 +48,9 @@ int main(int argc, char* argv[]) {
     SystemClock clock;
     test::FakeRandom random;
     test::FixedVolumes volumes({Volume{QString::fromLocal8Bit(argv[1]), true}});
+    test::FakeEjector ejector;
     MainWindow window({prompt, dialogs, LocalFileSystem(), volumes, clock, random, settings, paths,
-                       QCoreApplication::applicationDirPath()});
+                       QCoreApplication::applicationDirPath(), ejector});
     if (!window.Load())
         return 1;
     window.Start();

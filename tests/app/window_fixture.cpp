@@ -21,7 +21,7 @@ WindowFixture::WindowFixture(const QStringList& settingsLines, bool cardMounted,
     settings = std::make_unique<Settings>(paths.SettingsFile());
     window = std::make_unique<MainWindow>(
         WindowServices{prompt, dialogs, LocalFileSystem(), volumes, clock, random, *settings, paths,
-                       home.filePath(QStringLiteral("program")), developmentRun});
+                       home.filePath(QStringLiteral("program")), ejector, developmentRun});
 }
 
 WindowFixture::~WindowFixture() {

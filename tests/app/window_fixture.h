@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/window_dialogs.h"
 #include "fake_clock.h"
+#include "fake_ejector.h"
 #include "fake_prompt.h"
 #include "fixed_volumes.h"
 #include "fixture_card.h"
@@ -72,6 +73,7 @@ struct WindowFixture {
     FakeRandom random;
     FakePrompt prompt;
     FakeDialogs dialogs;
+    FakeEjector ejector;
     AppPaths paths;
     std::unique_ptr<Settings> settings;
     std::unique_ptr<MainWindow> window;

@@ -1,0 +1,52 @@
+#include "library/card_monitor.h"
+
+#include "library/card_detection.h"
+#include "library/card_layout.h"
+#include "library/library_session.h"
+#include "platform/app_texts.h"
+#include "platform/prompt.h"
+
+namespace orvane {
+
+void CardMonitor::MountsChanged() {
+    CheckOpenCard();
+    LookForNewCard();
+}
+
+void CardMonitor::CheckOpenCard() {
+    if (!session_.IsConnected()) {
+        removalTold_ = false;
+        return;
+    }
+    // A pulled card may leave its empty mount point behind: the library file tells.
+    const bool present = session_.services()
+                             .fileSystem.Stat(CardLibraryPath(session_.ConnectedCardFolder()))
+                             .has_value();
+    if (present) {
+        removalTold_ = false;
+        return;
+    }
+    if (removalTold_) {
+        return;
+    }
+    // Set first: the message box lets further changes arrive while it shows.
+    removalTold_ = true;
+    prompt_.Warn(kTitleOrvane, QStringLiteral("The card was removed; reinsert it, then "
+                                              "Disconnect writes your changes back"));
+}
+
+void CardMonitor::LookForNewCard() {
+    const bool connected = session_.IsConnected();
+    if (!connected && session_.IsBusy()) {
+        return;
+    }
+    auto& services = session_.services();
+    const QString found = FindPhoneCard(services.volumes, services.fileSystem).value_or(QString());
+    if (!connected && !found.isEmpty() && found != knownCard_) {
+        session_.SetCardFolder(found);
+        AnnouncePhoneCard(services.host);
+    }
+    knownCard_ = found;
+}
+
+}  // namespace orvane

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+namespace orvane {
+
+// What came of asking the system to eject a volume.
+struct EjectResult {
+    enum class Outcome {
+        // Unmounted, and its drive powered off.
+        PoweredOff,
+        // Unmounted; the drive cannot be powered off, or refused to be (`message` says why).
+        Unmounted,
+        // Nothing was done: the volume is mounted as before; `message` says why.
+        Refused,
+    };
+    Outcome outcome = Outcome::Refused;
+    QString message;
+};
+
+// The system's service that unmounts volumes and powers their drives off, behind an interface
+// so that tests replace it.
+class VolumeEjector {
+public:
+    virtual ~VolumeEjector() = default;
+    // Unmounts the file system mounted at `mountPoint`, then powers off the drive holding it
+    // when that drive can be powered off. A refusal leaves the volume mounted, with a message
+    // a person can act on.
+    virtual EjectResult Eject(const QString& mountPoint) = 0;
+};
+
+}  // namespace orvane

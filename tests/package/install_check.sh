@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks what a desktop reads there: the desktop
+# entry and the AppStream metainfo (with their validators), the icon, the user guide where Help
+# looks for it, the manual page and the shell completion. Then, where dpkg-shlibdeps is at
+# hand, builds the Debian package and checks that its dependencies were found.
+# Usage: install_check.sh BUILD-DIR APP-ID
+set -euo pipefail
+build=$1
+id=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/usr
+failures=0
+
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+skip() {
+    echo "SKIPPED: $*"
+}
+have() {
+    command -v "$1" > /dev/null
+}
+
+cmake --install "$build" --prefix "$prefix" > "$work/install.log"
+
+for file in bin/orvane bin/orvane-cli; do
+    [ -x "$prefix/$file" ] || fail "$file is not installed"
+done
+for file in "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
+    "share/icons/hicolor/scalable/apps/$id.svg" share/man/man1/orvane-cli.1 \
+    share/bash-completion/completions/orvane-cli; do
+    [ -s "$prefix/$file" ] || fail "$file is not installed"
+done
+# Help looks beside the executable, then here.
+[ -s "$prefix/bin/../share/orvane/readme.txt" ] || fail "the user guide is not where Help looks"
+grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "the desktop entry names another icon"
+grep -qx "Exec=orvane %F" "$prefix/share/applications/$id.desktop" || fail "the desktop entry runs something else"
+
+if have desktop-file-validate; then
+    desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop-file-validate"
+else
+    skip "desktop-file-validate is not installed (package desktop-file-utils)"
+fi
+if have appstreamcli; then
+    appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" ||
+        fail "appstreamcli validate"
+else
+    skip "appstreamcli is not installed (package appstream)"
+fi
+if have groff; then
+    warnings=$(groff -man -ww -z "$prefix/share/man/man1/orvane-cli.1" 2>&1)
+    [ -z "$warnings" ] || fail "the manual page: $warnings"
+else
+    skip "groff is not installed: the manual page was not checked for roff mistakes"
+fi
+
+"$prefix/bin/orvane-cli" --version > /dev/null || fail "the installed orvane-cli does not run"
+
+completion=$prefix/share/bash-completion/completions/orvane-cli
+bash -n "$completion" || fail "the bash completion does not parse"
+if [ -r /usr/share/bash-completion/bash_completion ]; then
+    completed=$(PATH="$prefix/bin:$PATH" bash -c '
+        source /usr/share/bash-completion/bash_completion
+        source "$1"
+        COMP_WORDS=(orvane-cli ej); COMP_CWORD=1; COMP_LINE="orvane-cli ej"; COMP_POINT=13
+        _orvane_cli orvane-cli ej orvane-cli
+        echo "${COMPREPLY[*]}"' _ "$completion")
+    [ "$completed" = eject ] || fail "bash completion of 'orvane-cli ej' gave '$completed'"
+else
+    skip "bash-completion is not installed: completion was only parsed"
+fi
+
+if have dpkg-shlibdeps; then
+    cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/package" > "$work/cpack.log" 2>&1 ||
+        { cat "$work/cpack.log"; fail "cpack -G DEB"; }
+    deb=$(find "$work/package" -maxdepth 1 -name 'orvane_*.deb' | head -n 1)
+    if [ -z "$deb" ]; then
+        fail "cpack made no orvane_*.deb"
+    else
+        depends=$(dpkg-deb -f "$deb" Depends)
+        for library in libqt6core6 libqt6widgets6 libqt6dbus6 libqt6svg6 libsqlite3-0 qt6-qpa-plugins; do
+            [[ $depends == *"$library"* ]] || fail "the package does not depend on $library: $depends"
+        done
+        contents=$(dpkg-deb -c "$deb")
+        for file in usr/bin/orvane usr/bin/orvane-cli "usr/share/applications/$id.desktop"; do
+            grep -q "\./$file\$" <<< "$contents" || fail "the package lacks /$file"
+        done
+    fi
+else
+    skip "dpkg-shlibdeps is not installed (package dpkg-dev): the Debian package was not built"
+fi
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures checks failed"
+    exit 1
+fi
+echo "installed files checked"
