@@ -47,10 +47,12 @@ QString TablesProblem(LibraryDb& db) {
 }
 
 QString KeyCounterProblem(LibraryDb& db) {
+    const qint64 rows =
+        db.QueryRow(QStringLiteral("SELECT count(*) FROM dbinfo")).value().toInt64();
     const QueryResult counter = db.QueryRow(QStringLiteral("SELECT DB_Last_Key FROM dbinfo"));
     const qint64 highest = HighestKeyInUse(db);
     QString problem;
-    if (counter.isEmpty()) {
+    if (rows == 0) {
         problem = QStringLiteral("its key counter is missing (the dbinfo table has no row)");
     } else if (counter.value().isEmpty()) {
         problem = QStringLiteral("its key counter (dbinfo.DB_Last_Key) is not set");

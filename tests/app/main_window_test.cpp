@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <QAction>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -237,6 +238,40 @@ private Q_SLOTS:
         // The settings are written before the question, whatever the answer.
         QCOMPARE(f.StoredSetting(QStringLiteral("wpx")), QStringLiteral("33"));
         QCOMPARE(f.StoredSetting(QStringLiteral("wpy")), QStringLiteral("44"));
+    }
+
+    // A card that cannot take the library back must not trap the user in the program.
+    void quitWhenTheWriteBackFailsOffersToKeepTheChanges_data() {
+        QTest::addColumn<bool>("quitAnyway");
+        QTest::newRow("quit anyway") << true;
+        QTest::newRow("stay") << false;
+    }
+    void quitWhenTheWriteBackFailsOffersToKeepTheChanges() {
+        QFETCH(bool, quitAnyway);
+        WindowFixture f;
+        f.Start();
+        f.window->ConnectAuto();
+        f.files.failRename = {QStringLiteral("WM_SYSTEM/ldb.db")};
+        f.prompt.setNextAnswer(true);
+        f.prompt.setNextAnswer(quitAnyway);
+
+        QCOMPARE(f.window->close(), quitAnyway);
+        QCOMPARE(f.window->Session().IsConnected(), !quitAnyway);
+        QVERIFY2(
+            f.prompt.shown[1].text.contains(QStringLiteral("stays open with all your changes")),
+            qPrintable(f.prompt.shown[1].text));
+        QVERIFY(f.prompt.shown[2].question);
+        QVERIFY(f.prompt.shown[2].text.contains(QStringLiteral("Quit anyway?")));
+        if (quitAnyway) {
+            QCOMPARE(f.prompt.shown.size(), 4);
+            const QStringList kept = QDir(f.paths.BackupsFolder())
+                                         .entryList({QStringLiteral("*-unsaved.db")}, QDir::Files);
+            QCOMPARE(kept.size(), 1);
+            QVERIFY(f.prompt.shown[3].text.contains(kept.front()));
+        } else {
+            QCOMPARE(f.prompt.shown.size(), 3);
+            f.files.failRename.clear();
+        }
     }
 
     void resizeLaysOutTheFrames() {

@@ -20,14 +20,17 @@ WindowFixture::WindowFixture(const QStringList& settingsLines, bool cardMounted,
     }
     settings = std::make_unique<Settings>(paths.SettingsFile());
     window = std::make_unique<MainWindow>(
-        WindowServices{prompt, dialogs, LocalFileSystem(), volumes, clock, random, *settings, paths,
+        WindowServices{prompt, dialogs, files, volumes, clock, random, *settings, paths,
                        home.filePath(QStringLiteral("program")), ejector, developmentRun});
 }
 
 WindowFixture::~WindowFixture() {
-    // Leaves the working copy unlocked for the next fixture whatever the test did.
-    if (window->Session().IsConnected())
+    // Leaves the card unlocked for the next fixture whatever the test did.
+    try {
         window->Session().DisconnectDatabase();
+    } catch (const Error&) {
+        window->Session().AbandonChanges();
+    }
 }
 
 void WindowFixture::Start() {

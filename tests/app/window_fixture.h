@@ -10,6 +10,7 @@
 #include "fake_clock.h"
 #include "fake_ejector.h"
 #include "fake_prompt.h"
+#include "faulty_file_system.h"
 #include "fixed_volumes.h"
 #include "fixture_card.h"
 #include "settings/settings.h"
@@ -74,6 +75,7 @@ struct WindowFixture {
     FakePrompt prompt;
     FakeDialogs dialogs;
     FakeEjector ejector;
+    FaultyFileSystem files;
     AppPaths paths;
     std::unique_ptr<Settings> settings;
     std::unique_ptr<MainWindow> window;

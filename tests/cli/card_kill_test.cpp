@@ -54,8 +54,8 @@ void RunAgain(const QString& home, const FixtureCard& card) {
     FakeHost host;
     FixedVolumes volumes;
     FakeClock clock;
-    LibrarySession session(
-        LibrarySession::Services{LocalFileSystem(), volumes, host, clock, AppPaths::InFolder(home)});
+    LibrarySession session(LibrarySession::Services{LocalFileSystem(), volumes, host, clock,
+                                                    AppPaths::InFolder(home)});
     session.ConnectDatabase(card.cardFolder());
     session.DisconnectDatabase();
 }

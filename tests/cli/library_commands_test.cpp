@@ -146,8 +146,51 @@ private Q_SLOTS:
         QCOMPARE(Sql(QStringLiteral("SELECT group_concat(DB_Song_Title) FROM songinfo")),
                  QStringLiteral("Three"));
         // The next run finishes the delete.
-        QCOMPARE(Run({QStringLiteral("rm"), QStringLiteral("song"), QStringLiteral("999")}).status, 1);
+        QCOMPARE(Run({QStringLiteral("rm"), QStringLiteral("song"), QStringLiteral("999")}).status,
+                 1);
         QVERIFY(!QFile::exists(card_->songFolder() + QStringLiteral("Nova/Blue/One.wma")));
+    }
+
+    // This process ends: the message may not promise a library that stays open.
+    void failedWriteBackKeepsTheChangesAndSaysWhere() {
+        FaultyFileSystem files;
+        files.failRename = {QStringLiteral("WM_SYSTEM/ldb.db")};
+        const QByteArray before = FileBytes(card_->libraryPath());
+        const CliRun run = Run({QStringLiteral("rm"), QStringLiteral("album"),
+                                Sql(QStringLiteral("SELECT FK_Album_ID FROM album WHERE "
+                                                   "Album_Name = 'Blue'"))},
+                               files);
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("keeps its previous library")),
+                 qPrintable(run.err));
+        QVERIFY(run.err.contains(QStringLiteral("your changes are kept in")));
+        QVERIFY(!run.err.contains(QStringLiteral("disconnect again")));
+        QCOMPARE(FileBytes(card_->libraryPath()), before);
+        QVERIFY(QFile::exists(card_->songFolder() + QStringLiteral("Nova/Blue/One.wma")));
+        QCOMPARE(QDir(AppPaths::InFolder(home_->path()).BackupsFolder())
+                     .entryList({QStringLiteral("*-unsaved.db")}, QDir::Files)
+                     .size(),
+                 1);
+    }
+
+    void libraryChangedByAnotherProgramIsNotOverwritten() {
+        FaultyFileSystem files;
+        // The backup at connect is taken after the card's library was read.
+        files.beforeChange = [&](const QString& kind, const QString& path) {
+            if (kind == QStringLiteral("copy") && path.contains(QStringLiteral("backups"))) {
+                RunSql(card_->libraryPath(),
+                       QStringLiteral("UPDATE songinfo SET DB_Song_UseCount = 3"));
+            }
+        };
+        const CliRun run = Run({QStringLiteral("rm"), QStringLiteral("album"),
+                                Sql(QStringLiteral("SELECT FK_Album_ID FROM album WHERE "
+                                                   "Album_Name = 'Blue'"))},
+                               files);
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("was changed by another program")),
+                 qPrintable(run.err));
+        QCOMPARE(Sql(QStringLiteral("SELECT count(*) FROM songinfo WHERE DB_Song_UseCount = 3")),
+                 QStringLiteral("3"));
     }
 
     void clearNeedsYes() {

@@ -242,6 +242,17 @@ private Q_SLOTS:
                 QStringLiteral("2"));
     }
 
+    // The real reason, never "not enough free space" for a folder that is not there.
+    void folderThatCannotBeMadeIsReportedWithItsReason() {
+        WriteFile(f_->card.songFolder() + QStringLiteral("Solo"), "not a folder");
+        const ImportReport report = Import({Song(QStringLiteral("one.wma"), Tags("One", "Solo"))});
+        QCOMPARE(report.failedToCopy, 1);
+        QVERIFY2(
+            report.firstCopyFailure.contains(QStringLiteral("a file of that name is in the way")),
+            qPrintable(report.firstCopyFailure));
+        QCOMPARE(Count(QStringLiteral("songinfo")), 0);
+    }
+
     void failedCopyLeavesNoRecordAndWarns() {
         f_->files.failCopyTo = {QStringLiteral("two_")};
         const ImportReport report = Import({Song(QStringLiteral("one.wma"), Tags("One")),
@@ -258,8 +269,7 @@ private Q_SLOTS:
         QCOMPARE(CardFiles().size(), 1);
         QCOMPARE(f_->prompt.shown.size(), 1);
         QCOMPARE(f_->prompt.shown[0].icon, Prompt::Icon::Warning);
-        QVERIFY(f_->prompt.shown[0].text.startsWith(
-            QStringLiteral("1 file could not be copied")));
+        QVERIFY(f_->prompt.shown[0].text.startsWith(QStringLiteral("1 file could not be copied")));
         QVERIFY(
             !f_->host.notificationTexts().join(u'|').contains(QStringLiteral("Synchonization")));
     }

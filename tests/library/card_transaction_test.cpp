@@ -52,8 +52,9 @@ private:
                               defaults_, random_);
     }
     qint32 SongKey(const QString& title) {
-        return f_->Value(QStringLiteral("SELECT DB_Song_ID FROM songinfo WHERE DB_Song_Title = '%1'")
-                             .arg(title))
+        return f_
+            ->Value(QStringLiteral("SELECT DB_Song_ID FROM songinfo WHERE DB_Song_Title = '%1'")
+                        .arg(title))
             .toInt32();
     }
     QStringList SessionsLeft() const {
@@ -87,7 +88,10 @@ private Q_SLOTS:
             // What looks reads the library as the phone would, and writes nothing.
             const QByteArray before = FileBytes(f_->card.libraryPath());
             ReadOnlyLibrary library(f_->files, f_->card.libraryPath());
-            QCOMPARE(library.Db().QueryRow(QStringLiteral("SELECT count(*) FROM songinfo")).value().toInt32(),
+            QCOMPARE(library.Db()
+                         .QueryRow(QStringLiteral("SELECT count(*) FROM songinfo"))
+                         .value()
+                         .toInt32(),
                      64);
             QCOMPARE(FileBytes(f_->card.libraryPath()), before);
         }
@@ -122,7 +126,8 @@ private Q_SLOTS:
         const QString kept =
             f_->paths().BackupsFolder() + QStringLiteral("/ldb-2012-02-26_09-05-03-unsaved.db");
         QVERIFY(QFile::exists(kept + QStringLiteral("-journal")));
-        QCOMPARE(SqlText(kept, QStringLiteral("SELECT count(*) FROM songinfo")), QStringLiteral("40"));
+        QCOMPARE(SqlText(kept, QStringLiteral("SELECT count(*) FROM songinfo")),
+                 QStringLiteral("40"));
         QVERIFY(!QDir(leftover).exists());
     }
 
@@ -157,7 +162,7 @@ private Q_SLOTS:
         const QStringList files = SongFilesOnCard(f_->card);
         f_->session->ConnectDatabase(f_->card.cardFolder());
         auto removed = RemoveLibraryItem(*f_->session, LibraryItemKind::Song,
-                                          SongKey(QStringLiteral("Nova Song 1")));
+                                         SongKey(QStringLiteral("Nova Song 1")));
         QCOMPARE(removed->songsRemoved, 1);
         QCOMPARE(SongFilesOnCard(f_->card), files);
 
@@ -219,7 +224,8 @@ private Q_SLOTS:
         }
         QVERIFY(Backups().contains(unsaved));
         QCOMPARE(Backups().size(), 11);
-        QVERIFY2(Backups().contains(QStringLiteral("ldb-2012-02-26_09-05-03-13.db")), qPrintable(Backups().join(u' ')));
+        QVERIFY2(Backups().contains(QStringLiteral("ldb-2012-02-26_09-05-03-13.db")),
+                 qPrintable(Backups().join(u' ')));
     }
 
     // Kills at every change to the files, from the import to the end of the commit: after the
@@ -249,7 +255,8 @@ private Q_SLOTS:
             // Right after the kill the phone reads the old library or the new one, whole.
             const int songsNow = SongsOnCard(f_->card);
             QVERIFY2(songsNow == songsBefore || songsNow == songsBefore + 3 - 1,
-                     qPrintable(QStringLiteral("kill at change %1: %2 songs").arg(crashAt).arg(songsNow)));
+                     qPrintable(
+                         QStringLiteral("kill at change %1: %2 songs").arg(crashAt).arg(songsNow)));
             QCOMPARE(IntegrityOf(f_->card.libraryPath()), QStringLiteral("ok"));
 
             RunAgain();
@@ -300,8 +307,7 @@ private Q_SLOTS:
     // computer) is not the card: nothing is copied onto it.
     void copiesNeverGoToAnotherFileSystem() {
         QTemporaryDir elsewhere(QStringLiteral("/dev/shm/orvane-XXXXXX"));
-        if (!elsewhere.isValid() ||
-            QFileInfo(elsewhere.path()).canonicalFilePath().isEmpty() ||
+        if (!elsewhere.isValid() || QFileInfo(elsewhere.path()).canonicalFilePath().isEmpty() ||
             f_->files.Stat(elsewhere.path())->device == f_->files.Stat(f_->card.root())->device) {
             QSKIP("no second file system at /dev/shm");
         }
@@ -337,9 +343,9 @@ private Q_SLOTS:
 
     void programFolderOnTheCardIsRefused() {
         const QByteArray before = FileBytes(f_->card.libraryPath());
-        LibrarySession onCard(LibrarySession::Services{
-            f_->files, f_->volumes, f_->host, f_->clock,
-            AppPaths::InFolder(CardLibraryFolder(f_->card.cardFolder()))});
+        LibrarySession onCard(
+            LibrarySession::Services{f_->files, f_->volumes, f_->host, f_->clock,
+                                     AppPaths::InFolder(CardLibraryFolder(f_->card.cardFolder()))});
         try {
             onCard.ConnectDatabase(f_->card.cardFolder());
             QFAIL("worked in a folder on the card");
@@ -348,7 +354,8 @@ private Q_SLOTS:
                      qPrintable(error.message()));
         }
         QCOMPARE(FileBytes(f_->card.libraryPath()), before);
-        QCOMPARE(QDir(CardLibraryFolder(f_->card.cardFolder())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+        QCOMPARE(QDir(CardLibraryFolder(f_->card.cardFolder()))
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{"ldb.db"});
     }
 
@@ -360,7 +367,8 @@ private Q_SLOTS:
         QCOMPARE(Import(Sources(2)).accepted, 2);
         const QString kept = f_->session->AbandonChanges();
         QVERIFY(!f_->session->IsConnected());
-        QCOMPARE(SqlText(kept, QStringLiteral("SELECT count(*) FROM songinfo")), QStringLiteral("4"));
+        QCOMPARE(SqlText(kept, QStringLiteral("SELECT count(*) FROM songinfo")),
+                 QStringLiteral("4"));
 
         f_->host = FakeHost();
         RunAgain();

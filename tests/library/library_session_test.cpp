@@ -142,6 +142,54 @@ private Q_SLOTS:
         QCOMPARE(SessionFiles(), QStringList{});
     }
 
+    // New keys would collide with old ones, or SQLite finds damage: refused, nothing changed.
+    void unusableLibraryIsRefusedChangingNothing_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no counter row") << "DELETE FROM dbinfo"
+                                        << "key counter is missing";
+        QTest::newRow("counter not set") << "UPDATE dbinfo SET DB_Last_Key = NULL"
+                                         << "is not set";
+        QTest::newRow("counter below the keys in use")
+            << "INSERT INTO artist (FK_Artist_ID, Artist_Name) VALUES (9, 'Nova'); "
+               "UPDATE dbinfo SET DB_Last_Key = 4"
+            << "is 4, lower than the highest key in use, 9";
+        QTest::newRow("damaged") << ""
+                                 << "damaged";
+    }
+    void unusableLibraryIsRefusedChangingNothing() {
+        QFETCH(QString, sql);
+        QFETCH(QString, reason);
+        if (sql.isEmpty()) {
+            // Enough rows for an index of several pages, then one of its pages overwritten.
+            RunSql(f_->card.libraryPath(),
+                   QStringLiteral("CREATE INDEX song_titles ON songinfo (DB_Song_Title); "
+                                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                  "WHERE i < 2000) INSERT INTO songinfo (DB_Song_ID, "
+                                  "DB_Song_Title) SELECT i, hex(randomblob(40)) FROM n; "
+                                  "UPDATE dbinfo SET DB_Last_Key = 2000"));
+            QFile file(f_->card.libraryPath());
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            for (qint64 page = file.size() - 4096; page > file.size() - 6 * 4096; page -= 4096) {
+                file.seek(page);
+                file.write(QByteArray(16, '\x5a'));  // no b-tree page starts so
+            }
+        } else {
+            RunSql(f_->card.libraryPath(), sql);
+        }
+        const QByteArray before = FileBytes(f_->card.libraryPath());
+        try {
+            f_->session->ConnectDatabase(f_->card.cardFolder());
+            QFAIL("connected to an unusable library");
+        } catch (const SessionError& error) {
+            QVERIFY2(error.message().contains(reason), qPrintable(error.message()));
+            QVERIFY(error.message().contains(QStringLiteral("Nothing on the card was changed")));
+        }
+        QVERIFY(!f_->session->IsConnected());
+        QCOMPARE(FileBytes(f_->card.libraryPath()), before);
+        QCOMPARE(SessionFiles(), QStringList{});
+    }
+
     void databaseWithoutThePhonesTablesIsRefused() {
         RunSql(f_->card.libraryPath(), QStringLiteral("DROP TABLE playlist_item"));
         try {
