@@ -374,6 +374,28 @@ private Q_SLOTS:
             f_->prompt.shown[0].text.contains(QStringLiteral("Could not write the library back")));
     }
 
+    void disconnectAsksBeforeWritingOverAChangedCard_data() {
+        QTest::addColumn<bool>("overwrite");
+        QTest::newRow("write over it") << true;
+        QTest::newRow("keep the card's") << false;
+    }
+    void disconnectAsksBeforeWritingOverAChangedCard() {
+        QFETCH(bool, overwrite);
+        f_->session->ConnectDatabase(f_->card.cardFolder());
+        CreateArtist(f_->session->Db(), QStringLiteral("Mine"));
+        RunSql(f_->card.libraryPath(), QStringLiteral("UPDATE dbinfo SET DB_Version = 4"));
+        f_->prompt.setNextAnswer(overwrite);
+
+        QCOMPARE(RunDisconnectCommand(*f_->session, f_->prompt), overwrite);
+        QCOMPARE(f_->prompt.shown.size(), 1);
+        QVERIFY(f_->prompt.shown[0].question);
+        QVERIFY2(f_->prompt.shown[0].text.contains(QStringLiteral("changed by another program")),
+                 qPrintable(f_->prompt.shown[0].text));
+        QCOMPARE(f_->session->IsConnected(), !overwrite);
+        QCOMPARE(ArtistNames(f_->card.libraryPath()),
+                 overwrite ? QStringLiteral("Mine") : QString());
+    }
+
     void commandsAreHeldOffWhileACopyLetsEventsRun() {
         f_->session->ConnectDatabase(f_->card.cardFolder());
         bool heldOff = false;
