@@ -32,10 +32,12 @@ void WidgetPrompt::Message(Icon icon, const QString& title, const QString& text)
     box.exec();
 }
 
-bool WidgetPrompt::Ask(const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::Question, title, Displayed(text),
+bool WidgetPrompt::Ask(const Question& question) {
+    QMessageBox box(QMessageBox::Question, question.title, Displayed(question.text),
                     QMessageBox::Yes | QMessageBox::No, owner_);
     box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(Displayed(question.informative));
+    box.setDefaultButton(question.defaultYes ? QMessageBox::Yes : QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 

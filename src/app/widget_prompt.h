@@ -11,7 +11,8 @@ class WidgetPrompt : public Prompt {
 public:
     void SetOwner(QWidget* owner) { owner_ = owner; }
     void Message(Icon icon, const QString& title, const QString& text) override;
-    bool Ask(const QString& title, const QString& text) override;
+    using Prompt::Ask;
+    bool Ask(const Question& question) override;
 
 private:
     QWidget* owner_ = nullptr;

@@ -10,7 +10,7 @@ void CliPrompt::Message(Icon icon, const QString&, const QString& text) {
     err_.flush();
 }
 
-bool CliPrompt::Ask(const QString&, const QString&) {
+bool CliPrompt::Ask(const Question&) {
     return answer_;
 }
 

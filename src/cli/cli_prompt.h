@@ -13,7 +13,8 @@ public:
     CliPrompt(QTextStream& err, bool answer) : err_(err), answer_(answer) {}
 
     void Message(Icon icon, const QString& title, const QString& text) override;
-    bool Ask(const QString& title, const QString& text) override;
+    using Prompt::Ask;
+    bool Ask(const Question& question) override;
 
     // How many warnings and errors were shown.
     int problems() const { return problems_; }

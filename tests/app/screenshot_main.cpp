@@ -26,8 +26,9 @@ public:
     void Message(Icon, const QString& title, const QString& text) override {
         std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
     }
-    bool Ask(const QString& title, const QString& text) override {
-        Message(Icon::Information, title, text);
+    using Prompt::Ask;
+    bool Ask(const Question& question) override {
+        Message(Icon::Information, question.title, question.text);
         return true;
     }
 };

@@ -4,10 +4,11 @@
 
 namespace orvane::test {
 
-bool FakePrompt::Ask(const QString& title, const QString& text) {
-    shown.append({Icon::Information, title, text, true});
+bool FakePrompt::Ask(const Question& question) {
+    shown.append({Icon::Information, question.title, question.text, true, question.informative,
+                  question.defaultYes});
     if (answers.isEmpty()) {
-        qWarning("Unexpected question: %s", qPrintable(text));
+        qWarning("Unexpected question: %s", qPrintable(question.text));
         return false;
     }
     return answers.takeFirst();

@@ -16,6 +16,8 @@ public:
         QString title;
         QString text;
         bool question = false;
+        QString informative;     // questions only
+        bool defaultYes = true;  // questions only
     };
 
     void Message(Icon icon, const QString& title, const QString& text) override {
@@ -24,7 +26,8 @@ public:
             onMessage();
     }
     // Takes the next queued answer; a question nobody expected fails the test and says No.
-    bool Ask(const QString& title, const QString& text) override;
+    using Prompt::Ask;
+    bool Ask(const Question& question) override;
 
     void setNextAnswer(bool yes) { answers.append(yes); }
 
