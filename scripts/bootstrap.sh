@@ -3,7 +3,8 @@
 # As root it runs apt-get itself; otherwise it prints the line to run and stops.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsqlite3-dev)
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsqlite3-dev
+    libavformat-dev libavcodec-dev libswresample-dev libswscale-dev libavutil-dev)
 # Optional extras: TagLib for the side-by-side ASF benchmark, clang for the fuzz target.
 if [ "${ORVANE_WITH_EXTRAS:-0}" = 1 ]; then
     packages+=(libtag1-dev clang libclang-rt-dev)

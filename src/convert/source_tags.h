@@ -1,0 +1,15 @@
+#pragma once
+
+#include "convert/audio_tags.h"
+
+struct AVFormatContext;
+
+namespace orvane {
+
+// The tags of an opened source: each text from the container's metadata, else from the
+// metadata of its audio stream `audioStream` (Ogg keeps them there); the year as the first
+// four digits of the date; the track number as the leading number of "3/12"; the cover from
+// the first attached-picture stream.
+AudioTags ReadSourceTags(const AVFormatContext& source, int audioStream);
+
+}  // namespace orvane
