@@ -5,9 +5,10 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libsqlite3-dev
     libavformat-dev libavcodec-dev libswresample-dev libswscale-dev libavutil-dev)
-# Optional extras: TagLib for the side-by-side ASF benchmark, clang for the fuzz target.
+# Optional extras: TagLib for the side-by-side ASF benchmark, the ffmpeg command for the
+# conversion benchmark's comparison, clang for the fuzz target.
 if [ "${ORVANE_WITH_EXTRAS:-0}" = 1 ]; then
-    packages+=(libtag1-dev clang libclang-rt-dev)
+    packages+=(libtag1-dev ffmpeg clang libclang-rt-dev)
 fi
 
 missing=()
