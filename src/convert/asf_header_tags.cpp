@@ -11,8 +11,11 @@ namespace orvane {
 
 namespace {
 
-// Code units of a text that still fits a WORD byte length with its terminator.
-constexpr qsizetype kLongestText = (kLargestAsfAttribute - 2) / 2;
+// Code units of a text that fits its byte length with the terminator: a WORD in the Extended
+// Content Description Object, and half that in the Content Description Object, whose lengths
+// readers (ours too) take as signed.
+constexpr qsizetype kLongestAttributeText = (kLargestAsfAttribute - 2) / 2;
+constexpr qsizetype kLongestDescriptionText = (0x7FFF - 2) / 2;
 
 constexpr qsizetype kFileSizeOffset = kAsfObjectPreamble + 16;  // after the file id GUID
 
@@ -24,9 +27,9 @@ QByteArray Object(AsfGuidRow row, const QByteArray& body) {
     return object + body;
 }
 
-QByteArray Utf16z(const QString& text) {
+QByteArray Utf16z(const QString& text, qsizetype longest = kLongestAttributeText) {
     QByteArray bytes;
-    AppendUtf16z(bytes, QStringView(text).left(kLongestText));
+    AppendUtf16z(bytes, QStringView(text).left(longest));
     return bytes;
 }
 
@@ -36,7 +39,8 @@ QByteArray ContentDescription(const AudioTags& tags) {
     QByteArray lengths;
     QByteArray strings;
     for (const QString* text : texts) {
-        const QByteArray bytes = text->isEmpty() ? QByteArray() : Utf16z(*text);
+        const QByteArray bytes =
+            text->isEmpty() ? QByteArray() : Utf16z(*text, kLongestDescriptionText);
         AppendLittleEndian<quint16>(lengths, static_cast<quint16>(bytes.size()));
         strings += bytes;
     }

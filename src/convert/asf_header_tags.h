@@ -16,7 +16,7 @@ inline constexpr qsizetype kLargestAsfAttribute = 0xFFFF;
 // hold `tags`, placed after all its other objects; the File Properties Object's file size
 // grows by the bytes the header grows. Title, artist (as author) and copyright go to the Content
 // Description Object; WM/AlbumTitle, WM/AlbumArtist, WM/Genre, WM/Year, WM/TrackNumber (a DWORD)
-// and WM/Picture to the extended one, in this order. A text too long for its WORD length is cut; a
+// and WM/Picture to the extended one, in this order. A text too long for its length field is cut; a
 // picture whose value exceeds kLargestAsfAttribute is left out. What follows the Header Object is
 // kept. Nothing when the Header Object cannot be walked or has no File Properties Object.
 std::optional<QByteArray> WithAsfTags(QByteArrayView header, const AudioTags& tags);

@@ -1,6 +1,5 @@
 #include "convert/source_tags.h"
 
-#include <QRegularExpression>
 #include <initializer_list>
 #include <limits>
 
@@ -12,10 +11,16 @@ namespace orvane {
 
 namespace {
 
+// The first four digits in a row ("2009-05-01", "01.05.2009"); empty without them.
 QString YearOf(const QString& date) {
-    static const QRegularExpression fourDigits(QStringLiteral("\\d{4}"));
-    const QRegularExpressionMatch match = fourDigits.match(date);
-    return match.hasMatch() ? match.captured() : date;
+    int run = 0;
+    for (qsizetype i = 0; i < date.size(); ++i) {
+        run = date[i] >= u'0' && date[i] <= u'9' ? run + 1 : 0;
+        if (run == 4) {
+            return date.mid(i - 3, 4);
+        }
+    }
+    return {};
 }
 
 quint32 TrackNumberOf(const QString& text) {

@@ -228,6 +228,40 @@ private Q_SLOTS:
                  qPrintable(QString::number(playback.samples)));
     }
 
+    void yearAndTrackAreReadFromTheirUsualForms_data() {
+        QTest::addColumn<QByteArray>("date");
+        QTest::addColumn<QByteArray>("track");
+        QTest::addColumn<QString>("releaseDate");
+        QTest::addColumn<int>("trackNo");
+        QTest::newRow("year and number") << QByteArray("1987") << QByteArray("12") << "1987" << 12;
+        QTest::newRow("ISO date, track of total")
+            << QByteArray("2001-02-03T04:05:06") << QByteArray("04/10") << "2001" << 4;
+        QTest::newRow("day first") << QByteArray("03.02.1975") << QByteArray(" 7 ") << "1975" << 7;
+        // Nothing is written for them: the reader's own "Unknown" and 0 stand.
+        QTest::newRow("no year, no track number")
+            << QByteArray("unknown") << QByteArray("none") << "Unknown" << 0;
+    }
+    void yearAndTrackAreReadFromTheirUsualForms() {
+        QFETCH(QByteArray, date);
+        QFETCH(QByteArray, track);
+        QFETCH(QString, releaseDate);
+        QFETCH(int, trackNo);
+        const QString source =
+            Write(Spec("flac", "flac", 1, 44100, {{"date", date}, {"track", track}}), ".flac");
+        QVERIFY(!source.isEmpty());
+        const QString target = NewPath(QStringLiteral(".wma"));
+
+        const ConvertStatus status = ConvertToWma(source, target, {}, noCancel_);
+        QVERIFY2(status.ok(), qPrintable(status.message()));
+
+        ASFMeta meta;
+        meta.ASF(target);
+        FakeRandom random({0.5f});
+        const SongValues song = ReadSongValues(meta, target, DefaultNames{}, random);
+        QCOMPARE(song.releaseDate, releaseDate);
+        QCOMPARE(song.trackNo, trackNo);
+    }
+
     void largeCoverBecomesAJpegThatFits() {
         if (!HasEncoder("libmp3lame")) {
             QSKIP("FFmpeg here has no libmp3lame encoder");
