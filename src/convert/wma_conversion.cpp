@@ -16,10 +16,11 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 constexpr AVSampleFormat kSampleFormat = AV_SAMPLE_FMT_FLTP;  // the encoder's only format
-// What the ASF muxer adds to a packet that carries one payload: the packet's own header (11
-// bytes) and the payload's (15). The muxer never splits an audio frame across packets, so with
-// its default packet size a packet carries a few whole frames and fills the rest with padding,
-// up to a third of the file at 192 kbit/s, which readers then count as playing time.
+// The ASF muxer puts only whole audio frames in a packet and pads the rest: with its default
+// packet size of 3200 bytes, up to a third of a 192 kbit/s file is padding, which readers count
+// as playing time. So each packet holds one frame (block_align bytes) behind the packet's own
+// header (11 bytes) and the payload's (15), with no room left, as Windows Media's own files hold
+// one block a packet.
 constexpr int kSinglePayloadPacketOverhead = 26;
 
 // Planar sample buffers for the resampler's output, grown as needed.
@@ -204,7 +205,6 @@ private:
         stream->time_base = encoder_->time_base;
         int written = avcodec_parameters_from_context(stream->codecpar, encoder_.get());
         if (written >= 0) {
-            // One encoded frame (block_align bytes) a packet, without padding.
             AVDictionary* options = nullptr;
             av_dict_set_int(&options, "packet_size",
                             encoder_->block_align + kSinglePayloadPacketOverhead, 0);

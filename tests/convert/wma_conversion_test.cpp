@@ -405,6 +405,10 @@ private Q_SLOTS:
         const double written = QFileInfo(target).size() * 8.0 / spec.seconds;
         QVERIFY2(qAbs(written - expected * 1000) < expected * 1000 * 0.1,
                  qPrintable(QString::number(written)));
+        // The reader's play length comes from the packets: padding in them would lengthen it.
+        const double seconds = Property(meta, QStringLiteral("CalcDuration")).toDouble() / 1e7;
+        QVERIFY2(qAbs(seconds - spec.seconds) < spec.seconds * 0.05,
+                 qPrintable(QString::number(seconds)));
     }
 
     void unwritableTargetIsReported_data() {
