@@ -1,8 +1,10 @@
 // Converts generated MP3 files to WMA 9 with the conversion batch on every core, and in the same
 // run encodes the same files with the ffmpeg command one after another, as a person would by
-// hand; prints both times and their ratio. Only the conversion is timed: the import of the
-// converted files (records, copies to the card) is not part of this benchmark yet.
-//   convert_bench [FILES] [SECONDS]   (defaults: 20 files of 180 seconds)
+// hand; prints both times and their ratio. The two take turns for a few rounds and the best
+// round of each counts, so that other work on the machine weighs less. Only the conversion is
+// timed: the import of the converted files (records, copies to the card) is not part of this
+// benchmark yet.
+//   convert_bench [FILES] [SECONDS] [ROUNDS]   (defaults: 20 files of 180 seconds, 3 rounds)
 #include <sys/resource.h>
 
 #include <QCoreApplication>
@@ -12,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -114,28 +117,38 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const int files = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20;
     const double seconds = argc > 2 ? QString::fromLocal8Bit(argv[2]).toDouble() : 180;
+    const int rounds = argc > 3 ? std::max(1, QString::fromLocal8Bit(argv[3]).toInt()) : 3;
     QTemporaryDir sourceDir;
-    QTemporaryDir oursDir;
-    QTemporaryDir ffmpegDir;
     const QStringList sources = MakeSources(sourceDir.path(), files, seconds);
-
-    const Timing ours = BatchTiming(sources, oursDir.path());
-    std::printf("MP3 files:                       %d of %.0f s\n", files, seconds);
-    std::printf("cores:                           %d\n", QThread::idealThreadCount());
-    std::printf("conversion batch (all cores):    %.1f ms (%.1f ms per file), %.1f s of CPU\n",
-                ours.ms, ours.ms / files, ours.cpuSeconds);
-
     const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+
+    std::printf("MP3 files:  %d of %.0f s, %d cores\n", files, seconds,
+                QThread::idealThreadCount());
+    Timing bestOurs{1e300, 0};
+    Timing bestTheirs{1e300, 0};
+    for (int round = 1; round <= rounds; ++round) {
+        QTemporaryDir oursDir;
+        const Timing ours = BatchTiming(sources, oursDir.path());
+        std::printf("round %d:    batch on all cores %8.1f ms (%.1f s of CPU)", round, ours.ms,
+                    ours.cpuSeconds);
+        bestOurs = ours.ms < bestOurs.ms ? ours : bestOurs;
+        if (!ffmpeg.isEmpty()) {
+            QTemporaryDir ffmpegDir;
+            const Timing theirs = FfmpegTiming(ffmpeg, sources, ffmpegDir.path());
+            std::printf(", ffmpeg one by one %8.1f ms (%.1f s of CPU)", theirs.ms,
+                        theirs.cpuSeconds);
+            bestTheirs = theirs.ms < bestTheirs.ms ? theirs : bestTheirs;
+        }
+        std::printf("\n");
+    }
+    std::printf("best:       batch %.1f ms (%.1f ms per file)\n", bestOurs.ms, bestOurs.ms / files);
     if (ffmpeg.isEmpty()) {
-        std::printf("ffmpeg command:                  not installed, no comparison\n");
+        std::printf("            ffmpeg command not installed, no comparison\n");
     } else {
-        const Timing theirs = FfmpegTiming(ffmpeg, sources, ffmpegDir.path());
-        std::printf("ffmpeg command, one by one:      %.1f ms (%.1f ms per file), %.1f s of CPU\n",
-                    theirs.ms, theirs.ms / files, theirs.cpuSeconds);
-        std::printf(
-            "batch / ffmpeg:                  %.2f (goal: at most 0.6 on 2 cores), %.2f of "
-            "its CPU\n",
-            ours.ms / theirs.ms, ours.cpuSeconds / theirs.cpuSeconds);
+        std::printf("            ffmpeg %.1f ms (%.1f ms per file)\n", bestTheirs.ms,
+                    bestTheirs.ms / files);
+        std::printf("batch / ffmpeg: %.2f (goal: at most 0.6 on 2 cores); CPU time %.2f of its\n",
+                    bestOurs.ms / bestTheirs.ms, bestOurs.cpuSeconds / bestTheirs.cpuSeconds);
     }
     std::printf("not timed here: importing the converted files (records, copies to the card)\n");
     return 0;
