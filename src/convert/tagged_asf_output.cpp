@@ -84,6 +84,7 @@ int64_t TaggedAsfOutput::Seek(void* opaque, int64_t offset, int whence) {
 }
 
 int TaggedAsfOutput::Write(const char* data, qint64 size) {
+    const int total = static_cast<int>(size);
     const qint64 start = position_;
     position_ += size;
     end_ = std::max(end_, position_);
@@ -92,7 +93,7 @@ int TaggedAsfOutput::Write(const char* data, qint64 size) {
     if (start < heldEnd) {
         const qint64 held = std::min(size, heldEnd - start);
         if (start + held > header_.size()) {
-            header_.resize(start + held);
+            header_.resize(start + held, '\0');
         }
         std::memcpy(header_.data() + start, data, held);
         data += held;
@@ -101,7 +102,7 @@ int TaggedAsfOutput::Write(const char* data, qint64 size) {
     if (size > 0 && !WriteToFile(data, size, position_ - size + shift_)) {
         return AVERROR(error_);
     }
-    return 0;
+    return total;
 }
 
 bool TaggedAsfOutput::WriteToFile(const char* data, qint64 size, qint64 at) {
