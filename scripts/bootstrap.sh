@@ -3,12 +3,14 @@
 # As root it runs apt-get itself; otherwise it prints the line to run and stops.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libsqlite3-dev)
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libsqlite3-dev
+    libavformat-dev libavcodec-dev libswresample-dev libswscale-dev libavutil-dev)
 # The tests of the desktop files, the manual page, the Debian package and the eject service.
 packages+=(desktop-file-utils appstream groff-base bash-completion dpkg-dev dbus-daemon)
-# Optional extras: TagLib for the side-by-side ASF benchmark, clang for the fuzz target.
+# Optional extras: TagLib for the side-by-side ASF benchmark, the ffmpeg command for the
+# conversion benchmark's comparison, clang for the fuzz target.
 if [ "${ORVANE_WITH_EXTRAS:-0}" = 1 ]; then
-    packages+=(libtag1-dev clang libclang-rt-dev)
+    packages+=(libtag1-dev ffmpeg clang libclang-rt-dev)
 fi
 
 missing=()

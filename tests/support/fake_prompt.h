@@ -21,7 +21,7 @@ public:
     };
 
     void Message(Icon icon, const QString& title, const QString& text) override {
-        shown.append({icon, title, text, false});
+        shown.append({icon, title, text, false, QString(), true});
         if (onMessage)
             onMessage();
     }

@@ -1,0 +1,43 @@
+#include "convert/conversion_batch.h"
+
+#include <QDeadlineTimer>
+#include <QMutexLocker>
+#include <QThread>
+
+namespace orvane {
+
+ConversionBatch::ConversionBatch(QList<ConversionJob> jobs, int threads) : jobs_(std::move(jobs)) {
+    pool_.setMaxThreadCount(threads > 0 ? threads : QThread::idealThreadCount());
+    for (qsizetype i = 0; i < jobs_.size(); ++i) {
+        pool_.start([this, i] {
+            const ConversionJob& job = jobs_[i];
+            ConvertStatus status = ConvertToWma(job.source, job.target, job.options, cancel_);
+            const QMutexLocker lock(&mutex_);
+            done_.append({i, std::move(status)});
+            finished_.wakeAll();
+        });
+    }
+}
+
+ConversionBatch::~ConversionBatch() {
+    Cancel();
+    pool_.waitForDone();
+}
+
+std::optional<FinishedConversion> ConversionBatch::WaitNext(int timeoutMs) {
+    const QMutexLocker lock(&mutex_);
+    if (done_.isEmpty() && pending() > 0) {
+        finished_.wait(&mutex_, QDeadlineTimer(timeoutMs));
+    }
+    if (done_.isEmpty()) {
+        return std::nullopt;
+    }
+    ++handedBack_;
+    return done_.takeFirst();
+}
+
+void ConversionBatch::Cancel() {
+    cancel_ = true;
+}
+
+}  // namespace orvane

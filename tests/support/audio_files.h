@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <utility>
+
+namespace orvane::test {
+
+// Audio files made with FFmpeg's own encoders and muxers, so that tests and benchmarks need no
+// sample files: a sine tone, tags, and a cover picture where the format keeps one.
+
+// Whether this FFmpeg has the encoder (e.g. "libmp3lame", "libvorbis").
+bool HasEncoder(const char* name);
+
+struct AudioFileSpec {
+    const char* encoder = "libmp3lame";
+    const char* muxer = "mp3";  // "mp3", "flac", "ogg", "ipod" (.m4a), "adts" (.aac), "wav"
+    int channels = 2;
+    int sampleRate = 44100;
+    double seconds = 1.5;
+    int bitrate = 0;  // the encoder's default when 0
+    // Written as the container's tags under FFmpeg's generic names ("title", "album_artist").
+    QList<std::pair<QByteArray, QByteArray>> tags;
+    // A JPEG or PNG image: an attached picture, or in Ogg a METADATA_BLOCK_PICTURE comment.
+    QByteArray cover;
+};
+
+// Writes the file at `path`. Throws std::runtime_error saying why it could not.
+void WriteAudioFile(const QString& path, const AudioFileSpec& spec);
+
+// A JPEG or PNG image of `width` x `height`: a smooth gradient, or with `noise`, random pixels
+// that compress badly. Throws std::runtime_error when it cannot be encoded.
+QByteArray MakeJpeg(int width, int height, bool noise = false);
+QByteArray MakePng(int width, int height, bool noise = false);
+
+}  // namespace orvane::test
