@@ -67,6 +67,28 @@ void BrowserModel::Flush() {
     endInsertRows();
 }
 
+template <typename Change>
+int BrowserModel::Rearrange(int selected, Change change) {
+    beginResetModel();
+    table_.Select(selected);
+    change();
+    shownRows_ = table_.RowCount();
+    endResetModel();
+    return table_.SelectedRow();
+}
+
+int BrowserModel::SetFilter(const QString& filter, int selected) {
+    return Rearrange(selected, [&] { table_.SetFilter(filter); });
+}
+
+int BrowserModel::SortBy(int column, int selected) {
+    return Rearrange(selected, [&] { table_.SortBy(column); });
+}
+
+int BrowserModel::LevelListed(bool newLevel, int selected) {
+    return Rearrange(selected, [&] { table_.LevelListed(newLevel); });
+}
+
 void BrowserModel::CellChanged(int row, int column) {
     // Rows not yet shown are read whole when they are.
     if (row > shownRows_ || column > table_.ColumnCount())

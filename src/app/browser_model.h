@@ -2,18 +2,18 @@
 
 #include <QAbstractTableModel>
 
-#include "browser/browser_table.h"
+#include "browser/arranged_table.h"
 
 namespace orvane {
 
-// The library list's rows and columns as a Qt model. Rows added by a refresh are announced to
-// the view in one batch (at Flush) rather than one by one, so that a level of many thousand
-// songs fills quickly.
+// The library list's rows and columns as a Qt model, in the order and filter the user chose.
+// Rows added by a refresh are announced to the view in one batch (at Flush) rather than one
+// by one, so that a level of many thousand songs fills quickly.
 class BrowserModel : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    const BrowserTable& Table() const { return table_; }
+    const ArrangedTable& Table() const { return table_; }
 
     void ClearRows();
     void ClearColumns();
@@ -25,6 +25,11 @@ public:
     void SetCellText(int row, int column, const QString& text);
     // Shows the rows added since the last flush.
     void Flush();
+    // The arrangement (ArrangedTable): each shows the rows anew. `selected` is the row (as
+    // shown) to keep selected; each returns where it shows now, 0 when it does not.
+    int SetFilter(const QString& filter, int selected);
+    int SortBy(int column, int selected);
+    int LevelListed(bool newLevel, int selected);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -33,8 +38,10 @@ public:
 
 private:
     void CellChanged(int row, int column);
+    template <typename Change>
+    int Rearrange(int selected, Change change);
 
-    BrowserTable table_;
+    ArrangedTable table_;
     int shownRows_ = 0;
 };
 

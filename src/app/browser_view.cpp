@@ -2,7 +2,14 @@
 
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QScopedValueRollback>
+#include <QToolTip>
+#include <optional>
+
+#include "browser/column_sets.h"
 
 namespace orvane {
 
@@ -21,6 +28,30 @@ int ButtonNumber(Qt::MouseButton button) {
     }
 }
 
+std::optional<ListKey> KeyOf(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    switch (event.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return modifiers == Qt::NoModifier ? std::optional(ListKey::Open) : std::nullopt;
+        case Qt::Key_Backspace:
+            return modifiers == Qt::NoModifier ? std::optional(ListKey::Up) : std::nullopt;
+        case Qt::Key_Up:
+            return modifiers == Qt::AltModifier ? std::optional(ListKey::Up) : std::nullopt;
+        case Qt::Key_F2:
+            return modifiers == Qt::NoModifier ? std::optional(ListKey::Rename) : std::nullopt;
+        case Qt::Key_Delete:
+            return modifiers == Qt::NoModifier ? std::optional(ListKey::Delete) : std::nullopt;
+        case Qt::Key_Menu:
+            return ListKey::ContextMenu;
+        case Qt::Key_F10:
+            return modifiers == Qt::ShiftModifier ? std::optional(ListKey::ContextMenu)
+                                                  : std::nullopt;
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace
 
 BrowserView::BrowserView(QWidget* parent) : QTreeView(parent), model_(this) {
@@ -35,6 +66,18 @@ BrowserView::BrowserView(QWidget* parent) : QTreeView(parent), model_(this) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
+    header()->setSectionsClickable(true);
+    header()->setSortIndicatorClearable(true);
+    ShowSortOrder();
+    connect(header(), &QHeaderView::sectionClicked, this, [this](int section) {
+        Reselect(model_.SortBy(section + 1, SelectedRow()));
+        ShowSortOrder();
+    });
+    connect(header(), &QHeaderView::sectionResized, this, [this] {
+        if (!fitting_) {
+            userSizedColumns_ = true;
+        }
+    });
 }
 
 QRect BrowserView::CellRect(int row, int column) const {
@@ -43,7 +86,42 @@ QRect BrowserView::CellRect(int row, int column) const {
                  header()->sectionSize(column - 1), cell.height());
 }
 
+QString BrowserView::CutCellText(QPoint position) const {
+    const QModelIndex index = indexAt(position);
+    if (!index.isValid()) {
+        return {};
+    }
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    option.index = index;
+    option.text = index.data().toString();
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    const QRect room = style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this);
+    return option.fontMetrics.horizontalAdvance(option.text) > room.width() ? option.text
+                                                                            : QString();
+}
+
+void BrowserView::SetFilter(const QString& filter) {
+    Reselect(model_.SetFilter(filter, SelectedRow()));
+}
+
+void BrowserView::SetHint(const QString& hint) {
+    if (hint == hint_) {
+        return;
+    }
+    hint_ = hint;
+    viewport()->update();
+}
+
+void BrowserView::ClearColumns() {
+    model_.ClearColumns();
+    // Each level comes with its own widths; a drag on the last one's edges does not carry over.
+    userSizedColumns_ = false;
+}
+
 void BrowserView::AddColumn(const BrowserColumn& column) {
+    const QScopedValueRollback fitting(fitting_, true);
     model_.AddColumn(column);
     header()->resizeSection(model_.Table().ColumnCount() - 1, qRound(column.width));
 }
@@ -74,6 +152,14 @@ void BrowserView::ProcessEvents() {
     QCoreApplication::processEvents();
 }
 
+void BrowserView::LevelListed(bool newLevel) {
+    Reselect(model_.LevelListed(newLevel, SelectedRow()));
+    ShowSortOrder();
+    if (newLevel) {
+        Q_EMIT NewLevel();
+    }
+}
+
 void BrowserView::SelectRow(int row) {
     model_.Flush();
     setCurrentIndex(model_.index(row - 1, 0));
@@ -90,6 +176,90 @@ void BrowserView::mouseDoubleClickEvent(QMouseEvent* event) {
     QTreeView::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton)
         Q_EMIT DoubleClicked();
+}
+
+void BrowserView::keyPressEvent(QKeyEvent* event) {
+    const std::optional<ListKey> key = KeyOf(*event);
+    if (!key) {
+        QTreeView::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    Q_EMIT KeyPressed(*key);
+}
+
+void BrowserView::contextMenuEvent(QContextMenuEvent* event) {
+    // A right click opens the menu through the click handling; the keyboard asks here.
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        event->accept();
+        Q_EMIT KeyPressed(ListKey::ContextMenu);
+        return;
+    }
+    QTreeView::contextMenuEvent(event);
+}
+
+void BrowserView::resizeEvent(QResizeEvent* event) {
+    QTreeView::resizeEvent(event);
+    FitColumns();
+}
+
+bool BrowserView::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QTreeView::viewportEvent(event);
+    }
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString text = CutCellText(help->pos());
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+    } else {
+        QToolTip::showText(help->globalPos(), text, viewport(), visualRect(indexAt(help->pos())));
+    }
+    return true;
+}
+
+void BrowserView::paintEvent(QPaintEvent* event) {
+    QTreeView::paintEvent(event);
+    if (hint_.isEmpty()) {
+        return;
+    }
+    // Below the rows, in the list's empty space.
+    QRect room = viewport()->rect().adjusted(12, 12, -12, -12);
+    const int rows = model_.rowCount();
+    if (rows > 0) {
+        room.setTop(visualRect(model_.index(rows - 1, 0)).bottom() + 24);
+    }
+    if (room.height() < fontMetrics().height() * 2) {
+        return;
+    }
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    painter.drawText(room, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, hint_);
+}
+
+void BrowserView::FitColumns() {
+    if (userSizedColumns_ || fitting_) {
+        return;
+    }
+    const QScopedValueRollback fitting(fitting_, true);
+    const QList<BrowserColumn>& columns = model_.Table().Columns();
+    for (int i = 0; i < columns.size(); ++i) {
+        header()->resizeSection(i, qRound(ColumnWidthFor(columns[i].rule, Width(), PixelLength())));
+    }
+}
+
+void BrowserView::ShowSortOrder() {
+    const ArrangedTable::SortKey sort = model_.Table().Sort();
+    header()->setSortIndicatorShown(sort.column != 0);
+    header()->setSortIndicator(sort.column - 1,
+                               sort.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+void BrowserView::Reselect(int row) {
+    if (row == 0) {
+        return;
+    }
+    setCurrentIndex(model_.index(row - 1, 0));
+    scrollTo(currentIndex());
 }
 
 }  // namespace orvane

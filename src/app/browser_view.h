@@ -7,8 +7,19 @@
 
 namespace orvane {
 
+// What a key pressed on the list asks for.
+enum class ListKey {
+    Open,         // Enter: the row, as a double-click on it
+    Up,           // Backspace, Alt+Up: the level above
+    Rename,       // F2: the row's name or title, in place
+    Delete,       // Delete: the row's delete command
+    ContextMenu,  // the Menu key, Shift+F10
+};
+
 // The library list: a report view over BrowserModel that offers the listing its operations
-// in pixels. A mouse release is reported before the click it ends.
+// in pixels. A mouse release is reported before the click it ends. The columns keep the
+// proportions of their level as the list is resized, until the user drags a column's edge; a
+// click on a column's header sorts by it. A cell whose text is cut shows it whole in a tooltip.
 class BrowserView : public QTreeView, public BrowserList {
     Q_OBJECT
 
@@ -17,9 +28,17 @@ public:
 
     // The geometry of a cell in the view's coordinates (for laying the editor over it).
     QRect CellRect(int row, int column) const;
+    // The whole text of the cell at `position` (in the viewport) when the cell shows it cut;
+    // empty otherwise.
+    QString CutCellText(QPoint position) const;
+    // Narrows the rows to those holding the filter's words (see ArrangedTable).
+    void SetFilter(const QString& filter);
+    // Said in the list's empty space (how to connect, how to add songs); empty: nothing.
+    void SetHint(const QString& hint);
+    const QString& Hint() const { return hint_; }
 
     void ClearRows() override { model_.ClearRows(); }
-    void ClearColumns() override { model_.ClearColumns(); }
+    void ClearColumns() override;
     void AddColumn(const BrowserColumn& column) override;
     int AddRow(QString key, QString text) override;
     void AppendCell(int row, CellKey key, QString text) override;
@@ -36,6 +55,7 @@ public:
     void SetCellText(int row, int column, const QString& text) override {
         model_.SetCellText(row, column, text);
     }
+    void LevelListed(bool newLevel) override;
     // Shows the rows a refresh added.
     void Flush() { model_.Flush(); }
     void SelectRow(int row);
@@ -46,13 +66,29 @@ Q_SIGNALS:
     // Any button, after Released.
     void Clicked();
     void DoubleClicked();
+    void KeyPressed(ListKey key);
+    // Another level was listed: it shows unfiltered, in its own order.
+    void NewLevel();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    void FitColumns();
+    void ShowSortOrder();
+    void Reselect(int row);
+
     BrowserModel model_;
+    QString hint_;
+    // Column widths set by the program, not by the user dragging an edge.
+    bool fitting_ = false;
+    bool userSizedColumns_ = false;
 };
 
 }  // namespace orvane

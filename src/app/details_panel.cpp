@@ -1,7 +1,10 @@
 #include "app/details_panel.h"
 
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QTextLayout>
+#include <QToolTip>
 
 #include "browser/song_details.h"
 
@@ -9,7 +12,7 @@ namespace orvane {
 
 namespace {
 
-// The placeholder square for album art, in pixels of the panel.
+// The square for album art, in pixels of the panel.
 constexpr int kArtLeft = 24;
 constexpr int kArtRight = 152;
 
@@ -21,31 +24,108 @@ QFont DetailFont() {
     return font;
 }
 
+// A line's text as drawn: wrapped at words onto as many lines as its box holds, the last one
+// cut with "…" when the text goes on.
+struct FittedText {
+    QStringList lines;
+    bool cut = false;
+};
+
+FittedText Fit(const QString& text, const QRect& box, const QFont& font) {
+    const QFontMetrics metrics(font);
+    const int room = std::max(1, box.height() / metrics.lineSpacing());
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    FittedText fitted;
+    layout.beginLayout();
+    for (int i = 0; i < room; ++i) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) {
+            break;
+        }
+        line.setLineWidth(box.width());
+        if (i + 1 < room) {
+            fitted.lines.append(text.mid(line.textStart(), line.textLength()));
+            continue;
+        }
+        // The last line the box holds takes the rest of the text, cut if need be.
+        const QString rest = text.mid(line.textStart());
+        const QString shown = metrics.elidedText(rest, Qt::ElideRight, box.width());
+        fitted.cut = shown != rest;
+        fitted.lines.append(shown);
+    }
+    layout.endLayout();
+    return fitted;
+}
+
 }  // namespace
 
 DetailsPanel::DetailsPanel(const SongDetails& details, QWidget* parent)
     : QGroupBox(QStringLiteral("Song Details"), parent), details_(details) {
     setObjectName(QStringLiteral("Frame1"));
-    auto* label = new QLabel(QStringLiteral("Album art"), this);
-    label->setObjectName(QStringLiteral("Label1"));
+    placeholder_ = new QLabel(QStringLiteral("Album art"), this);
+    placeholder_->setObjectName(QStringLiteral("Label1"));
     // Centred in the square rather than at a fixed width, so that no font cuts it off.
-    label->setGeometry(kArtLeft, kArtLeft, kArtRight - kArtLeft, kArtRight - kArtLeft);
-    label->setAlignment(Qt::AlignCenter);
+    placeholder_->setGeometry(kArtLeft, kArtLeft, kArtRight - kArtLeft, kArtRight - kArtLeft);
+    placeholder_->setAlignment(Qt::AlignCenter);
+}
+
+void DetailsPanel::SetPicture(const std::optional<CoverPicture>& picture) {
+    picture_ = picture ? QImage::fromData(picture->data) : QImage();
+    placeholder_->setVisible(picture_.isNull());
+    update();
+}
+
+QString DetailsPanel::CutLineText(QPoint position) const {
+    for (const DetailLine& line : SongDetailLines(details_)) {
+        if (line.box.contains(position)) {
+            return Fit(line.text, line.box, DetailFont()).cut ? line.text : QString();
+        }
+    }
+    return {};
+}
+
+bool DetailsPanel::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QGroupBox::event(event);
+    }
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString text = CutLineText(help->pos());
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+    } else {
+        QToolTip::showText(help->globalPos(), text, this);
+    }
+    return true;
 }
 
 void DetailsPanel::paintEvent(QPaintEvent* event) {
     QGroupBox::paintEvent(event);
     QPainter painter(this);
+    const QRect square(kArtLeft, kArtLeft, kArtRight - kArtLeft, kArtRight - kArtLeft);
     painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
-    painter.drawRect(kArtLeft, kArtLeft, kArtRight - kArtLeft, kArtRight - kArtLeft);
+    painter.drawRect(square);
+    if (!picture_.isNull()) {
+        const QRect inside = square.adjusted(1, 1, 0, 0);
+        QImage scaled = picture_.scaled(inside.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QRect place = scaled.rect();
+        place.moveCenter(inside.center());
+        painter.drawImage(place, scaled);
+    }
 
-    painter.setFont(DetailFont());
-    painter.setPen(Qt::black);
+    const QFont font = DetailFont();
+    const int lineSpacing = QFontMetrics(font).lineSpacing();
+    painter.setFont(font);
+    painter.setPen(palette().color(QPalette::WindowText));
     for (const DetailLine& line : SongDetailLines(details_)) {
-        painter.save();
-        painter.setClipRect(line.box);
-        painter.drawText(line.box, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, line.text);
-        painter.restore();
+        const FittedText fitted = Fit(line.text, line.box, font);
+        for (int i = 0; i < fitted.lines.size(); ++i) {
+            const QRect box(line.box.left(), line.box.top() + i * lineSpacing, line.box.width(),
+                            lineSpacing);
+            painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, fitted.lines[i]);
+        }
     }
 }
 

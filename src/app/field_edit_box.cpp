@@ -61,6 +61,7 @@ void FieldEditBox::focusOutEvent(QFocusEvent* event) {
         return;
     hide();
     edit_.Finish(session_, prompt_, list_, text());
+    Q_EMIT Finished();
 }
 
 }  // namespace orvane

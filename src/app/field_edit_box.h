@@ -17,6 +17,8 @@ class SongDetails;
 // is written (or dropped) when the focus moves to another control of the window, and the box
 // hides. Another window taking the focus (a message box too) leaves the edit open.
 class FieldEditBox : public QLineEdit, public FieldEditor {
+    Q_OBJECT
+
 public:
     FieldEditBox(LibrarySession& session, Prompt& prompt, BrowserView& list,
                  const SongDetails& details, QWidget* parent);
@@ -26,6 +28,10 @@ public:
     void SetEditKind(EditKind kind) override { edit_.SetKind(kind); }
 
     const FieldEditSession& Edit() const { return edit_; }
+
+Q_SIGNALS:
+    // An edit was written or dropped, and the box hid.
+    void Finished();
 
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;

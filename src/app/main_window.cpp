@@ -5,11 +5,14 @@
 #include <QCursor>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 
 #include "app/about_text.h"
@@ -20,12 +23,16 @@
 #include "app/field_edit_box.h"
 #include "app/window_dialogs.h"
 #include "browser/item_commands.h"
+#include "browser/list_hint.h"
+#include "browser/row_shortcuts.h"
 #include "import/import_commands.h"
+#include "import/import_report.h"
 #include "library/card_detection.h"
 #include "library/card_layout.h"
 #include "library/card_monitor.h"
 #include "library/clear_command.h"
 #include "library/connection_commands.h"
+#include "library/deletion_notes.h"
 #include "library/eject_command.h"
 #include "library/engine_check.h"
 #include "platform/app_texts.h"
@@ -43,6 +50,9 @@ constexpr int kDetailsWidth = 185;
 constexpr int kListFrameLeft = 192;
 constexpr int kListLeft = 2;
 constexpr int kListTop = 7;
+// The filter box above the list, and the gap below it.
+constexpr int kFilterHeight = 24;
+constexpr int kFilterGap = 3;
 
 }  // namespace
 
@@ -71,6 +81,13 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     connect(list_, &BrowserView::Clicked, this, [this] { Guarded([this] { ListClicked(); }); });
     connect(list_, &BrowserView::DoubleClicked, this,
             [this] { Guarded([this] { ListDoubleClicked(); }); });
+    connect(list_, &BrowserView::KeyPressed, this,
+            [this](ListKey key) { Guarded([&] { ListKeyPressed(key); }); });
+    // The keyboard moves the selection too: the details follow it.
+    connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { Guarded([this] { ShowSelectedDetails(); }); });
+    connect(editBox_, &FieldEditBox::Finished, this, [this] { Guarded([this] { ReloadDetails(); }); });
+    BuildFilterBox();
     notifyTimer_.setParent(this);
     notifyTimer_.setObjectName(QStringLiteral("NotifyTimer"));
     notifyTimer_.setInterval(100);
@@ -89,6 +106,7 @@ bool MainWindow::Load() {
     notifyTimer_.start();
     browser_->SetCurrentPath(QStringLiteral("/"));
     SetCaption(kAppCaption);
+    UpdateCardPanel();
     if (!DatabaseEngineUsable()) {
         services_.prompt.Message(Prompt::Icon::Critical, kTitleOrvane,
                                  QStringLiteral("sqlite3u.dll not found in app directory."));
@@ -136,8 +154,12 @@ void MainWindow::BuildMenus() {
             action->setObjectName(QString::fromLatin1(item.name));
             action->setShortcut(item.shortcut);
             if (item.command != nullptr) {
-                connect(action, &QAction::triggered, this,
-                        [this, command = item.command] { Guarded([&] { (this->*command)(); }); });
+                connect(action, &QAction::triggered, this, [this, command = item.command] {
+                    Guarded([&] { (this->*command)(); });
+                    // Whatever box or dialog the command showed, the list has the keys again.
+                    if (!editBox_->isVisible())
+                        list_->setFocus(Qt::OtherFocusReason);
+                });
             } else {
                 action->setEnabled(false);
             }
@@ -165,7 +187,7 @@ void MainWindow::BuildMenus() {
             {{"mnuImportWMAFiles", QStringLiteral("Import WMA files..."),
               QKeySequence(QStringLiteral("Ctrl+O")), &MainWindow::ImportFiles},
              {"mnuImportWMAFolder", QStringLiteral("Import WMA folder..."),
-              QKeySequence(QStringLiteral("Ctrl+P")), nullptr},
+              QKeySequence(QStringLiteral("Ctrl+P")), &MainWindow::ImportFolder},
              sep("mnusep4"),
              {"mnuMetaOverride",
               QStringLiteral("Override default metadata..."),
@@ -199,8 +221,8 @@ void MainWindow::ListClicked() {
     if (row == 0 || !session_->IsConnected())
         return;
     try {
-        if (browser_->LoadSelectedDetails(session_->Db()))
-            details_->update();
+        // The press that selected the row loaded its details already.
+        ShowSelectedDetails();
     } catch (const DbError& error) {
         services_.prompt.Warn(
             kTitleOrvane,
@@ -209,12 +231,78 @@ void MainWindow::ListClicked() {
     }
     if (browser_->LastMouseButton() != 2)
         return;
+    ShowRowMenu(QCursor::pos());
+}
+
+void MainWindow::ShowRowMenu(QPoint position) {
+    const int row = list_->SelectedRow();
+    if (row == 0)
+        return;
     const auto choice = ChooseContextMenu(browser_->CurrentPath(), list_->RowKey(row));
     if (!choice)
         return;
-    const int command = services_.dialogs.PopupMenu(*contextMenus_[choice->menu], QCursor::pos());
+    RunRowCommand(*choice, services_.dialogs.PopupMenu(*contextMenus_[choice->menu], position));
+}
+
+void MainWindow::RunRowCommand(const ContextMenuChoice& choice, qint32 command) {
     ItemCommandContext context{*session_, services_.prompt, *list_, *editBox_};
-    RunItemCommand(context, *choice, command);
+    RunItemCommand(context, choice, command);
+    ReloadDetails();
+    UpdateCardPanel();
+}
+
+void MainWindow::ListKeyPressed(ListKey key) {
+    if (!session_->IsConnected())
+        return;
+    switch (key) {
+        case ListKey::Open:
+            RunListing([&] { browser_->OpenSelected(session_->Db()); });
+            return;
+        case ListKey::Up:
+            RunListing([&] { browser_->GoUp(session_->Db()); });
+            return;
+        case ListKey::ContextMenu: {
+            const int row = list_->SelectedRow();
+            const QRect cell = list_->CellRect(row, std::min(2, list_->ColumnCount()));
+            ShowRowMenu(list_->viewport()->mapToGlobal(cell.bottomLeft()));
+            return;
+        }
+        case ListKey::Rename:
+        case ListKey::Delete: {
+            const int row = list_->SelectedRow();
+            if (row == 0)
+                return;
+            const auto choice = ChooseContextMenu(browser_->CurrentPath(), list_->RowKey(row));
+            if (!choice)
+                return;
+            const ItemCommand command = key == ListKey::Rename ? RenameCommandOf(choice->menu)
+                                                               : DeleteCommandOf(choice->menu);
+            RunRowCommand(*choice, static_cast<qint32>(command));
+            return;
+        }
+    }
+}
+
+void MainWindow::ShowSelectedDetails() {
+    const int row = list_->SelectedRow();
+    if (row == 0 || !session_->IsConnected())
+        return;
+    const QString key = list_->RowKey(row);
+    if (!browser_->DetailsSongKey().isEmpty() && key == u"SID_" + browser_->DetailsSongKey())
+        return;
+    if (browser_->LoadSelectedDetails(session_->Db()))
+        PaintDetails();
+}
+
+void MainWindow::ReloadDetails() {
+    if (session_->IsConnected())
+        browser_->ReloadDetails(session_->Db());
+    PaintDetails();
+}
+
+void MainWindow::PaintDetails() {
+    details_->SetPicture(browser_->DetailsPicture());
+    details_->update();
 }
 
 void MainWindow::ListDoubleClicked() {
@@ -252,7 +340,34 @@ void MainWindow::LayOut() {
     const int listFrameWidth = std::max(width(), 600) - 206;
     details_->setGeometry(kDetailsLeft, 0, kDetailsWidth, frameHeight);
     listFrame_->setGeometry(kListFrameLeft, 0, listFrameWidth, frameHeight);
-    list_->setGeometry(kListLeft, kListTop, listFrameWidth - 5, frameHeight - 10);
+    // The filter takes the top of the list's place.
+    filter_->setGeometry(kListLeft, kListTop, listFrameWidth - 5, kFilterHeight);
+    const int filterRoom = kFilterHeight + kFilterGap;
+    list_->setGeometry(kListLeft, kListTop + filterRoom, listFrameWidth - 5,
+                       frameHeight - 10 - filterRoom);
+}
+
+void MainWindow::BuildFilterBox() {
+    filter_ = new QLineEdit(listFrame_);
+    filter_->setObjectName(QStringLiteral("FilterBox"));
+    filter_->setPlaceholderText(QStringLiteral("Filter (Ctrl+F)"));
+    filter_->setClearButtonEnabled(true);
+    connect(filter_, &QLineEdit::textChanged, list_, &BrowserView::SetFilter);
+    connect(filter_, &QLineEdit::returnPressed, list_, [this] { list_->setFocus(); });
+    // Each level starts unfiltered.
+    connect(list_, &BrowserView::NewLevel, filter_, &QLineEdit::clear);
+    auto* find = new QShortcut(QKeySequence(QStringLiteral("Ctrl+F")), this);
+    connect(find, &QShortcut::activated, filter_, [this] {
+        filter_->setFocus(Qt::ShortcutFocusReason);
+        filter_->selectAll();
+    });
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), filter_);
+    escape->setContext(Qt::WidgetShortcut);
+    connect(escape, &QShortcut::activated, filter_, [this] {
+        if (filter_->text().isEmpty())
+            list_->setFocus(Qt::ShortcutFocusReason);
+        filter_->clear();
+    });
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -276,8 +391,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     SaveSettings();
     if (session_->IsConnected()) {
         if (!services_.prompt.Ask(
-                kTitleOrvane,
-                QStringLiteral("Are you really want to quit?\r\n(Opened database will close)"))) {
+                {kTitleOrvane,
+                 QStringLiteral("Are you really want to quit?\r\n(Opened database will close)"),
+                 WriteBackNote(session_->Card().PendingDeletes()), false})) {
             event->ignore();
             return;
         }
@@ -298,6 +414,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::ShowConnected() {
+    browser_->SetCardFolder(session_->ConnectedCardFolder());
     panels_[0]->setText(QStringLiteral("Connected"));
     panels_[1]->setText(VolumeRootOf(session_->ConnectedCardFolder()));
     ShowRoot();
@@ -311,22 +428,28 @@ void MainWindow::ShowRoot() {
 void MainWindow::ShowDisconnected() {
     panels_[0]->setText(QStringLiteral("Disconnected"));
     panels_[1]->clear();
-    list_->ClearRows();
-    list_->ClearColumns();
+    browser_->SetCardFolder(QString());
+    browser_->LibraryClosed();
+    PaintDetails();
     UpdateCardPanel();
 }
 
 void MainWindow::UpdateCardPanel() {
     cardPanel_->clear();
+    // Unknown while it cannot be read: no hint then.
+    qint32 songs = -1;
     if (session_->IsConnected()) {
         try {
-            cardPanel_->setText(CardUsageText(ReadCardUsage(*session_), locale()));
+            const CardUsage usage = ReadCardUsage(*session_);
+            songs = usage.songs;
+            cardPanel_->setText(CardUsageText(usage, locale()));
         } catch (const DbError&) {
             // A figure of the status bar only: the operations that read the library report
             // their failures.
         }
     }
     cardPanel_->setVisible(!cardPanel_->text().isEmpty());
+    list_->SetHint(EmptyListHint(session_->IsConnected(), songs));
 }
 
 void MainWindow::ConnectAuto() {
@@ -375,8 +498,10 @@ void MainWindow::MountsChanged() {
 }
 
 void MainWindow::ClearLibrary() {
-    if (RunClearCommand(*session_, services_.prompt))
+    if (RunClearCommand(*session_, services_.prompt)) {
         ShowRoot();
+        ReloadDetails();
+    }
 }
 
 void MainWindow::ImportFiles() {
@@ -385,11 +510,30 @@ void MainWindow::ImportFiles() {
     if (!services_.developmentRun && !MayChooseFilesToImport(*session_, services_.prompt))
         return;
     const QStringList files = services_.dialogs.ChooseImportFiles(this);
-    ImportChosenFiles(*session_, services_.prompt, files, defaults_, services_.random);
+    ShowImportReport(
+        ImportChosenFiles(*session_, services_.prompt, files, defaults_, services_.random));
+}
+
+void MainWindow::ImportFolder() {
+    if (session_->HoldOff())
+        return;
+    if (!services_.developmentRun && !MayChooseFilesToImport(*session_, services_.prompt))
+        return;
+    const QString folder = services_.dialogs.ChooseImportFolder(this);
+    if (!folder.isEmpty())
+        ImportDropped({folder});
 }
 
 void MainWindow::ImportDropped(const QStringList& names) {
-    ImportDroppedNames(*session_, services_.prompt, names, defaults_, services_.random);
+    ShowImportReport(
+        ImportDroppedNames(*session_, services_.prompt, names, defaults_, services_.random));
+}
+
+void MainWindow::ShowImportReport(const ImportReport& report) {
+    if (!report.notImported.isEmpty()) {
+        services_.dialogs.ShowImportReport(this, ImportReportSummary(report),
+                                           ImportReportLines(report));
+    }
 }
 
 void MainWindow::OverrideDefaultMetadata() {

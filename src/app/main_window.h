@@ -16,6 +16,7 @@
 
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QMenu;
 
 namespace orvane {
@@ -26,6 +27,8 @@ class Clock;
 class DetailsPanel;
 class FieldEditBox;
 class FileSystem;
+struct ImportReport;
+enum class ListKey;
 class Prompt;
 class RandomSource;
 class Settings;
@@ -75,6 +78,8 @@ public:
     // Asks the window to close, through the same questions as its close box.
     void Exit();
     void ImportFiles();
+    // "Import WMA folder...": a folder chosen in a dialog, imported as a drop of it.
+    void ImportFolder();
     void OverrideDefaultMetadata();
     void ClearLibrary();
     void ShowHelp();
@@ -104,6 +109,8 @@ public:
     LibraryBrowser& Browser() { return *browser_; }
     BrowserView& List() { return *list_; }
     FieldEditBox& Editor() { return *editBox_; }
+    DetailsPanel& DetailsView() { return *details_; }
+    QLineEdit& FilterBox() { return *filter_; }
     const DefaultNames& Defaults() const { return defaults_; }
 
 protected:
@@ -118,6 +125,16 @@ private:
     // The list's click (any button) and double-click.
     void ListClicked();
     void ListDoubleClicked();
+    void ListKeyPressed(ListKey key);
+    // The selected row's menu at `position` (on the screen), and the command chosen from it.
+    void ShowRowMenu(QPoint position);
+    void RunRowCommand(const ContextMenuChoice& choice, qint32 command);
+    // The details of the selected row's song, unless they show already.
+    void ShowSelectedDetails();
+    // After the library changed: the details' song read again (gone: cleared).
+    void ReloadDetails();
+    void PaintDetails();
+    void ShowImportReport(const ImportReport& report);
     // Runs what the user asked for from an event: a failure of the core is shown as a
     // warning, since nothing may be thrown out of Qt's event loop. False when it failed.
     bool Guarded(const std::function<void()>& command);
@@ -126,6 +143,7 @@ private:
     void RunListing(const std::function<void()>& work);
     void BuildStatusBar();
     void LayOut();
+    void BuildFilterBox();
     void SaveSettings();
     // The status bar and the list for a library just opened.
     void ShowConnected();
@@ -143,6 +161,7 @@ private:
     DetailsPanel* details_ = nullptr;
     QFrame* listFrame_ = nullptr;
     BrowserView* list_ = nullptr;
+    QLineEdit* filter_ = nullptr;
     std::unique_ptr<LibraryBrowser> browser_;
     FieldEditBox* editBox_ = nullptr;
     QMap<ContextMenuKind, QMenu*> contextMenus_;

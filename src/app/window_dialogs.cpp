@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QUrl>
 
+#include "dialogs/import_report_dialog.h"
 #include "dialogs/meta_override_dialog.h"
 
 namespace orvane {
@@ -19,6 +20,15 @@ QString DesktopDialogs::ChooseLibraryFile(QWidget* owner) {
 QStringList DesktopDialogs::ChooseImportFiles(QWidget* owner) {
     return QFileDialog::getOpenFileNames(owner, QStringLiteral("Choose files..."), QString(),
                                          QStringLiteral("Windows Media Audio (*.wma)"));
+}
+
+QString DesktopDialogs::ChooseImportFolder(QWidget* owner) {
+    return QFileDialog::getExistingDirectory(owner, QStringLiteral("Choose folder..."));
+}
+
+void DesktopDialogs::ShowImportReport(QWidget* owner, const QString& summary,
+                                      const QStringList& lines) {
+    RunImportReportDialog(owner, summary, lines);
 }
 
 int DesktopDialogs::PopupMenu(QMenu& menu, QPoint screenPosition) {

@@ -20,6 +20,12 @@ public:
     virtual QString ChooseLibraryFile(QWidget* owner) = 0;
     // "Choose files...": the chosen files with full paths, or none when cancelled.
     virtual QStringList ChooseImportFiles(QWidget* owner) = 0;
+    // "Choose folder...": the chosen folder's full path, or empty when cancelled.
+    virtual QString ChooseImportFolder(QWidget* owner) = 0;
+    // The report of an import that left files out: `summary`, then `lines` (one a file) that
+    // the user can copy.
+    virtual void ShowImportReport(QWidget* owner, const QString& summary,
+                                  const QStringList& lines) = 0;
     // Shows a context menu at `screenPosition`; the chosen action's command id (its data), or 0
     // when dismissed.
     virtual int PopupMenu(QMenu& menu, QPoint screenPosition) = 0;
@@ -34,6 +40,9 @@ class DesktopDialogs : public WindowDialogs {
 public:
     QString ChooseLibraryFile(QWidget* owner) override;
     QStringList ChooseImportFiles(QWidget* owner) override;
+    QString ChooseImportFolder(QWidget* owner) override;
+    void ShowImportReport(QWidget* owner, const QString& summary,
+                          const QStringList& lines) override;
     int PopupMenu(QMenu& menu, QPoint screenPosition) override;
     DefaultNames EditDefaultNames(QWidget* owner, const DefaultNames& current) override;
     bool OpenInViewer(const QString& path) override;

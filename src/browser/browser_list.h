@@ -7,12 +7,22 @@ namespace orvane {
 
 enum class ColumnAlignment { Left, Centre };
 
+// How a column's width follows the list's width W: share * (W - reserved pixels) + fixed
+// pixels.
+struct ColumnWidthRule {
+    double share = 0;
+    double reserved = 0;
+    double fixed = 0;
+};
+
 // One column of the library list; the width is in the list's own unit (see BrowserList).
 struct BrowserColumn {
     QString key;
     QString header;
     double width = 0;
     ColumnAlignment alignment = ColumnAlignment::Left;
+    // What `width` was computed by, for a list that fits its columns again when it is resized.
+    ColumnWidthRule rule;
 };
 
 // The key of a cell: a letter and a number ("A12", "D2"). Nothing reads cell keys, so they are
@@ -61,6 +71,10 @@ public:
     // The text of a cell (column 2 or more). A row that has fewer cells gets the missing ones,
     // empty but the last, with keys as the listing would have given them.
     virtual void SetCellText(int row, int column, const QString& text) = 0;
+
+    // After a level was listed, `newLevel` when it is another level than the one before. A
+    // list that lets the user narrow or sort its rows shows a new level in its own order.
+    virtual void LevelListed(bool newLevel) { Q_UNUSED(newLevel); }
 };
 
 }  // namespace orvane

@@ -11,4 +11,7 @@ enum class ColumnSet { Root, Songs, Artists, Albums, Genres, Playlists };
 // they keep those widths until the next level is built.
 void AddColumnSet(BrowserList& list, ColumnSet set);
 
+// The width `rule` gives a column of a list `width` wide whose pixel is `pixelLength` long.
+double ColumnWidthFor(const ColumnWidthRule& rule, double width, double pixelLength);
+
 }  // namespace orvane

@@ -2,6 +2,7 @@
 
 #include "browser/browser_list.h"
 #include "browser/field_editor.h"
+#include "library/deletion_notes.h"
 #include "library/library_db.h"
 #include "library/library_session.h"
 #include "library/remove_command.h"
@@ -110,21 +111,34 @@ void RunDelete(ItemCommandContext& context, const DeleteCommand& deletion, qint3
     }
     const QString rowKey = SelectedKey(list);
     const bool playlist = deletion.kind == LibraryItemKind::Playlist;
-    if (!prompt.Ask(kTitleDocomo, QString::fromLatin1(deletion.question))) {
+    const auto failed = [&](const Error& error) {
+        prompt.Warn(kTitleOrvane, QStringLiteral("Deleting the %1 failed: %2")
+                                      .arg(QLatin1String(deletion.noun), error.message()));
+    };
+    // What will go is said under the question, whose default answer is No.
+    qint32 songs = 0;
+    try {
+        songs = SongsRemovedWith(session.Db(), deletion.kind, itemId, true);
+    } catch (const Error& error) {
+        failed(error);
+        return;
+    }
+    const QString note = playlist ? PlaylistDeletedNote(songs) : SongsDeletedNote(songs);
+    if (!prompt.Ask({kTitleDocomo, QString::fromLatin1(deletion.question), note, false})) {
         if (!playlist) {
             RenumberRows(list);
         }
         return;
     }
     const bool withTracks =
-        playlist && prompt.Ask(kTitleDocomo, QStringLiteral("Delete tracks too?"));
+        playlist && prompt.Ask({kTitleDocomo, QStringLiteral("Delete tracks too?"),
+                                SongsDeletedNote(songs), false});
 
     std::optional<RemovalReport> report;
     try {
         report = RemoveLibraryItem(session, deletion.kind, itemId, withTracks);
     } catch (const Error& error) {
-        prompt.Warn(kTitleOrvane, QStringLiteral("Deleting the %1 failed: %2")
-                                      .arg(QLatin1String(deletion.noun), error.message()));
+        failed(error);
         return;
     }
     if (!report) {

@@ -1,7 +1,10 @@
 #include "browser/library_browser.h"
 
+#include <QScopeGuard>
+
 #include "browser/browser_list.h"
 #include "browser/browser_listing.h"
+#include "browser/song_picture.h"
 #include "browser/virtual_path.h"
 
 namespace orvane {
@@ -20,9 +23,26 @@ int ColumnUnderPointer(const BrowserList& list, double x) {
 LibraryBrowser::LibraryBrowser(BrowserList& list) : list_(list) {}
 
 void LibraryBrowser::Refresh(LibraryDb& db) {
-    if (const std::optional<VirtualPath> path = ParseVirtualPath(currentPath_)) {
-        BuildLevel(list_, db, *path);
+    const std::optional<VirtualPath> path = ParseVirtualPath(currentPath_);
+    if (!path) {
+        return;
     }
+    const bool newLevel = currentPath_ != listedPath_;
+    if (newLevel) {
+        ClearDetails();
+    }
+    listedPath_ = currentPath_;
+    // Also when the listing fails part way: the rows added so far are the level's.
+    const auto listed = qScopeGuard([&] { list_.LevelListed(newLevel); });
+    BuildLevel(list_, db, *path);
+}
+
+void LibraryBrowser::LibraryClosed() {
+    list_.ClearRows();
+    list_.ClearColumns();
+    list_.LevelListed(true);
+    listedPath_.clear();
+    ClearDetails();
 }
 
 void LibraryBrowser::RecordRelease(double pointerX, int button) {
@@ -37,24 +57,75 @@ bool LibraryBrowser::LoadSelectedDetails(LibraryDb& db) {
     const QString key = list_.RowKey(row);
     if (!key.startsWith(u"SID"))
         return false;
-    details_ = LoadSongDetails(db, key.mid(4));
+    ShowDetails(db, key.mid(4));
     return true;
+}
+
+void LibraryBrowser::ReloadDetails(LibraryDb& db) {
+    if (detailsSongKey_.isEmpty()) {
+        return;
+    }
+    details_ = LoadSongDetails(db, detailsSongKey_);
+    if (!details_.HasRow()) {
+        ClearDetails();
+    }
+}
+
+void LibraryBrowser::ClearDetails() {
+    details_ = SongDetails::NoRow();
+    detailsSongKey_.clear();
+    picture_.reset();
+}
+
+void LibraryBrowser::ShowDetails(LibraryDb& db, const QString& songKey) {
+    details_ = LoadSongDetails(db, songKey);
+    detailsSongKey_ = details_.HasRow() ? songKey : QString();
+    picture_.reset();
+    if (details_.HasRow() && !cardFolder_.isEmpty()) {
+        picture_ = ReadSongPicture(db, cardFolder_, songKey);
+    }
 }
 
 DoubleClickAction LibraryBrowser::DoubleClick(LibraryDb& db) {
     const int row = list_.SelectedRow();
     if (row == 0)
         return {};
-    const QString key = list_.RowKey(row);
-    if (key.startsWith(u'/')) {
-        currentPath_ = key;
-        Refresh(db);
+    if (OpenSelected(db)) {
         return {DoubleClickAction::Kind::Moved};
     }
+    const QString key = list_.RowKey(row);
     const int column = ColumnUnderPointer(list_, lastPointerX_);
     if (column < 2 || column > list_.ColumnCount())
         return {};
     return {DoubleClickAction::Kind::EditField, SongIdOfRowKey(key), column};
+}
+
+bool LibraryBrowser::OpenSelected(LibraryDb& db) {
+    const int row = list_.SelectedRow();
+    if (row == 0) {
+        return false;
+    }
+    const QString key = list_.RowKey(row);
+    if (!key.startsWith(u'/')) {
+        return false;
+    }
+    currentPath_ = key;
+    Refresh(db);
+    return true;
+}
+
+bool LibraryBrowser::GoUp(LibraryDb& db) {
+    // Below the root the ".." row is always first, whatever the filter and sort.
+    if (currentPath_ == u"/" || list_.RowCount() == 0) {
+        return false;
+    }
+    const QString parent = list_.RowKey(1);
+    if (!parent.startsWith(u'/')) {
+        return false;
+    }
+    currentPath_ = parent;
+    Refresh(db);
+    return true;
 }
 
 }  // namespace orvane

@@ -3,6 +3,8 @@
 
 #include "cli/cli_prompt.h"
 #include "cli/connected_library.h"
+#include "cli/terminal_text.h"
+#include "import/import_report.h"
 #include "import/import_run.h"
 #include "import/import_sources.h"
 #include "library/library_session.h"
@@ -45,6 +47,9 @@ int RunImportCommand(CliContext& context, const QStringList& args) {
         const ImportReport report = Form_DropFiles(session, prompt, list, defaults, context.random);
         if (!report.ran) {
             return static_cast<int>(kExitFailed);
+        }
+        for (const QString& line : ImportReportLines(report)) {
+            context.err << TerminalText(line) << "\n";
         }
         context.out << report.accepted << " accepted, " << report.skipped << " skipped, "
                     << report.alreadyInLibrary << " already in the library, " << report.failedToCopy

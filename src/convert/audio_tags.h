@@ -4,15 +4,9 @@
 #include <QString>
 #include <optional>
 
-namespace orvane {
+#include "asf/asf_picture.h"
 
-// A picture stored with a song, as a WM/Picture attribute holds it.
-struct CoverPicture {
-    quint8 type = 3;  // the ID3v2 picture types: 3 is the front cover
-    QString mimeType;
-    QString description;
-    QByteArray data;
-};
+namespace orvane {
 
 // The tags a conversion carries from its source into the ASF header. Empty texts and a track
 // number of 0 are not written.

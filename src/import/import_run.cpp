@@ -9,6 +9,7 @@
 #include "import/add_song.h"
 #include "import/card_naming.h"
 #include "import/copy_progress.h"
+#include "import/import_report.h"
 #include "import/song_values.h"
 #include "library/card_detection.h"
 #include "library/library_session.h"
@@ -87,7 +88,6 @@ public:
         host_.RefreshBrowser();
         host_.ProcessEvents();
         CopyFiles();
-        WarnAboutNamedSkips();
         report_.ran = true;
         return report_;
     }
@@ -115,30 +115,29 @@ private:
     bool AddEntry(const ImportEntry& entry, ASFMeta& meta, qint32 playlistKey,
                   QSet<QString>& planned) {
         if (entry.nameUndecodable) {
-            ++report_.skipped;
-            report_.skippedNamed.append(
-                entry.path + QStringLiteral(": its name is not valid UTF-8, so it cannot be "
+            Skip(entry.path, QStringLiteral("its name is not valid UTF-8, so it cannot be "
                                             "opened; rename it and import it again"));
             return false;
         }
         // The library keeps a file's size in 32 bits.
         if (entry.size > static_cast<quint64>(std::numeric_limits<qint32>::max())) {
-            ++report_.skipped;
+            Skip(entry.path, TooLargeReason());
             return false;
         }
         SongValues song;
         try {
             meta.ASF(entry.path);
             if (!IsAcceptedAudio(meta)) {
-                ++report_.skipped;
+                Skip(entry.path, NotAcceptedReason(meta));
                 return false;
             }
             song = ReadSongValues(meta, entry.path, defaults_, random_);
-        } catch (const AsfParseError&) {
-            ++report_.skipped;
+        } catch (const AsfParseError& error) {
+            Skip(entry.path, UnreadableHeaderReason(error.reason()));
             return false;
-        } catch (const RangeError&) {
-            ++report_.skipped;  // a number in the header that no record field can hold
+        } catch (const RangeError& error) {
+            // A number in the header that no record field can hold.
+            Skip(entry.path, UnreadableHeaderReason(error.message()));
             return false;
         }
 
@@ -153,8 +152,9 @@ private:
             UniqueCardPath(wanted, services_.fileSystem, random_, planned);
         if (!target) {
             ++report_.accepted;
-            NoteCopyFailure(
-                QStringLiteral("Every free name for %1 is taken on the card.").arg(wanted));
+            NoteCopyFailure(entry.path, QStringLiteral("Every free name for %1 is taken on the "
+                                                       "card.")
+                                            .arg(wanted));
             return true;
         }
         planned.insert(target->toLower());
@@ -163,6 +163,7 @@ private:
         const AddedSong added = AddSong(session_.Db(), host_, song, place, playlistKey);
         if (!added.isNew) {
             ++report_.alreadyInLibrary;
+            report_.notImported.append({entry.path, AlreadyInLibraryReason()});
             return true;
         }
         ++report_.accepted;
@@ -198,7 +199,7 @@ private:
             if (results[i].ok()) {
                 continue;
             }
-            NoteCopyFailure(results[i].message());
+            NoteCopyFailure(copies_[i].job.source, results[i].message());
             try {
                 RemoveSong(removal, copies_[i].songKey);
             } catch (const Error& error) {
@@ -231,21 +232,16 @@ private:
         }
     }
 
-    void WarnAboutNamedSkips() {
-        if (report_.skippedNamed.isEmpty()) {
-            return;
-        }
-        prompt_.Warn(kTitleOrvane,
-                     QStringLiteral("Skipped %1:\n%2")
-                         .arg(Counted(report_.skippedNamed.size(), QStringLiteral("file"),
-                                      QStringLiteral("files")),
-                              report_.skippedNamed.join(u'\n')));
+    void Skip(const QString& path, const QString& reason) {
+        ++report_.skipped;
+        report_.notImported.append({path, reason});
     }
 
-    void NoteCopyFailure(const QString& reason) {
+    void NoteCopyFailure(const QString& path, const QString& reason) {
         if (report_.failedToCopy++ == 0) {
             report_.firstCopyFailure = reason;
         }
+        report_.notImported.append({path, CopyFailedReason(reason)});
     }
 
     LibrarySession& session_;

@@ -12,6 +12,12 @@ class Prompt;
 class RandomSource;
 struct DefaultNames;
 
+// An entry of the list that did not become a new song in the library, and why.
+struct ImportNote {
+    QString path;
+    QString reason;
+};
+
 // What an import run did, entry by entry: every entry of the list is accepted (a new song),
 // skipped (not a single-stream Windows Media Audio 2 file, unreadable, malformed, or too large
 // for the library) or already in the library. Accepted songs whose file could not be copied
@@ -20,10 +26,10 @@ struct ImportReport {
     bool ran = false;  // false: refused or undone before anything changed
     int accepted = 0;
     int skipped = 0;
-    // The skipped files the user is told of by name, each "path: reason"; the others are
-    // skipped without a word.
-    QStringList skippedNamed;
     int alreadyInLibrary = 0;
+    // Every entry skipped, already in the library or not copied, in the order the run found
+    // them: what the user is shown at the end.
+    QList<ImportNote> notImported;
     int failedToCopy = 0;
     QString firstCopyFailure;
 };
@@ -31,8 +37,7 @@ struct ImportReport {
 // One import run over `list`: checks that a library is open and the card has room, creates
 // the run's playlist, adds a record for each accepted file (all in one transaction, with the
 // list disabled and the caption showing the progress), refreshes the list, then copies the
-// accepted files to the card with the copy progress, and names the files it could not open
-// by their names in a warning. A file whose copy fails leaves no record
+// accepted files to the card with the copy progress. A file whose copy fails leaves no record
 // behind, and the run ends with a warning instead of its success notice. A failing statement
 // undoes every record of the run, copies nothing and shows "Internal error occured.". Held
 // off while another operation runs.

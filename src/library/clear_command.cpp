@@ -1,6 +1,7 @@
 #include "library/clear_command.h"
 
 #include "library/card_layout.h"
+#include "library/deletion_notes.h"
 #include "library/library_clear.h"
 #include "library/library_session.h"
 #include "platform/app_texts.h"
@@ -17,9 +18,22 @@ bool RunClearCommand(LibrarySession& session, Prompt& prompt) {
     if (session.HoldOff()) {
         return false;
     }
-    if (!prompt.Ask(kTitleOrvane,
-                    QStringLiteral("Are you want to clear entire music library?\n(This operation "
-                                   "will erase all records, and delete all associated files)"))) {
+    qint32 songs = 0;
+    try {
+        songs = session.Db()
+                    .QueryRow(QStringLiteral("SELECT count(*) FROM songinfo"))
+                    .value()
+                    .toInt32();
+    } catch (const Error& error) {
+        prompt.Warn(kTitleOrvane,
+                    QStringLiteral("The library could not be cleared; nothing was deleted.\n%1")
+                        .arg(error.message()));
+        return false;
+    }
+    if (!prompt.Ask({kTitleOrvane,
+                     QStringLiteral("Are you want to clear entire music library?\n(This operation "
+                                    "will erase all records, and delete all associated files)"),
+                     LibraryClearedNote(songs), false})) {
         return false;
     }
     Host& host = session.services().host;

@@ -25,6 +25,13 @@ public:
         ++importAsked;
         return importFiles;
     }
+    QString ChooseImportFolder(QWidget*) override {
+        ++folderAsked;
+        return importFolder;
+    }
+    void ShowImportReport(QWidget*, const QString& summary, const QStringList& lines) override {
+        reports.append({summary, lines});
+    }
     int PopupMenu(QMenu& menu, QPoint) override {
         QStringList texts;
         for (const QAction* action : menu.actions())
@@ -44,6 +51,13 @@ public:
     QString libraryFile;
     QStringList importFiles;
     int importAsked = 0;
+    QString importFolder;
+    int folderAsked = 0;
+    struct Report {
+        QString summary;
+        QStringList lines;
+    };
+    QList<Report> reports;
     int menuChoice = 0;
     QList<QStringList> shownMenus;
     std::function<DefaultNames(const DefaultNames&)> editDefaults;

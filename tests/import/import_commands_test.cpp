@@ -77,7 +77,7 @@ private Q_SLOTS:
                  QStringLiteral("Unable to add tracks - connect to database first."));
     }
 
-    // Such a name cannot be opened through the text Qt reads it as: the user hears of it.
+    // Such a name cannot be opened through the text Qt reads it as: the report names it.
     void fileWhoseNameIsNotUtf8IsNamedAmongTheSkipped() {
         f_->session->ConnectDatabase(f_->card.cardFolder());
         f_->files.freeBytes = quint64(1) << 32;
@@ -97,14 +97,9 @@ private Q_SLOTS:
         QVERIFY(report.ran);
         QCOMPARE(report.accepted, 1);
         QCOMPARE(report.skipped, 1);
-        QCOMPARE(report.skippedNamed.size(), 1);
-        const QString shownName = QFile::decodeName(badName);
-        QVERIFY(report.skippedNamed[0].startsWith(shownName + QStringLiteral(": ")));
-        QVERIFY(report.skippedNamed[0].contains(QStringLiteral("not valid UTF-8")));
-        QCOMPARE(f_->prompt.shown.size(), 1);
-        QCOMPARE(f_->prompt.shown[0].icon, Prompt::Icon::Warning);
-        QCOMPARE(f_->prompt.shown[0].text,
-                 QStringLiteral("Skipped 1 file:\n") + report.skippedNamed[0]);
+        QCOMPARE(report.notImported.size(), 1);
+        QCOMPARE(report.notImported[0].path, QFile::decodeName(badName));
+        QVERIFY(report.notImported[0].reason.contains(QStringLiteral("not valid UTF-8")));
         QCOMPARE(Songs(), 1);
     }
 };

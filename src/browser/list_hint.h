@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace orvane {
+
+// What the empty list tells a new user: how to connect while no library is open, how to add
+// songs while the open library holds none (`songs` 0); empty otherwise.
+QString EmptyListHint(bool connected, qint32 songs);
+
+}  // namespace orvane

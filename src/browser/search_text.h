@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+namespace orvane {
+
+// The form in which the list's filter and sort compare texts: letter case and accents set
+// aside ("Beyoncé" and "BEYONCE" both give "beyonce"). Compatibility forms are folded too, so
+// full-width letters and digits match their plain ones.
+QString SearchForm(QStringView text);
+
+// The words of a filter as typed, in search form; white space separates them.
+QStringList SearchWords(const QString& filter);
+
+// Whether `text` (in search form) holds every one of `words` (in search form).
+bool HoldsEveryWord(QStringView text, const QStringList& words);
+
+// Orders two texts in search form the way people order names: a run of digits counts by its
+// value ("track 2" before "track 10"), everything else character by character. Negative, 0 or
+// positive, as `a` sorts before, with or after `b`.
+int CompareNaturally(QStringView a, QStringView b);
+
+}  // namespace orvane
