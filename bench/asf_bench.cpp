@@ -12,7 +12,7 @@
 
 #include "asf/asf_meta.h"
 #include "asf/asf_parse_error.h"
-#include "asf_writer.h"
+#include "samples.h"
 
 #ifdef ORVANE_BENCH_TAGLIB
 #include <asffile.h>

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "asf_writer.h"
+#include "samples.h"
 #include "fake_prompt.h"
 #include "fixed_volumes.h"
 #include "fixture_card.h"

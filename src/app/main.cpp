@@ -4,9 +4,9 @@
 #include <QTimer>
 
 #include "app/app_icon.h"
-#include "app/build_version.h"
+#include "build_counter/build_version.h"
 #include "app/main_window.h"
-#include "app/user_guide.h"
+#include "shell/user_guide.h"
 #include "app/widget_prompt.h"
 #include "app/window_dialogs.h"
 #include "desktop/udisks_ejector.h"

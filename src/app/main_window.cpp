@@ -12,21 +12,22 @@
 #include <QScreen>
 #include <QStatusBar>
 
-#include "app/about_text.h"
+#include "shell/about_text.h"
 #include "app/app_icon.h"
 #include "app/browser_view.h"
-#include "app/card_usage.h"
+#include "shell/card_usage.h"
+#include "shell/window_caption.h"
 #include "app/details_panel.h"
 #include "app/field_edit_box.h"
 #include "app/window_dialogs.h"
-#include "browser/item_commands.h"
-#include "import/import_commands.h"
+#include "commands/item_commands.h"
+#include "commands/import_commands.h"
 #include "library/card_detection.h"
 #include "library/card_layout.h"
 #include "library/card_monitor.h"
-#include "library/clear_command.h"
-#include "library/connection_commands.h"
-#include "library/eject_command.h"
+#include "commands/clear_command.h"
+#include "commands/connection_commands.h"
+#include "commands/eject_command.h"
 #include "library/engine_check.h"
 #include "platform/app_texts.h"
 #include "platform/prompt.h"
@@ -88,7 +89,7 @@ bool MainWindow::Load() {
     notifications_.Clear();
     notifyTimer_.start();
     browser_->SetCurrentPath(QStringLiteral("/"));
-    SetCaption(kAppCaption);
+    setWindowTitle(WindowCaption());
     if (!DatabaseEngineUsable()) {
         services_.prompt.Message(Prompt::Icon::Critical, kTitleOrvane,
                                  QStringLiteral("sqlite3u.dll not found in app directory."));
@@ -437,11 +438,13 @@ QString MainWindow::PanelText(int panel) const {
     return panels_[panel - 1]->text();
 }
 
-void MainWindow::SetCaption(const QString& caption) {
-    setWindowTitle(caption);
-    // The plain caption comes back when an operation ends.
-    if (caption == kAppCaption)
-        UpdateCardPanel();
+void MainWindow::ShowProgress(const Progress& progress) {
+    setWindowTitle(WindowCaption(progress));
+}
+
+void MainWindow::EndProgress() {
+    setWindowTitle(WindowCaption());
+    UpdateCardPanel();
 }
 
 void MainWindow::ProcessEvents() {

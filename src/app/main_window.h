@@ -6,8 +6,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/notification_queue.h"
-#include "app/window_settings.h"
+#include "shell/notification_queue.h"
+#include "shell/window_settings.h"
 #include "browser/context_menus.h"
 #include "browser/library_browser.h"
 #include "library/library_session.h"
@@ -94,7 +94,8 @@ public:
     // The text of status bar panel 1, 2 or 3.
     QString PanelText(int panel) const;
 
-    void SetCaption(const QString& caption) override;
+    void ShowProgress(const Progress& progress) override;
+    void EndProgress() override;
     void ProcessEvents() override;
     void AddNotifyMessage(const QString& text, int delay) override;
     void SetBrowserEnabled(bool enabled) override;

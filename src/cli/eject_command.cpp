@@ -1,4 +1,4 @@
-#include "library/eject_command.h"
+#include "commands/eject_command.h"
 
 #include "cli/card_folder.h"
 #include "cli/cli_host.h"

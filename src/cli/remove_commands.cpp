@@ -1,8 +1,8 @@
 #include "cli/cli_prompt.h"
 #include "cli/connected_library.h"
-#include "library/clear_command.h"
+#include "commands/clear_command.h"
 #include "library/library_session.h"
-#include "library/remove_command.h"
+#include "commands/remove_command.h"
 #include "platform/text.h"
 
 namespace orvane::cli {

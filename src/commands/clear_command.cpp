@@ -1,4 +1,4 @@
-#include "library/clear_command.h"
+#include "commands/clear_command.h"
 
 #include "library/card_layout.h"
 #include "library/library_clear.h"

@@ -1,6 +1,7 @@
-#include "library/connection_commands.h"
+#include "commands/connection_commands.h"
 
 #include "library/card_detection.h"
+#include "library/card_layout.h"
 #include "library/library_session.h"
 #include "platform/app_texts.h"
 #include "platform/host.h"
@@ -105,15 +106,14 @@ bool RunManualConnectCommand(LibrarySession& session, Prompt& prompt, const QStr
     if (chosenFile.isEmpty() || session.HoldOff()) {
         return false;
     }
-    QStringList pieces = chosenFile.split(u'/');
-    if (pieces.size() < 2 || pieces[pieces.size() - 2] != QStringLiteral("WM_SYSTEM")) {
+    const std::optional<QString> cardFolder = CardFolderOfLibrary(chosenFile);
+    if (!cardFolder) {
         prompt.Warn(
             kTitleDocomo,
             QStringLiteral("Invalid folder structure, put db file into WM_SYSTEM directory."));
         return false;
     }
-    pieces.resize(pieces.size() - 2);
-    session.SetCardFolder(pieces.join(u'/') + u'/');
+    session.SetCardFolder(*cardFolder);
     return Connect(session, prompt, session.CardFolder());
 }
 

@@ -1,10 +1,10 @@
-#include "library/eject_command.h"
+#include "commands/eject_command.h"
 
 #include <QDir>
 #include <algorithm>
 
 #include "library/card_layout.h"
-#include "library/connection_commands.h"
+#include "commands/connection_commands.h"
 #include "library/library_session.h"
 #include "platform/app_texts.h"
 #include "platform/host.h"

@@ -1,4 +1,4 @@
-#include "import/import_commands.h"
+#include "commands/import_commands.h"
 
 #include "import/import_sources.h"
 #include "library/library_session.h"

@@ -1,10 +1,10 @@
-#include "browser/item_commands.h"
+#include "commands/item_commands.h"
 
 #include "browser/browser_list.h"
 #include "browser/field_editor.h"
 #include "library/library_db.h"
 #include "library/library_session.h"
-#include "library/remove_command.h"
+#include "commands/remove_command.h"
 #include "platform/app_texts.h"
 #include "platform/prompt.h"
 

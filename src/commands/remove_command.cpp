@@ -1,4 +1,4 @@
-#include "library/remove_command.h"
+#include "commands/remove_command.h"
 
 #include "library/library_db.h"
 #include "library/library_session.h"
@@ -32,12 +32,6 @@ const KindInfo& InfoOf(LibraryItemKind kind) {
 }
 
 }  // namespace
-
-RemovalContext SessionRemovalContext(LibrarySession& session) {
-    return RemovalContext{
-        session.Db(), session.services().host, session.ConnectedCardFolder(),
-        [&session](const QString& file) { session.Card().DeleteAfterCommit(file); }};
-}
 
 std::optional<LibraryItemKind> LibraryItemKindNamed(const QString& name) {
     for (const KindInfo& info : kKinds) {

@@ -15,10 +15,6 @@ enum class LibraryItemKind { Song, Album, Artist, Genre, Playlist };
 // The item kind named by `name` ("song", "album", "artist", "genre", "playlist").
 std::optional<LibraryItemKind> LibraryItemKindNamed(const QString& name);
 
-// A removal's context in a connected session: song files go to the card transaction, to be
-// deleted after the commit.
-RemovalContext SessionRemovalContext(LibrarySession& session);
-
 // Whether the library holds an item of that kind with that key. REQUIRES: a connected session.
 bool LibraryItemExists(LibrarySession& session, LibraryItemKind kind, qint32 key);
 

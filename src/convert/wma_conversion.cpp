@@ -3,12 +3,12 @@
 #include <QFile>
 #include <algorithm>
 
+#include "asf/accepted_audio.h"
 #include "asf/asf_meta.h"
 #include "asf/asf_parse_error.h"
 #include "convert/ffmpeg_support.h"
 #include "convert/source_tags.h"
 #include "convert/tagged_asf_output.h"
-#include "import/song_values.h"
 
 namespace orvane {
 

@@ -4,16 +4,17 @@
 #include <cmath>
 #include <limits>
 
+#include "asf/accepted_audio.h"
 #include "asf/asf_meta.h"
 #include "asf/asf_parse_error.h"
 #include "import/add_song.h"
 #include "import/card_naming.h"
-#include "import/copy_progress.h"
+#include "platform/copy_progress.h"
 #include "import/song_values.h"
 #include "library/card_detection.h"
+#include "library/card_layout.h"
 #include "library/library_session.h"
-#include "library/progress_caption.h"
-#include "library/remove_command.h"
+#include "library/removal.h"
 #include "platform/app_texts.h"
 #include "platform/clock.h"
 #include "platform/host.h"
@@ -74,7 +75,7 @@ public:
             try {
                 WriteRecords(list);
             } catch (const Error& error) {
-                host_.SetCaption(kAppCaption);
+                host_.EndProgress();
                 prompt_.Warn(kTitleDocomo,
                              QStringLiteral("Internal error occured.\n") + error.message());
                 return ImportReport{};
@@ -103,8 +104,8 @@ private:
         for (qsizetype i = 0; i < list.size(); ++i) {
             // A skipped entry leaves the caption as it was.
             if (AddEntry(list[i], meta, playlistKey, planned)) {
-                host_.SetCaption(ProgressCaption(QStringLiteral("Database updating"),
-                                                 TruncatedPercent(i + 1, list.size())));
+                host_.ShowProgress({QStringLiteral("Database updating"),
+                                    static_cast<quint64>(i + 1), static_cast<quint64>(list.size())});
             }
             host_.ProcessEvents();
         }
@@ -145,9 +146,9 @@ private:
         const QString artistDir = SanitizeCardName(song.artist, 28, false, random_);
         const QString albumDir = SanitizeCardName(song.album, 28, false, random_);
         const QString sourceName = entry.path.mid(entry.path.lastIndexOf(u'/') + 1);
-        const QString wanted = session_.ConnectedCardFolder() + QStringLiteral("WM/") + artistDir +
-                               u'/' + albumDir + u'/' +
-                               SanitizeCardName(sourceName, 28, true, random_);
+        const QString wanted =
+            SongFolderOnCard(session_.ConnectedCardFolder(), artistDir, albumDir) + u'/' +
+            SanitizeCardName(sourceName, 28, true, random_);
         // Files of this run are not on the card yet: keep their names from being given twice.
         const std::optional<QString> target =
             UniqueCardPath(wanted, services_.fileSystem, random_, planned);
@@ -159,7 +160,7 @@ private:
         }
         planned.insert(target->toLower());
         const CardPlace place{target->mid(target->lastIndexOf(u'/') + 1),
-                              artistDir + u'\\' + albumDir + u'\\'};
+                              StoredSongFolder(artistDir, albumDir)};
         const AddedSong added = AddSong(session_.Db(), host_, song, place, playlistKey);
         if (!added.isNew) {
             ++report_.alreadyInLibrary;
@@ -205,7 +206,7 @@ private:
                 cleanupError = error.message();  // that record stays; the user must hear of it
             }
         }
-        host_.SetCaption(kAppCaption);
+        host_.EndProgress();
         if (report_.failedToCopy > 0) {
             host_.RefreshBrowser();
         }

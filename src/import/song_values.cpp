@@ -49,18 +49,6 @@ QString FileNameWithoutExtension(const QString& path) {
 
 }  // namespace
 
-bool IsAcceptedAudio(const ASFMeta& meta) {
-    if (meta.fstate != 1) {
-        return false;
-    }
-    QStringList prms;
-    if (meta.RetvParamsByName(QStringLiteral("StreamType"), prms) != 1 ||
-        prms[1] != QStringLiteral("Audio")) {
-        return false;
-    }
-    return Number(FirstMatch(meta, {"FormatTag"})) == 353;
-}
-
 SongValues ReadSongValues(const ASFMeta& meta, const QString& sourcePath,
                           const DefaultNames& defaults, RandomSource& random) {
     SongValues song;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "library/card_layout.h"
+
 namespace orvane {
 
 namespace {
@@ -17,14 +19,6 @@ bool HoldsOrdinaryFile(FileSystem& fileSystem, const QString& folder) {
 
 }  // namespace
 
-QString CardFolderOf(const QString& volumeRoot) {
-    QString root = volumeRoot;
-    while (root.endsWith(u'/')) {
-        root.chop(1);
-    }
-    return root + QStringLiteral("/PRIVATE/DOCOMO/MMFILE/");
-}
-
 quint64 GetFreeSpace(FileSystem& fileSystem, const QString& path) {
     return fileSystem.FreeBytes(path);
 }
@@ -35,7 +29,7 @@ std::optional<QString> FindPhoneCard(VolumeSource& volumes, FileSystem& fileSyst
             continue;
         }
         const QString folder = CardFolderOf(volume.root);
-        if (HoldsOrdinaryFile(fileSystem, folder + QStringLiteral("WM_SYSTEM/"))) {
+        if (HoldsOrdinaryFile(fileSystem, CardLibraryFolder(folder))) {
             return folder;
         }
     }

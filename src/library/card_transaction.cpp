@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <vector>
 
-#include "library/card_folders.h"
+#include "platform/folder_path.h"
 #include "library/card_layout.h"
 #include "library/delete_tree.h"
 #include "library/library_backups.h"
@@ -17,8 +17,6 @@
 namespace orvane {
 
 namespace {
-
-const QString kWorkingCopyName = QStringLiteral("ldb.db");
 
 QString Canonical(const QString& path) {
     const QFileInfo info(path);
@@ -71,16 +69,7 @@ std::unique_ptr<CardTransaction> CardTransaction::Begin(Services services,
 }
 
 QString CardTransaction::WorkingCopy() const {
-    return folder_ + u'/' + kWorkingCopyName;
-}
-
-QString CardTransaction::CardPath(const QString& relative) const {
-    // The intent file lies outside the card; what it names must stay in the song folder.
-    if (!relative.startsWith(QStringLiteral("WM/")) ||
-        relative.split(u'/').contains(QStringLiteral(".."))) {
-        return {};
-    }
-    return CardFolder() + relative;
+    return folder_ + u'/' + kLibraryFileName;
 }
 
 QString CardTransaction::Relative(const QString& hostPath) const {
@@ -191,7 +180,7 @@ void CardTransaction::FinishEarlierSessions(const QStringList& leftovers) {
     Host& host = services_.host;
     std::optional<QSet<QString>> named;
     for (const QString& leftover : leftovers) {
-        const QString workingCopy = leftover + u'/' + kWorkingCopyName;
+        const QString workingCopy = leftover + u'/' + kLibraryFileName;
         if (files.Stat(workingCopy)) {
             QByteArray fingerprint;
             if (FingerprintLibraryFiles(files, workingCopy, fingerprint).ok() &&
@@ -244,14 +233,14 @@ DeleteTreeReport CardTransaction::DeleteUnnamed(const QStringList& relativeFiles
                                                 const QSet<QString>& named) {
     QStringList doomed;
     for (const QString& relative : relativeFiles) {
-        const QString path = CardPath(relative);
+        const QString path = CardPathInSongFolder(CardFolder(), relative);
         if (!path.isEmpty() && !named.contains(path.toLower()) && !doomed.contains(path)) {
             doomed.append(path);
         }
     }
     QStringList folders;
     for (const QString& relative : relativeFolders) {
-        if (const QString path = CardPath(relative); !path.isEmpty()) {
+        if (const QString path = CardPathInSongFolder(CardFolder(), relative); !path.isEmpty()) {
             folders.append(path);
         }
     }

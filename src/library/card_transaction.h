@@ -102,7 +102,6 @@ private:
     IoStatus WriteIntent();
     // Whether `path` is there, on the card's own file system.
     bool IsOnCard(const QString& path);
-    QString CardPath(const QString& relative) const;
     QString Relative(const QString& hostPath) const;
     void Release();
 

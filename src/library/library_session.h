@@ -3,7 +3,7 @@
 #include <QString>
 #include <memory>
 
-#include "import/copy_progress.h"
+#include "platform/copy_progress.h"
 #include "library/card_transaction.h"
 #include "library/library_db.h"
 #include "library/session_error.h"

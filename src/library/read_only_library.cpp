@@ -1,5 +1,6 @@
 #include "library/read_only_library.h"
 
+#include "library/card_layout.h"
 #include "library/library_files.h"
 #include "library/session_error.h"
 
@@ -11,7 +12,7 @@ ReadOnlyLibrary::ReadOnlyLibrary(FileSystem& fileSystem, const QString& libraryP
         return;
     }
     recovered_ = std::make_unique<QTemporaryDir>();
-    const QString copy = recovered_->filePath(QStringLiteral("ldb.db"));
+    const QString copy = recovered_->filePath(kLibraryFileName);
     const IoStatus copied = CopyLibraryFiles(fileSystem, libraryPath, copy, {});
     if (!copied.ok()) {
         throw SessionError(

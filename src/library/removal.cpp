@@ -5,7 +5,7 @@
 #include "library/card_layout.h"
 #include "library/entities.h"
 #include "library/library_db.h"
-#include "library/progress_caption.h"
+#include "library/library_session.h"
 #include "platform/host.h"
 
 namespace orvane {
@@ -73,14 +73,14 @@ QList<qint32> CollectKeys(LibraryDb& db, const QString& query, qint32 key) {
 }
 
 RemovalReport RemoveGroup(RemovalContext& context, const GroupShape& shape, qint32 key) {
-    PlainCaptionOnExit plainCaption(context.host);
+    EndProgressOnExit endProgress(context.host);
     RemovalReport report;
     if (!shape.songQuery.isEmpty()) {
         const QList<qint32> songs = CollectKeys(context.db, shape.songQuery, key);
         for (qsizetype i = 0; i < songs.size(); ++i) {
             Add(report, RemoveSong(context, songs[i]));
-            context.host.SetCaption(
-                ProgressCaption(kRemovingLabel, TruncatedPercent(i + 1, songs.size())));
+            context.host.ShowProgress({kRemovingLabel, static_cast<quint64>(i + 1),
+                                       static_cast<quint64>(songs.size())});
             context.host.ProcessEvents();
         }
     }
@@ -95,6 +95,12 @@ RemovalReport RemoveGroup(RemovalContext& context, const GroupShape& shape, qint
 }
 
 }  // namespace
+
+RemovalContext SessionRemovalContext(LibrarySession& session) {
+    return RemovalContext{
+        session.Db(), session.services().host, session.ConnectedCardFolder(),
+        [&session](const QString& file) { session.Card().DeleteAfterCommit(file); }};
+}
 
 RemovalReport RemoveSong(RemovalContext& context, qint32 songKey) {
     LibraryDb& db = context.db;

@@ -1,8 +1,7 @@
-#include "import/copy_progress.h"
+#include "platform/copy_progress.h"
 
 #include <cmath>
 
-#include "library/progress_caption.h"
 #include "platform/text.h"
 
 namespace orvane {
@@ -10,15 +9,6 @@ namespace orvane {
 namespace {
 
 constexpr double kCaptionInterval = 0.1;
-
-// Tenths of a per cent as "45.3", "100" or "33.3": one decimal at most, no trailing zero.
-QString PercentText(double permille) {
-    QString text = QString::number(permille / 10, 'f', 1);
-    if (text.endsWith(QStringLiteral(".0"))) {
-        text.chop(2);
-    }
-    return text;
-}
 
 bool LeavesRoomFor(FileSystem& fileSystem, const CopyJob& job, quint64 keepFreeBytes) {
     const quint64 free = fileSystem.FreeBytes(ParentFolder(job.target));
@@ -32,11 +22,8 @@ void CopyProgress(CopyProgressState& state, quint64 transferred, Host& host, con
     if (std::abs(now - state.LastCaptionTime) > kCaptionInterval) {
         state.LastCaptionTime = now;
         if (!state.CopyCaptionOff && state.CopyTotalBytes > 0) {
-            const double permille =
-                std::trunc(static_cast<double>(state.CopyDoneBytes + transferred) /
-                           static_cast<double>(state.CopyTotalBytes) * 1000);
-            host.SetCaption(
-                ProgressCaption(QStringLiteral("Files copying"), PercentText(permille)));
+            host.ShowProgress({QStringLiteral("Files copying"), state.CopyDoneBytes + transferred,
+                               state.CopyTotalBytes, Progress::Unit::Bytes});
         }
     }
     host.ProcessEvents();

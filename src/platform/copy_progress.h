@@ -18,8 +18,8 @@ struct CopyProgressState {
     double LastCaptionTime = 0;  // seconds since midnight of the last caption update
 };
 
-// One progress call after a chunk: at most every 0.1 s (by the clock) sets the caption
-// "Docomo Orvane [Files copying - 45.3%]" unless CopyCaptionOff; lets events run every call.
+// One progress call after a chunk: at most every 0.1 s (by the clock) shows the bytes copied
+// of CopyTotalBytes ("Files copying") unless CopyCaptionOff; lets events run every call.
 // `transferred` counts the bytes of the file being copied. With CopyTotalBytes at 0 there is
 // no figure to show, and only the events run.
 void CopyProgress(CopyProgressState& state, quint64 transferred, Host& host, const Clock& clock);

@@ -1,4 +1,4 @@
-#include "library/card_folders.h"
+#include "platform/folder_path.h"
 
 #include "platform/text.h"
 

@@ -1,4 +1,4 @@
-#include "app/about_text.h"
+#include "shell/about_text.h"
 
 namespace orvane {
 

@@ -1,4 +1,4 @@
-#include "app/card_usage.h"
+#include "shell/card_usage.h"
 
 #include "browser/library_counts.h"
 #include "library/card_detection.h"

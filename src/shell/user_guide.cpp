@@ -1,4 +1,4 @@
-#include "app/user_guide.h"
+#include "shell/user_guide.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "app/window_settings.h"
+#include "shell/window_settings.h"
 
 #include "platform/error.h"
 #include "platform/leading_number.h"

@@ -8,7 +8,7 @@
 #include "app/field_edit_box.h"
 #include "app/main_window.h"
 #include "app/widget_prompt.h"
-#include "asf_writer.h"
+#include "samples.h"
 #include "browser/song_details.h"
 #include "library/library_db.h"
 #include "library_builder.h"

@@ -6,7 +6,7 @@
 
 #include "app/browser_view.h"
 #include "app/main_window.h"
-#include "asf_writer.h"
+#include "samples.h"
 #include "library/card_layout.h"
 #include "library/library_session.h"
 #include "window_fixture.h"

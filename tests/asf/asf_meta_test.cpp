@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "asf/asf_parse_error.h"
-#include "asf_writer.h"
+#include "samples.h"
 
 using namespace orvane;
 using namespace orvane::test;

@@ -1,4 +1,4 @@
-#include "app/build_version.h"
+#include "build_counter/build_version.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "asf_writer.h"
+#include "samples.h"
 #include "cli_runner.h"
 
 using namespace orvane;

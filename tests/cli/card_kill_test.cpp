@@ -8,7 +8,7 @@
 #include <QThread>
 #include <functional>
 
-#include "asf_writer.h"
+#include "samples.h"
 #include "card_state.h"
 #include "fake_clock.h"
 #include "fake_host.h"

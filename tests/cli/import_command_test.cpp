@@ -1,7 +1,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "asf_writer.h"
+#include "samples.h"
 #include "cli_runner.h"
 #include "faulty_file_system.h"
 #include "fixture_card.h"

@@ -1,10 +1,10 @@
-#include "library/clear_command.h"
+#include "commands/clear_command.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
 
-#include "library/connection_commands.h"
+#include "commands/connection_commands.h"
 #include "library/library_keys.h"
 #include "library_builder.h"
 #include "session_fixture.h"

@@ -1,4 +1,4 @@
-#include "library/eject_command.h"
+#include "commands/eject_command.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "import/import_commands.h"
+#include "commands/import_commands.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTest>
 
-#include "asf_writer.h"
+#include "samples.h"
 #include "session_fixture.h"
 #include "settings/default_names.h"
 

@@ -1,10 +1,10 @@
-#include "browser/item_commands.h"
+#include "commands/item_commands.h"
 
 #include <QTest>
 
 #include "browser/browser_table.h"
 #include "browser/field_editor.h"
-#include "library/remove_command.h"
+#include "commands/remove_command.h"
 #include "library_builder.h"
 #include "session_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "library/remove_command.h"
+#include "commands/remove_command.h"
 
 #include <QTest>
 

@@ -5,10 +5,11 @@
 #include <QtEndian>
 
 #include "asf/asf_meta.h"
-#include "asf_writer.h"
+#include "samples.h"
 #include "convert/asf_header_objects.h"
 #include "convert/wm_picture.h"
 #include "fake_clock.h"
+#include "asf/accepted_audio.h"
 #include "import/song_values.h"
 #include "settings/default_names.h"
 

@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "asf_writer.h"
+#include "samples.h"
 #include "library/entities.h"
 #include "library/library_keys.h"
 #include "session_fixture.h"

@@ -1,10 +1,11 @@
 #include "import/song_values.h"
+#include "asf/accepted_audio.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "asf/asf_meta.h"
-#include "asf_writer.h"
+#include "samples.h"
 #include "fake_clock.h"
 #include "platform/error.h"
 #include "settings/default_names.h"
@@ -12,7 +13,7 @@
 using namespace orvane;
 using namespace orvane::test;
 
-Q_DECLARE_METATYPE(orvane::test::AsfContentDescription)
+Q_DECLARE_METATYPE(orvane::samples::AsfContentDescription)
 
 namespace {
 

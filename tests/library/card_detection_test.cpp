@@ -1,4 +1,5 @@
 #include "library/card_detection.h"
+#include "library/card_layout.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,13 +7,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "asf_writer.h"
+#include "samples.h"
 #include "card_state.h"
 #include "import/import_run.h"
 #include "import/import_sources.h"
 #include "library/card_layout.h"
 #include "library/read_only_library.h"
-#include "library/remove_command.h"
+#include "commands/remove_command.h"
 #include "session_fixture.h"
 #include "settings/default_names.h"
 

@@ -8,10 +8,10 @@
 #include "library/entities.h"
 
 using namespace orvane;
-using orvane::test::CreateLibraryFile;
-using orvane::test::LibraryFormat;
+using orvane::samples::CreateLibraryFile;
+using orvane::samples::LibraryFormat;
 
-Q_DECLARE_METATYPE(orvane::test::LibraryFormat)
+Q_DECLARE_METATYPE(orvane::samples::LibraryFormat)
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "library/connection_commands.h"
+#include "commands/connection_commands.h"
 #include "library/entities.h"
 #include "session_fixture.h"
 

@@ -38,7 +38,7 @@ const QStringList kTables{QStringLiteral("songinfo"),    QStringLiteral("playlis
                           QStringLiteral("albumartist"), QStringLiteral("genre"),
                           QStringLiteral("playlist")};
 
-QString Progress(int percent) {
+QString Removing(int percent) {
     return QStringLiteral("Docomo Orvane [Removing... - %1%]").arg(percent);
 }
 
@@ -302,8 +302,8 @@ private Q_SLOTS:
         const RemovalReport report = RemovePlaylist(s_->context, run, true);
 
         QCOMPARE(report.songsRemoved, 4);
-        QCOMPARE(s_->host.captions, (QStringList{Progress(25), Progress(50), Progress(75),
-                                                 Progress(100), kAppCaption}));
+        QCOMPARE(s_->host.captions, (QStringList{Removing(25), Removing(50), Removing(75),
+                                                 Removing(100), kAppCaption}));
         for (const qint32 song : songs) {
             QVERIFY(FileHandedOver(song));
         }
@@ -325,7 +325,7 @@ private Q_SLOTS:
 
         QCOMPARE(report.songsRemoved, 3);
         QCOMPARE(s_->host.captions,
-                 (QStringList{Progress(33), Progress(66), Progress(100), kAppCaption}));
+                 (QStringList{Removing(33), Removing(66), Removing(100), kAppCaption}));
         QCOMPARE(CountWhere("album", "Album_Name = 'Dawn'"), 0);
         QCOMPARE(Count("songinfo"), 1);
         QVERIFY(!FileHandedOver(other));
@@ -357,7 +357,7 @@ private Q_SLOTS:
         QCOMPARE(report.songsRemoved, 3);
         // The artist's own two songs, then the album Dawn with the guest's song, which
         // shows its own progress and puts the plain caption back before the artist does.
-        QCOMPARE(s_->host.captions, (QStringList{Progress(50), Progress(100), Progress(100),
+        QCOMPARE(s_->host.captions, (QStringList{Removing(50), Removing(100), Removing(100),
                                                  kAppCaption, kAppCaption}));
         for (const qint32 song : {a, b, guest}) {
             QVERIFY(FileHandedOver(song));
@@ -393,9 +393,9 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("progress");
         QTest::addColumn<int>("songsLeft");
         QTest::newRow("final delete fails")
-            << "playlist" << QStringList{Progress(50), Progress(100)} << 0;
+            << "playlist" << QStringList{Removing(50), Removing(100)} << 0;
         // The first song leaves its genre in use; the second one's genre delete fails.
-        QTest::newRow("second song fails") << "genre" << QStringList{Progress(50)} << 1;
+        QTest::newRow("second song fails") << "genre" << QStringList{Removing(50)} << 1;
     }
     void failingStatementStillRestoresTheCaption() {
         QFETCH(QString, droppedTable);

@@ -1,4 +1,4 @@
-#include "import/copy_progress.h"
+#include "platform/copy_progress.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,7 +8,7 @@
 #include "fake_clock.h"
 #include "fake_host.h"
 #include "faulty_file_system.h"
-#include "library/card_folders.h"
+#include "platform/folder_path.h"
 
 using namespace orvane;
 using namespace orvane::test;

@@ -3,8 +3,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/card_usage.h"
-#include "app/user_guide.h"
+#include "shell/card_usage.h"
+#include "shell/user_guide.h"
 
 using namespace orvane;
 

@@ -1,4 +1,4 @@
-#include "app/notification_queue.h"
+#include "shell/notification_queue.h"
 
 #include <QTest>
 

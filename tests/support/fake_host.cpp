@@ -1,8 +1,17 @@
 #include "fake_host.h"
 
-#include "platform/app_texts.h"
+#include "shell/window_caption.h"
 
 namespace orvane::test {
+
+void FakeHost::ShowProgress(const Progress& shown) {
+    progress.append(shown);
+    captions.append(WindowCaption(shown));
+}
+
+void FakeHost::EndProgress() {
+    captions.append(WindowCaption());
+}
 
 void FakeHost::ProcessEvents() {
     ++eventPasses;
@@ -22,7 +31,7 @@ QStringList FakeHost::notificationTexts() const {
 QStringList FakeHost::progressCaptions() const {
     QStringList result;
     for (const QString& caption : captions) {
-        if (caption != kAppCaption) {
+        if (caption != WindowCaption()) {
             result.append(caption);
         }
     }

@@ -6,7 +6,8 @@
 #include <exception>
 
 #include "asf_writer.h"
-#include "fixture_card.h"
+#include "library/card_layout.h"
+#include "phone_library.h"
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
@@ -14,13 +15,12 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: orvane-demo-card CARD-FOLDER MUSIC-FOLDER\n");
         return 2;
     }
-    const QString card = QDir(QString::fromLocal8Bit(argv[1])).absolutePath() +
-                         QStringLiteral("/PRIVATE/DOCOMO/MMFILE/");
+    const QString card = orvane::CardFolderOf(QDir(QString::fromLocal8Bit(argv[1])).absolutePath());
     const QString music = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
     try {
-        orvane::test::CreateLibraryFile(card + QStringLiteral("WM_SYSTEM/ldb.db"));
-        QDir().mkpath(card + QStringLiteral("WM"));
-        orvane::test::WriteGeneratedWmaFiles(music, 24);
+        orvane::samples::CreateLibraryFile(orvane::CardLibraryPath(card));
+        QDir().mkpath(orvane::CardSongFolder(card));
+        orvane::samples::WriteGeneratedWmaFiles(music, 24);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "orvane-demo-card: %s\n", e.what());
         return 1;

@@ -6,7 +6,7 @@
 #include <QtEndian>
 #include <stdexcept>
 
-namespace orvane::test {
+namespace orvane::samples {
 
 namespace {
 
@@ -349,4 +349,4 @@ QStringList WriteGeneratedWmaFiles(const QString& folder, int count) {
     return paths;
 }
 
-}  // namespace orvane::test
+}  // namespace orvane::samples

@@ -7,7 +7,7 @@
 
 #include "asf/asf_guids.h"
 
-namespace orvane::test {
+namespace orvane::samples {
 
 // ASF files built field by field, so that each test shows exactly the bytes it is about.
 // Every number is written little-endian, as ASF stores it.
@@ -159,4 +159,4 @@ void WriteFile(const QString& path, const QByteArray& bytes);
 // Returns their paths in order.
 QStringList WriteGeneratedWmaFiles(const QString& folder, int count);
 
-}  // namespace orvane::test
+}  // namespace orvane::samples

@@ -8,12 +8,12 @@
 #include "app/browser_view.h"
 #include "app/main_window.h"
 #include "app/window_dialogs.h"
-#include "fake_clock.h"
-#include "fake_ejector.h"
-#include "fixed_volumes.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/prompt.h"
+#include "platform/random_source.h"
+#include "platform/volume_ejector.h"
+#include "platform/volumes.h"
 #include "settings/settings.h"
 
 using namespace orvane;
@@ -33,6 +33,22 @@ public:
     }
 };
 
+// The demo card is the only volume.
+class DemoCardVolume : public VolumeSource {
+public:
+    explicit DemoCardVolume(QString root) : root_(std::move(root)) {}
+    QList<Volume> Volumes() override { return {Volume{root_, true}}; }
+
+private:
+    QString root_;
+};
+
+// A screenshot never ejects.
+class NoEjector : public VolumeEjector {
+public:
+    EjectResult Eject(const QString&) override { return {}; }
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -47,9 +63,9 @@ int main(int argc, char* argv[]) {
     PrintedPrompt prompt;
     DesktopDialogs dialogs;
     SystemClock clock;
-    test::FakeRandom random;
-    test::FixedVolumes volumes({Volume{QString::fromLocal8Bit(argv[1]), true}});
-    test::FakeEjector ejector;
+    ClockSeededRandom random;
+    DemoCardVolume volumes(QString::fromLocal8Bit(argv[1]));
+    NoEjector ejector;
     MainWindow window({prompt, dialogs, LocalFileSystem(), volumes, clock, random, settings, paths,
                        QCoreApplication::applicationDirPath(), ejector});
     if (!window.Load())

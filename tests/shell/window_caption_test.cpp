@@ -1,4 +1,4 @@
-#include "library/progress_caption.h"
+#include "shell/window_caption.h"
 
 #include <QTest>
 
@@ -8,7 +8,8 @@
 
 using namespace orvane;
 
-class ProgressCaptionTest : public QObject {
+// How the window shows an operation's progress in its caption.
+class WindowCaptionTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -29,19 +30,25 @@ private Q_SLOTS:
         QFETCH(qint64, done);
         QFETCH(qint64, total);
         QFETCH(int, percent);
-        QCOMPARE(TruncatedPercent(done, total), percent);
+        const Progress progress{QStringLiteral("Removing..."), static_cast<quint64>(done),
+                                static_cast<quint64>(total)};
+        QCOMPARE(PercentText(progress), QString::number(percent));
     }
 
     void captionNamesTheWorkAndThePercent() {
-        QCOMPARE(ProgressCaption(QStringLiteral("Removing..."), 33),
+        QCOMPARE(WindowCaption(Progress{QStringLiteral("Removing..."), 1, 3}),
                  QStringLiteral("Docomo Orvane [Removing... - 33%]"));
+        QCOMPARE(WindowCaption(
+                     Progress{QStringLiteral("Files copying"), 453, 1000, Progress::Unit::Bytes}),
+                 QStringLiteral("Docomo Orvane [Files copying - 45.3%]"));
+        QCOMPARE(WindowCaption(), QStringLiteral("Docomo Orvane"));
     }
 
     void plainCaptionComesBackWhenAnErrorLeaves() {
         test::FakeHost host;
         try {
-            PlainCaptionOnExit plainCaption(host);
-            host.SetCaption(ProgressCaption(QStringLiteral("Removing..."), 50));
+            EndProgressOnExit endProgress(host);
+            host.ShowProgress({QStringLiteral("Removing..."), 1, 2});
             throw Error(QStringLiteral("failed"));
         } catch (const Error&) {
         }
@@ -49,5 +56,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(ProgressCaptionTest)
-#include "progress_caption_test.moc"
+QTEST_GUILESS_MAIN(WindowCaptionTest)
+#include "window_caption_test.moc"
