@@ -33,20 +33,23 @@ constexpr int kGenres = 25;
 }
 
 void Exec(sqlite3* db, const char* sql) {
-    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
         Fail(sql, db);
+    }
 }
 
 // Runs `insert` once per row with `bind` filling its parameters.
 void InsertRows(sqlite3* db, const char* insert, int rows,
                 const std::function<void(sqlite3_stmt*, int)>& bind) {
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, insert, -1, &statement, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(db, insert, -1, &statement, nullptr) != SQLITE_OK) {
         Fail(insert, db);
+    }
     for (int i = 0; i < rows; ++i) {
         bind(statement, i);
-        if (sqlite3_step(statement) != SQLITE_DONE)
+        if (sqlite3_step(statement) != SQLITE_DONE) {
             Fail(insert, db);
+        }
         sqlite3_reset(statement);
     }
     sqlite3_finalize(statement);
@@ -61,8 +64,9 @@ void BindText(sqlite3_stmt* statement, int index, const QByteArray& text) {
 // names are spread so that the listings really sort.
 void FillLibrary(const QString& path) {
     sqlite3* db = nullptr;
-    if (sqlite3_open(QFile::encodeName(path).constData(), &db) != SQLITE_OK)
+    if (sqlite3_open(QFile::encodeName(path).constData(), &db) != SQLITE_OK) {
         Fail("open", db);
+    }
     Exec(db, "BEGIN");
     const int firstGenre = kArtists + 1;
     const int firstAlbum = firstGenre + kGenres;
@@ -152,8 +156,9 @@ bool CountsMatch(LibraryDb& db, const BrowserTable& albums) {
             db.QueryRow(QStringLiteral("SELECT count(*) FROM songinfo WHERE FK_Album_ID = ?"), {id})
                 .value()
                 .toString();
-        if (albums.RowAt(row).cells.last().text != expected)
+        if (albums.RowAt(row).cells.last().text != expected) {
             return false;
+        }
     }
     return albums.RowCount() == kAlbums + 1;
 }
@@ -161,11 +166,13 @@ bool CountsMatch(LibraryDb& db, const BrowserTable& albums) {
 // Peak and current resident memory in KiB, from /proc/self/status.
 qint64 StatusKiB(const char* field) {
     QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
+    if (!status.open(QIODevice::ReadOnly)) {
         return -1;
+    }
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
+        if (line.startsWith(field)) {
             return line.mid(qstrlen(field)).trimmed().split(' ')[0].toLongLong();
+        }
     }
     return -1;
 }
@@ -173,8 +180,9 @@ qint64 StatusKiB(const char* field) {
 // Lets the peak resident memory start again from the current one.
 void ResetPeakMemory() {
     QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    if (clearRefs.open(QIODevice::WriteOnly))
+    if (clearRefs.open(QIODevice::WriteOnly)) {
         clearRefs.write("5");
+    }
 }
 
 }  // namespace
@@ -183,12 +191,12 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 10;
     FixtureCard card;
-    FillLibrary(card.libraryPath());
+    FillLibrary(card.LibraryPath());
 
     LibraryDb db;
-    db.OpenFile(card.libraryPath(), LibraryDb::Access::ReadOnly);
+    db.OpenFile(card.LibraryPath(), LibraryDb::Access::ReadOnly);
     sqlite3* raw = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(card.libraryPath()).constData(), &raw,
+    if (sqlite3_open_v2(QFile::encodeName(card.LibraryPath()).constData(), &raw,
                         SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         Fail("open", raw);
     }
@@ -212,9 +220,11 @@ int main(int argc, char* argv[]) {
     BrowserTable songTable;
     BrowserTable albumTable;
     for (int round = 0; round < rounds; ++round) {
-        sqliteSongs = std::min(sqliteSongs, SqliteMs(raw, ListingStatement(allSongs), checksum));
+        sqliteSongs =
+            std::min(sqliteSongs, SqliteMs(raw, ListingStatement(allSongs).sql, checksum));
         levelSongs = std::min(levelSongs, LevelMs(db, allSongs, songTable));
-        sqliteAlbums = std::min(sqliteAlbums, SqliteMs(raw, ListingStatement(albums), checksum));
+        sqliteAlbums =
+            std::min(sqliteAlbums, SqliteMs(raw, ListingStatement(albums).sql, checksum));
         sqliteAlbumCounts =
             std::min(sqliteAlbumCounts, SqliteMs(raw, GroupedCountStatement(albums), checksum));
         levelAlbums = std::min(levelAlbums, LevelMs(db, albums, albumTable));

@@ -11,7 +11,6 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "samples.h"
 #include "fake_prompt.h"
 #include "fixed_volumes.h"
 #include "fixture_card.h"
@@ -23,6 +22,7 @@
 #include "platform/file_system.h"
 #include "platform/host.h"
 #include "platform/random_source.h"
+#include "samples.h"
 #include "settings/default_names.h"
 
 using namespace orvane;
@@ -93,16 +93,16 @@ Phases Import(const QStringList& sources, int librarySongs) {
     QTemporaryDir home;
     FixtureCard card;
     if (librarySongs > 0) {
-        Prefill(card.libraryPath(), librarySongs);
+        Prefill(card.LibraryPath(), librarySongs);
     }
     TimingHost host;
     FixedVolumes volumes;
     SystemClock clock;
     ClockSeededRandom random;
     FakePrompt prompt;
-    LibrarySession session(LibrarySession::Services{LocalFileSystem(), volumes, host, clock,
-                                                    AppPaths::InFolder(home.path())});
-    session.ConnectDatabase(card.cardFolder());
+    LibrarySession session(
+        SessionServices{LocalFileSystem(), volumes, host, clock, AppPaths::InFolder(home.path())});
+    session.ConnectDatabase(card.CardFolder());
     const ImportList list = ImportListFromDrop(LocalFileSystem(), sources);
     host.timer.start();
     const ImportReport report = Form_DropFiles(session, prompt, list, DefaultNames{}, random);

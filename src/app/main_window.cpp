@@ -12,27 +12,27 @@
 #include <QScreen>
 #include <QStatusBar>
 
-#include "shell/about_text.h"
 #include "app/app_icon.h"
 #include "app/browser_view.h"
-#include "shell/card_usage.h"
-#include "shell/window_caption.h"
 #include "app/details_panel.h"
 #include "app/field_edit_box.h"
 #include "app/window_dialogs.h"
-#include "commands/item_commands.h"
-#include "commands/import_commands.h"
-#include "library/card_detection.h"
-#include "library/card_layout.h"
-#include "library/card_monitor.h"
 #include "commands/clear_command.h"
 #include "commands/connection_commands.h"
 #include "commands/eject_command.h"
+#include "commands/import_commands.h"
+#include "commands/item_commands.h"
+#include "library/card_detection.h"
+#include "library/card_layout.h"
+#include "library/card_monitor.h"
 #include "library/engine_check.h"
 #include "platform/app_texts.h"
 #include "platform/prompt.h"
 #include "platform/random_source.h"
 #include "settings/settings.h"
+#include "shell/about_text.h"
+#include "shell/card_usage.h"
+#include "shell/window_caption.h"
 
 namespace orvane {
 
@@ -61,7 +61,7 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     list_ = new BrowserView(listFrame_);
     browser_ = std::make_unique<LibraryBrowser>(*list_);
     details_ = new DetailsPanel(browser_->Details(), central);
-    session_ = std::make_unique<LibrarySession>(LibrarySession::Services{
+    session_ = std::make_unique<LibrarySession>(SessionServices{
         services_.fileSystem, services_.volumes, *this, services_.clock, services_.paths});
 
     cardMonitor_ = std::make_unique<CardMonitor>(*session_, services_.prompt);
@@ -114,8 +114,9 @@ void MainWindow::Start() {
     }
     cardMonitor_->SetKnownCard(found);
     const IoStatus saved = services_.settings.SaveStore();
-    if (!saved.ok())
+    if (!saved.ok()) {
         services_.prompt.Warn(kTitleOrvane, saved.message());
+    }
 }
 
 void MainWindow::BuildMenus() {
@@ -197,30 +198,35 @@ void MainWindow::BuildContextMenus() {
 
 void MainWindow::ListClicked() {
     const int row = list_->SelectedRow();
-    if (row == 0 || !session_->IsConnected())
+    if (row == 0 || !session_->IsConnected()) {
         return;
+    }
     try {
-        if (browser_->LoadSelectedDetails(session_->Db()))
+        if (browser_->LoadSelectedDetails(session_->Db())) {
             details_->update();
+        }
     } catch (const DbError& error) {
         services_.prompt.Warn(
             kTitleOrvane,
             QStringLiteral("The song's details could not be read.\r\n") + error.message());
         return;
     }
-    if (browser_->LastMouseButton() != 2)
+    if (browser_->LastMouseButton() != 2) {
         return;
+    }
     const auto choice = ChooseContextMenu(browser_->CurrentPath(), list_->RowKey(row));
-    if (!choice)
+    if (!choice) {
         return;
+    }
     const int command = services_.dialogs.PopupMenu(*contextMenus_[choice->menu], QCursor::pos());
     ItemCommandContext context{*session_, services_.prompt, *list_, *editBox_};
     RunItemCommand(context, *choice, command);
 }
 
 void MainWindow::ListDoubleClicked() {
-    if (!session_->IsConnected())
+    if (!session_->IsConnected()) {
         return;
+    }
     DoubleClickAction action;
     RunListing([&] { action = browser_->DoubleClick(session_->Db()); });
     if (action.kind == DoubleClickAction::Kind::EditField) {
@@ -258,19 +264,21 @@ void MainWindow::LayOut() {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    if (!isMinimized())
+    if (!isMinimized()) {
         LayOut();
+    }
 }
 
 void MainWindow::SaveSettings() {
     const IoStatus saved =
         SaveWindowSettings(services_.settings, {folderSyncHelp_, QRect(pos(), size()), defaults_});
-    if (!saved.ok())
+    if (!saved.ok()) {
         services_.prompt.Warn(kTitleOrvane, saved.message());
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (session_->HoldOff()) {
+    if (session_->Gate().HoldOff()) {
         event->ignore();
         return;
     }
@@ -331,16 +339,19 @@ void MainWindow::UpdateCardPanel() {
 }
 
 void MainWindow::ConnectAuto() {
-    if (RunConnectCommand(*session_, services_.prompt))
+    if (RunConnectCommand(*session_, services_.prompt)) {
         ShowConnected();
+    }
 }
 
 void MainWindow::ConnectManual() {
-    if (session_->HoldOff())
+    if (session_->Gate().HoldOff()) {
         return;
+    }
     const QString chosen = services_.dialogs.ChooseLibraryFile(this);
-    if (RunManualConnectCommand(*session_, services_.prompt, chosen))
+    if (RunManualConnectCommand(*session_, services_.prompt, chosen)) {
         ShowConnected();
+    }
 }
 
 void MainWindow::Exit() {
@@ -348,25 +359,29 @@ void MainWindow::Exit() {
 }
 
 void MainWindow::Disconnect() {
-    if (RunDisconnectCommand(*session_, services_.prompt))
+    if (RunDisconnectCommand(*session_, services_.prompt)) {
         ShowDisconnected();
+    }
 }
 
 void MainWindow::DisconnectAndEject() {
     // Disconnected first, so that the window says so while the system is asked.
     if (session_->IsConnected()) {
         Disconnect();
-        if (session_->IsConnected())
+        if (session_->IsConnected()) {
             return;
+        }
     }
     EjectCard(*session_, services_.prompt, services_.ejector);
 }
 
 void MainWindow::OpenNames(const QStringList& names) {
-    if (!session_->IsConnected())
+    if (!session_->IsConnected()) {
         ConnectAuto();
-    if (session_->IsConnected())
+    }
+    if (session_->IsConnected()) {
         ImportDropped(names);
+    }
 }
 
 void MainWindow::MountsChanged() {
@@ -376,15 +391,18 @@ void MainWindow::MountsChanged() {
 }
 
 void MainWindow::ClearLibrary() {
-    if (RunClearCommand(*session_, services_.prompt))
+    if (RunClearCommand(*session_, services_.prompt)) {
         ShowRoot();
+    }
 }
 
 void MainWindow::ImportFiles() {
-    if (session_->HoldOff())
+    if (session_->Gate().HoldOff()) {
         return;
-    if (!services_.developmentRun && !MayChooseFilesToImport(*session_, services_.prompt))
+    }
+    if (!services_.developmentRun && !MayChooseFilesToImport(*session_, services_.prompt)) {
         return;
+    }
     const QStringList files = services_.dialogs.ChooseImportFiles(this);
     ImportChosenFiles(*session_, services_.prompt, files, defaults_, services_.random);
 }
@@ -411,27 +429,32 @@ void MainWindow::ShowAbout() {
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (event->mimeData()->hasUrls())
+    if (event->mimeData()->hasUrls()) {
         event->acceptProposedAction();
+    }
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {
     // A development run takes its first drop only.
-    if (services_.developmentRun)
+    if (services_.developmentRun) {
         setAcceptDrops(false);
+    }
     QStringList names;
     for (const QUrl& url : event->mimeData()->urls()) {
-        if (url.isLocalFile())
+        if (url.isLocalFile()) {
             names.append(url.toLocalFile());
+        }
     }
     event->acceptProposedAction();
-    if (!names.isEmpty())
+    if (!names.isEmpty()) {
         Guarded([&] { ImportDropped(names); });
+    }
 }
 
 void MainWindow::NotifyTick() {
-    if (const auto text = notifications_.Tick(panels_[2]->text()))
+    if (const auto text = notifications_.Tick(panels_[2]->text())) {
         panels_[2]->setText(*text);
+    }
 }
 
 QString MainWindow::PanelText(int panel) const {
@@ -460,8 +483,9 @@ void MainWindow::SetBrowserEnabled(bool enabled) {
 }
 
 void MainWindow::RefreshBrowser() {
-    if (!session_->IsConnected())
+    if (!session_->IsConnected()) {
         return;
+    }
     RunListing([&] { browser_->Refresh(session_->Db()); });
     UpdateCardPanel();
 }
@@ -478,7 +502,7 @@ bool MainWindow::Guarded(const std::function<void()>& command) {
 
 void MainWindow::RunListing(const std::function<void()>& work) {
     // Commands that change the library wait while the listing lets events run.
-    LibrarySession::BusyScope busy(*session_);
+    OperationGate::BusyScope busy(session_->Gate());
     // The rows added so far are shown, whatever stops the work.
     const auto flush = qScopeGuard([this] { list_->Flush(); });
     try {

@@ -104,7 +104,7 @@ void ASFMeta::ASF(const QString& path) {
     properties_.clear();
     fstate = 0;
     AsfFileSource file(path);
-    if (file.isOpen()) {
+    if (file.IsOpen()) {
         Read(file);
     }
 }

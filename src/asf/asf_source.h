@@ -26,7 +26,7 @@ public:
     AsfFileSource(const AsfFileSource&) = delete;
     AsfFileSource& operator=(const AsfFileSource&) = delete;
 
-    bool isOpen() const { return fd_ >= 0; }
+    bool IsOpen() const { return fd_ >= 0; }
     qint64 Length() const override { return length_; }
     qint64 ReadAt(qint64 offset, char* into, qint64 size) override;
 

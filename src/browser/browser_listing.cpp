@@ -7,8 +7,10 @@
 #include "browser/browser_list.h"
 #include "browser/column_sets.h"
 #include "browser/library_counts.h"
+#include "browser/row_keys.h"
 #include "browser/virtual_path.h"
 #include "library/library_db.h"
+#include "platform/text.h"
 
 namespace orvane {
 
@@ -33,33 +35,8 @@ QString ArtistPath(qint64 artist) {
     return QStringLiteral("/Artist/") + QString::number(artist);
 }
 
-// `prefix`, the number in decimal and `suffix`, made with one allocation: lists of tens of
-// thousands of rows build two of these per row.
-QString WithNumber(QStringView prefix, qint64 number, QStringView suffix = {}) {
-    char16_t digits[20];
-    char16_t* start = std::end(digits);
-    quint64 magnitude = number < 0 ? 0 - static_cast<quint64>(number) : number;
-    do {
-        *--start = static_cast<char16_t>(u'0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    const QStringView sign = number < 0 ? u"-" : u"";
-    QString text(prefix.size() + sign.size() + (std::end(digits) - start) + suffix.size(),
-                 Qt::Uninitialized);
-    QChar* out = text.data();
-    for (const QStringView part : {prefix, sign, QStringView(start, std::end(digits)), suffix}) {
-        out = std::copy(part.begin(), part.end(), out);
-    }
-    return text;
-}
-
 QString EntryNumber(qint32 number) {
     return WithNumber({}, number, u".");
-}
-
-// A key made of `prefix` and an id as the engine returned it.
-QString KeyWithId(QStringView prefix, const DbValue& id) {
-    return id.isInteger() ? WithNumber(prefix, id.toInt64()) : prefix.toString() + id.toString();
 }
 
 ColumnSet ColumnsOf(BrowserLevel level) {
@@ -122,8 +99,9 @@ QString FolderPrefix(const VirtualPath& path) {
 Counts GroupedCounts(LibraryDb& db, const QString& sql) {
     Counts counts;
     for (const DbRow& row : db.QueryRows(sql)) {
-        if (row[0].isInteger())
+        if (row[0].isInteger()) {
             counts.insert(row[0].toInt64(), row[1].toInt32());
+        }
     }
     return counts;
 }
@@ -138,16 +116,16 @@ void CountingPass(BrowserList& list, int first, const Counts& counts) {
 }
 
 // Song rows; the genre and playlist levels leave the Genre column empty.
-void AddSongRows(BrowserList& list, LibraryDb& db, const QString& sql, bool withGenre) {
+void AddSongRows(BrowserList& list, LibraryDb& db, const BoundStatement& listing, bool withGenre) {
     qint32 number = 0;
     // Artist, album and genre names repeat from song to song: rows share one copy of each,
     // which keeps a long listing's memory (and the time to fill it) down.
     const QList<int> names = {2, 3, 4};
     db.ForEachRow(
-        sql,
+        listing.sql, listing.params,
         [&](const DbRow& row) {
             ++number;
-            QString key = KeyWithId(u"SID_", row[0]);
+            QString key = MakeSongRowKey(row[0]);
             if (withGenre) {
                 AddBrowserRow(list, std::move(key), number, EntryNumber(number), row[1].toString(),
                               row[2].toString(), row[3].toString(), row[4].toString());
@@ -160,12 +138,12 @@ void AddSongRows(BrowserList& list, LibraryDb& db, const QString& sql, bool with
 }
 
 // Rows of (id, name[, genre]) keyed `prefix` + id and numbered from `first`.
-void AddFolderRows(BrowserList& list, LibraryDb& db, const QString& sql, const QString& prefix,
-                   qint32 first) {
+void AddFolderRows(BrowserList& list, LibraryDb& db, const BoundStatement& listing,
+                   const QString& prefix, qint32 first) {
     qint32 number = first - 1;
-    db.ForEachRow(sql, [&](const DbRow& row) {
+    db.ForEachRow(listing.sql, listing.params, [&](const DbRow& row) {
         ++number;
-        QString key = KeyWithId(prefix, row[0]);
+        QString key = FolderRowKey(prefix, row[0]);
         if (row.size() > 2) {
             AddBrowserRow(list, std::move(key), number, EntryNumber(number), row[1].toString(),
                           row[2].toString());
@@ -176,11 +154,12 @@ void AddFolderRows(BrowserList& list, LibraryDb& db, const QString& sql, const Q
 }
 
 // Artists carry their album count in the row itself.
-void AddArtistRows(BrowserList& list, LibraryDb& db, const QString& sql, const Counts& albums) {
+void AddArtistRows(BrowserList& list, LibraryDb& db, const BoundStatement& listing,
+                   const Counts& albums) {
     qint32 number = 0;
-    db.ForEachRow(sql, [&](const DbRow& row) {
+    db.ForEachRow(listing.sql, listing.params, [&](const DbRow& row) {
         ++number;
-        AddBrowserRow(list, KeyWithId(u"/Artist/", row[0]), number, EntryNumber(number),
+        AddBrowserRow(list, FolderRowKey(u"/Artist/", row[0]), number, EntryNumber(number),
                       row[1].toString(), QString::number(albums.value(row[0].toInt64())));
     });
 }
@@ -217,13 +196,13 @@ void BuildEntries(BrowserList& list, LibraryDb& db, const VirtualPath& path) {
     }
     const QString countSql = GroupedCountStatement(path);
     const Counts counts = countSql.isEmpty() ? Counts() : GroupedCounts(db, countSql);
-    const QString sql = ListingStatement(path);
+    const BoundStatement listing = ListingStatement(path);
     switch (path.level) {
         case L::Artists:
-            AddArtistRows(list, db, sql, counts);
+            AddArtistRows(list, db, listing, counts);
             return;
         case L::ArtistAlbums:
-            AddFolderRows(list, db, sql, prefix, 2);
+            AddFolderRows(list, db, listing, prefix, 2);
             CountingPass(list, 3, counts);
             list.AppendCell(
                 2, CellKey{u'D', 2},
@@ -235,64 +214,65 @@ void BuildEntries(BrowserList& list, LibraryDb& db, const VirtualPath& path) {
         case L::Albums:
         case L::Genres:
         case L::Playlists:
-            AddFolderRows(list, db, sql, prefix, 1);
+            AddFolderRows(list, db, listing, prefix, 1);
             CountingPass(list, 2, counts);
             return;
         case L::GenreSongs:
         case L::PlaylistSongs:
-            AddSongRows(list, db, sql, false);
+            AddSongRows(list, db, listing, false);
             return;
         default:
-            AddSongRows(list, db, sql, true);
+            AddSongRows(list, db, listing, true);
             return;
     }
 }
 
 }  // namespace
 
-QString ListingStatement(const VirtualPath& path) {
-    const QString first = QString::number(path.firstId);
+BoundStatement ListingStatement(const VirtualPath& path) {
+    const DbRow first{path.firstId};
     switch (path.level) {
         case L::Root:
-            return QString();
+            return {};
         case L::AllSongs:
-            return kSongSelection + kByTitle;
+            return {kSongSelection + kByTitle, {}};
         case L::Artists:
-            return QStringLiteral(
-                "SELECT artist.FK_Artist_ID, artist.Artist_Name FROM artist "
-                "ORDER BY artist.Artist_Name ASC");
+            return {QStringLiteral("SELECT artist.FK_Artist_ID, artist.Artist_Name FROM artist "
+                                   "ORDER BY artist.Artist_Name ASC"),
+                    {}};
         case L::ArtistAlbums:
-            return kAlbumSelection + QStringLiteral("WHERE album.FK_Artist_ID = ") + first + u' ' +
-                   kByAlbumName;
+            return {
+                kAlbumSelection + QStringLiteral("WHERE album.FK_Artist_ID = ? ") + kByAlbumName,
+                first};
         case L::ArtistAlbumSongs:
-            return kSongSelection + QStringLiteral("WHERE songinfo.FK_Album_ID = ") +
-                   QString::number(path.secondId) + u' ' + kByTitle;
+            return {kSongSelection + QStringLiteral("WHERE songinfo.FK_Album_ID = ? ") + kByTitle,
+                    {path.secondId}};
         case L::ArtistSongs:
-            return kSongSelection + QStringLiteral("WHERE songinfo.FK_Artist_ID = ") + first +
-                   u' ' + kByTitle;
+            return {kSongSelection + QStringLiteral("WHERE songinfo.FK_Artist_ID = ? ") + kByTitle,
+                    first};
         case L::Albums:
-            return kAlbumSelection + kByAlbumName;
+            return {kAlbumSelection + kByAlbumName, {}};
         case L::AlbumSongs:
-            return kSongSelection + QStringLiteral("WHERE songinfo.FK_Album_ID = ") + first + u' ' +
-                   kByTitle;
+            return {kSongSelection + QStringLiteral("WHERE songinfo.FK_Album_ID = ? ") + kByTitle,
+                    first};
         case L::Genres:
-            return QStringLiteral(
-                "SELECT genre.FK_Genre_ID, genre.Genre_Name FROM genre ORDER BY genre.Genre_Name "
-                "ASC");
+            return {QStringLiteral("SELECT genre.FK_Genre_ID, genre.Genre_Name FROM genre ORDER BY "
+                                   "genre.Genre_Name ASC"),
+                    {}};
         case L::GenreSongs:
-            return kSongSelection + QStringLiteral("WHERE songinfo.FK_Genre_ID = ") + first;
+            return {kSongSelection + QStringLiteral("WHERE songinfo.FK_Genre_ID = ?"), first};
         case L::Playlists:
-            return QStringLiteral(
-                "SELECT playlist.Playlist_ID, playlist.Playlist_Name FROM playlist "
-                "ORDER BY playlist.Playlist_Name ASC");
+            return {QStringLiteral("SELECT playlist.Playlist_ID, playlist.Playlist_Name FROM "
+                                   "playlist ORDER BY playlist.Playlist_Name ASC"),
+                    {}};
         case L::PlaylistSongs:
-            return kSongSelection +
-                   QStringLiteral(
-                       "INNER JOIN playlist_item ON songinfo.DB_Song_ID = "
-                       "playlist_item.DB_Song_ID WHERE playlist_item.Playlist_ID = ") +
-                   first;
+            return {kSongSelection +
+                        QStringLiteral("INNER JOIN playlist_item ON songinfo.DB_Song_ID = "
+                                       "playlist_item.DB_Song_ID WHERE playlist_item.Playlist_ID = "
+                                       "?"),
+                    first};
     }
-    return QString();
+    return {};
 }
 
 QString GroupedCountStatement(const VirtualPath& path) {
@@ -324,8 +304,9 @@ void BuildLevel(BrowserList& list, LibraryDb& db, const VirtualPath& path) {
     AddColumnSet(list, ColumnsOf(path.level));
     list.ProcessEvents();
     // A command run from that pass may have closed the library; it emptied the list then.
-    if (!db.isOpen())
+    if (!db.IsOpen()) {
         return;
+    }
     BuildEntries(list, db, path);
 }
 

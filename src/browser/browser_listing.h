@@ -4,10 +4,10 @@
 #include <QtGlobal>
 
 #include "browser/browser_list.h"
+#include "library/library_db.h"
 
 namespace orvane {
 
-class LibraryDb;
 struct VirtualPath;
 
 // Appends a row keyed `key`: `first` is column 1's text, value i of `cells` (from 1) the cell
@@ -21,8 +21,9 @@ void AddBrowserRow(BrowserList& list, QString key, qint32 rowNumber, QString fir
     (list.AppendCell(row, CellKey{letter++, rowNumber}, QString(std::move(cells))), ...);
 }
 
-// The statement that lists the entries of a level below the root, ids written as integers.
-QString ListingStatement(const VirtualPath& path);
+// The statement that lists the entries of a level below the root, with the level's ids bound
+// to its placeholders.
+BoundStatement ListingStatement(const VirtualPath& path);
 
 // The statement giving (id, count) for the count column of a level, or "" when it has none.
 // One grouped pass stands in for one count per row.

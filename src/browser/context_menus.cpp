@@ -1,5 +1,6 @@
 #include "browser/context_menus.h"
 
+#include "browser/row_keys.h"
 #include "platform/error.h"
 #include "platform/leading_number.h"
 #include "platform/numbers.h"
@@ -16,11 +17,11 @@ ContextMenuItem Separator(ItemCommand id) {
     return {id, QString(), true};
 }
 
-// Where a list's row key holds the item id: part `part` of the key split at "/", or the key
-// after its "SID_" prefix.
+// Where a list's row key holds the item id: part `part` of the key split at "/", or the song
+// key of a song row.
 struct IdSource {
     ContextMenuKind menu;
-    int part;  // 0: the key from its fifth character on
+    int part;  // 0: a song row's key
 };
 
 // The levels that list folders of one kind, each with song lists below it.
@@ -110,19 +111,17 @@ std::optional<ContextMenuChoice> ChooseContextMenu(const QString& currentPath,
     if (!source) {
         return std::nullopt;
     }
-    QString idText;
-    if (source->part == 0) {
-        idText = rowKey.mid(4);
-    } else {
-        const QStringList keyParts = rowKey.split(u'/');
-        if (source->part >= keyParts.size()) {
-            return std::nullopt;
-        }
-        idText = keyParts[source->part];
-    }
     qint32 id = 0;
     try {
-        id = RoundToInt32(LeadingNumber(idText));
+        if (source->part == 0) {
+            id = SongIdOfRowKey(rowKey);
+        } else {
+            const QStringList keyParts = rowKey.split(u'/');
+            if (source->part >= keyParts.size()) {
+                return std::nullopt;
+            }
+            id = RoundToInt32(LeadingNumber(keyParts[source->part]));
+        }
     } catch (const RangeError&) {
         return std::nullopt;
     }

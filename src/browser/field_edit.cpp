@@ -1,8 +1,8 @@
 #include "browser/field_edit.h"
 
 #include "browser/browser_list.h"
+#include "browser/row_keys.h"
 #include "browser/song_details.h"
-#include "browser/virtual_path.h"
 #include "library/entities.h"
 #include "library/library_db.h"
 #include "library/library_session.h"
@@ -145,24 +145,24 @@ EditKind RunEdit(LibraryDb& db, EditKind kind, qint32 itemId, qint32 songId, con
 }  // namespace
 
 QString SeedEditText(const SongDetails& details, int column, const QString& currentText) {
-    int index = -1;
+    DbValue (SongDetails::*value)() const = nullptr;
     switch (column) {
         case 2:
-            index = 0;
+            value = &SongDetails::Title;
             break;
         case 3:
-            index = 6;
+            value = &SongDetails::Artist;
             break;
         case 4:
-            index = 7;
+            value = &SongDetails::Album;
             break;
         case 5:
-            index = 8;
+            value = &SongDetails::Genre;
             break;
         default:
             return currentText;
     }
-    return details.HasRow() ? details.At(index).toString() : QString();
+    return details.HasRow() ? (details.*value)().toString() : QString();
 }
 
 EditKind CommitFieldEdit(LibraryDb& db, EditKind kind, qint32 itemId, qint32 songId,
@@ -191,7 +191,7 @@ FieldEditSession::Outcome FieldEditSession::Finish(LibrarySession& session, Prom
         return Outcome::Declined;
     }
     accepted_ = false;
-    if (session.HoldOffEdit()) {
+    if (session.Gate().HoldOffEdit()) {
         return Outcome::HeldOff;
     }
     if (!session.IsConnected()) {

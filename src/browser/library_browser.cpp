@@ -2,6 +2,7 @@
 
 #include "browser/browser_list.h"
 #include "browser/browser_listing.h"
+#include "browser/row_keys.h"
 #include "browser/virtual_path.h"
 
 namespace orvane {
@@ -11,8 +12,9 @@ int ColumnUnderPointer(const BrowserList& list, double x) {
     int column = 1;
     for (; column <= count; ++column) {
         x -= list.ColumnWidth(column);
-        if (x < 0)
+        if (x < 0) {
             break;
+        }
     }
     return column;
 }
@@ -32,19 +34,22 @@ void LibraryBrowser::RecordRelease(double pointerX, int button) {
 
 bool LibraryBrowser::LoadSelectedDetails(LibraryDb& db) {
     const int row = list_.SelectedRow();
-    if (row == 0)
+    if (row == 0) {
         return false;
+    }
     const QString key = list_.RowKey(row);
-    if (!key.startsWith(u"SID"))
+    if (!IsSongRowKey(key)) {
         return false;
-    details_ = LoadSongDetails(db, key.mid(4));
+    }
+    details_ = LoadSongDetails(db, SongKeyText(key).toString());
     return true;
 }
 
 DoubleClickAction LibraryBrowser::DoubleClick(LibraryDb& db) {
     const int row = list_.SelectedRow();
-    if (row == 0)
+    if (row == 0) {
         return {};
+    }
     const QString key = list_.RowKey(row);
     if (key.startsWith(u'/')) {
         currentPath_ = key;
@@ -52,8 +57,9 @@ DoubleClickAction LibraryBrowser::DoubleClick(LibraryDb& db) {
         return {DoubleClickAction::Kind::Moved};
     }
     const int column = ColumnUnderPointer(list_, lastPointerX_);
-    if (column < 2 || column > list_.ColumnCount())
+    if (column < 2 || column > list_.ColumnCount()) {
         return {};
+    }
     return {DoubleClickAction::Kind::EditField, SongIdOfRowKey(key), column};
 }
 

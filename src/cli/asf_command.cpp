@@ -28,7 +28,7 @@ FileReading ReadFile(ASFMeta& meta, const QString& path) {
         reading.error = error.message();
     }
     reading.fstate = meta.fstate;
-    reading.properties = meta.properties();
+    reading.properties = meta.Properties();
     return reading;
 }
 

@@ -16,8 +16,8 @@ int WithConnectedLibrary(CliContext& context, const std::function<int(LibrarySes
         return kExitFailed;
     }
     CliHost host(context.err, context.errIsTerminal);
-    LibrarySession session(LibrarySession::Services{context.fileSystem, context.volumes, host,
-                                                    context.clock, context.paths});
+    LibrarySession session(
+        SessionServices{context.fileSystem, context.volumes, host, context.clock, context.paths});
     session.SetCardFolder(*cardFolder);
     try {
         session.ConnectDatabase(*cardFolder);

@@ -19,7 +19,7 @@ int RunEjectCliCommand(CliContext& context, const QStringList& args) {
         return kExitFailed;
     }
     CliHost host(context.err, context.errIsTerminal);
-    LibrarySession session(LibrarySession::Services{context.fileSystem, context.volumes, host,
+    LibrarySession session(SessionServices{context.fileSystem, context.volumes, host,
                                                     context.clock, context.paths});
     session.SetCardFolder(*cardFolder);
     CliPrompt prompt(context.err, false);

@@ -63,7 +63,7 @@ int RunClearCliCommand(CliContext& context, const QStringList& args) {
     return WithConnectedLibrary(context, [&](LibrarySession& session) {
         CliPrompt prompt(context.err, true);
         const bool cleared = RunClearCommand(session, prompt);
-        return static_cast<int>(cleared && prompt.problems() == 0 ? kExitOk : kExitFailed);
+        return static_cast<int>(cleared && prompt.Problems() == 0 ? kExitOk : kExitFailed);
     });
 }
 

@@ -14,7 +14,7 @@ bool RunClearCommand(LibrarySession& session, Prompt& prompt) {
         prompt.Warn(kTitleOrvane, QStringLiteral("You must connect to database first."));
         return false;
     }
-    if (session.HoldOff()) {
+    if (session.Gate().HoldOff()) {
         return false;
     }
     if (!prompt.Ask(kTitleOrvane,
@@ -22,11 +22,11 @@ bool RunClearCommand(LibrarySession& session, Prompt& prompt) {
                                    "will erase all records, and delete all associated files)"))) {
         return false;
     }
-    Host& host = session.services().host;
+    Host& host = session.Services().host;
     CardTransaction& card = session.Card();
     IoStatus songFolder;
     {
-        LibrarySession::BusyScope busy(session);
+        OperationGate::BusyScope busy(session.Gate());
         BrowserDisabledScope disabled(host);
         host.AddNotifyMessage(QStringLiteral("Clearing database..."), 30);
         try {

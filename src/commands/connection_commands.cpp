@@ -81,11 +81,11 @@ bool Connect(LibrarySession& session, Prompt& prompt, const QString& cardFolder)
 }  // namespace
 
 bool RunConnectCommand(LibrarySession& session, Prompt& prompt) {
-    if (session.HoldOff()) {
+    if (session.Gate().HoldOff()) {
         return false;
     }
     if (session.CardFolder().isEmpty()) {
-        auto& services = session.services();
+        auto& services = session.Services();
         services.host.AddNotifyMessage(
             QStringLiteral("Removable media rescanned for phone sd card"), 20);
         QString found;
@@ -103,7 +103,7 @@ bool RunConnectCommand(LibrarySession& session, Prompt& prompt) {
 }
 
 bool RunManualConnectCommand(LibrarySession& session, Prompt& prompt, const QString& chosenFile) {
-    if (chosenFile.isEmpty() || session.HoldOff()) {
+    if (chosenFile.isEmpty() || session.Gate().HoldOff()) {
         return false;
     }
     const std::optional<QString> cardFolder = CardFolderOfLibrary(chosenFile);
@@ -118,7 +118,7 @@ bool RunManualConnectCommand(LibrarySession& session, Prompt& prompt, const QStr
 }
 
 bool RunDisconnectCommand(LibrarySession& session, Prompt& prompt) {
-    if (!session.IsConnected() || session.HoldOff()) {
+    if (!session.IsConnected() || session.Gate().HoldOff()) {
         return false;
     }
     try {

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <algorithm>
 
-#include "library/card_layout.h"
 #include "commands/connection_commands.h"
+#include "library/card_layout.h"
 #include "library/library_session.h"
 #include "platform/app_texts.h"
 #include "platform/host.h"
@@ -28,7 +28,7 @@ bool IsRemovableVolume(VolumeSource& volumes, const QString& root) {
 }  // namespace
 
 bool RunEjectCommand(LibrarySession& session, Prompt& prompt, VolumeEjector& ejector) {
-    if (session.HoldOff()) {
+    if (session.Gate().HoldOff()) {
         return false;
     }
     if (session.IsConnected()) {
@@ -41,7 +41,7 @@ bool RunEjectCommand(LibrarySession& session, Prompt& prompt, VolumeEjector& eje
 }
 
 bool EjectCard(LibrarySession& session, Prompt& prompt, VolumeEjector& ejector) {
-    if (session.HoldOff()) {
+    if (session.Gate().HoldOff()) {
         return false;
     }
     const QString cardFolder = session.CardFolder();
@@ -50,7 +50,7 @@ bool EjectCard(LibrarySession& session, Prompt& prompt, VolumeEjector& ejector) 
                     QStringLiteral("No phone card is known, so there is nothing to eject."));
         return false;
     }
-    auto& services = session.services();
+    auto& services = session.Services();
     const QString root = VolumeRootOf(cardFolder);
     if (!IsRemovableVolume(services.volumes, root)) {
         prompt.Warn(

@@ -9,7 +9,7 @@ namespace orvane {
 
 ImportReport ImportDroppedNames(LibrarySession& session, Prompt& prompt, const QStringList& names,
                                 const DefaultNames& defaults, RandomSource& random) {
-    const ImportList list = ImportListFromDrop(session.services().fileSystem, names);
+    const ImportList list = ImportListFromDrop(session.Services().fileSystem, names);
     if (list.isEmpty()) {
         return {};
     }
@@ -29,7 +29,7 @@ ImportReport ImportChosenFiles(LibrarySession& session, Prompt& prompt, const QS
     if (files.isEmpty()) {
         return {};
     }
-    const ImportList list = ImportListFromChosenFiles(session.services().fileSystem, files);
+    const ImportList list = ImportListFromChosenFiles(session.Services().fileSystem, files);
     if (list.isEmpty()) {
         prompt.Warn(kTitleDocomo, QStringLiteral("No suitable files found."));
         return {};

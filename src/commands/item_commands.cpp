@@ -2,9 +2,9 @@
 
 #include "browser/browser_list.h"
 #include "browser/field_editor.h"
+#include "commands/remove_command.h"
 #include "library/library_db.h"
 #include "library/library_session.h"
-#include "commands/remove_command.h"
 #include "platform/app_texts.h"
 #include "platform/prompt.h"
 
@@ -105,7 +105,7 @@ void RunDelete(ItemCommandContext& context, const DeleteCommand& deletion, qint3
     LibrarySession& session = context.session;
     Prompt& prompt = context.prompt;
     BrowserList& list = context.list;
-    if (session.HoldOff()) {
+    if (session.Gate().HoldOff()) {
         return;
     }
     const QString rowKey = SelectedKey(list);

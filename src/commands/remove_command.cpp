@@ -51,10 +51,10 @@ bool LibraryItemExists(LibrarySession& session, LibraryItemKind kind, qint32 key
 
 std::optional<RemovalReport> RemoveLibraryItem(LibrarySession& session, LibraryItemKind kind,
                                                qint32 key, bool withTracks) {
-    if (session.HoldOff()) {
+    if (session.Gate().HoldOff()) {
         return std::nullopt;
     }
-    LibrarySession::BusyScope busy(session);
+    OperationGate::BusyScope busy(session.Gate());
     RemovalContext context = SessionRemovalContext(session);
     switch (kind) {
         case LibraryItemKind::Song:

@@ -16,7 +16,7 @@ struct AsfHeaderObject {
     QByteArrayView bytes;  // the whole object: GUID, size, body
 
     bool Is(AsfGuidRow row) const { return GuidEquals(AsfGuid(row), bytes.data()); }
-    QByteArrayView body() const { return bytes.sliced(kAsfObjectPreamble); }
+    QByteArrayView Body() const { return bytes.sliced(kAsfObjectPreamble); }
 };
 
 // The size a Header Object at the start of `bytes` declares; nothing when `bytes` does not

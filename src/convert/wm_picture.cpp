@@ -103,7 +103,7 @@ std::optional<CoverPicture> ReadWmPicture(const QString& path) {
     for (const AsfHeaderObject& object : *objects) {
         if (object.Is(AsfGuidRow::ExtendedContentDescriptionObject)) {
             const std::optional<QByteArrayView> value =
-                ByteArrayDescriptor(object.body(), u"WM/Picture");
+                ByteArrayDescriptor(object.Body(), u"WM/Picture");
             if (value) {
                 return DecodeWmPicture(*value);
             }

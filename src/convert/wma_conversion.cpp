@@ -193,7 +193,7 @@ private:
         if (ConvertStatus created = file_.Create(target_); !created.ok()) {
             return created;
         }
-        output->pb = file_.context();
+        output->pb = file_.Context();
         // Keeps the muxer from adding its own name as a tag.
         output->flags |= AVFMT_FLAG_BITEXACT;
         // The file's creation date, which the muxer takes from this tag.

@@ -9,7 +9,6 @@
 #include "asf/asf_parse_error.h"
 #include "import/add_song.h"
 #include "import/card_naming.h"
-#include "platform/copy_progress.h"
 #include "import/song_values.h"
 #include "library/card_detection.h"
 #include "library/card_layout.h"
@@ -17,6 +16,7 @@
 #include "library/removal.h"
 #include "platform/app_texts.h"
 #include "platform/clock.h"
+#include "platform/copy_progress.h"
 #include "platform/host.h"
 #include "platform/prompt.h"
 #include "platform/text.h"
@@ -49,7 +49,7 @@ public:
     ImportRun(LibrarySession& session, Prompt& prompt, const DefaultNames& defaults,
               RandomSource& random)
         : session_(session),
-          services_(session.services()),
+          services_(session.Services()),
           host_(services_.host),
           prompt_(prompt),
           defaults_(defaults),
@@ -105,7 +105,8 @@ private:
             // A skipped entry leaves the caption as it was.
             if (AddEntry(list[i], meta, playlistKey, planned)) {
                 host_.ShowProgress({QStringLiteral("Database updating"),
-                                    static_cast<quint64>(i + 1), static_cast<quint64>(list.size())});
+                                    static_cast<quint64>(i + 1),
+                                    static_cast<quint64>(list.size())});
             }
             host_.ProcessEvents();
         }
@@ -185,7 +186,7 @@ private:
             results = QList<IoStatus>(jobs.size(), planned);
         } else {
             // The records are written: the user may edit them while the files copy.
-            LibrarySession::EditableScope editable(session_);
+            OperationGate::EditableScope editable(session_.Gate());
             const CopyBatchOptions options{
                 session_.WriteBackReserve(),
                 [&card](const QString& folder) { return card.PrepareSongFolder(folder); }};
@@ -250,7 +251,7 @@ private:
     }
 
     LibrarySession& session_;
-    LibrarySession::Services& services_;
+    SessionServices& services_;
     Host& host_;
     Prompt& prompt_;
     const DefaultNames& defaults_;
@@ -263,10 +264,10 @@ private:
 
 ImportReport Form_DropFiles(LibrarySession& session, Prompt& prompt, const ImportList& list,
                             const DefaultNames& defaults, RandomSource& random) {
-    if (session.HoldOff()) {
+    if (session.Gate().HoldOff()) {
         return {};
     }
-    LibrarySession::BusyScope busy(session);
+    OperationGate::BusyScope busy(session.Gate());
     return ImportRun(session, prompt, defaults, random).Run(list);
 }
 

@@ -19,7 +19,7 @@ void CardMonitor::CheckOpenCard() {
         return;
     }
     // A pulled card may leave its empty mount point behind: the library file tells.
-    const bool present = session_.services()
+    const bool present = session_.Services()
                              .fileSystem.Stat(CardLibraryPath(session_.ConnectedCardFolder()))
                              .has_value();
     if (present) {
@@ -37,10 +37,10 @@ void CardMonitor::CheckOpenCard() {
 
 void CardMonitor::LookForNewCard() {
     const bool connected = session_.IsConnected();
-    if (!connected && session_.IsBusy()) {
+    if (!connected && session_.Gate().IsBusy()) {
         return;
     }
-    auto& services = session_.services();
+    auto& services = session_.Services();
     const QString found = FindPhoneCard(services.volumes, services.fileSystem).value_or(QString());
     if (!connected && !found.isEmpty() && found != knownCard_) {
         session_.SetCardFolder(found);

@@ -2,16 +2,16 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <vector>
 
-#include "platform/folder_path.h"
 #include "library/card_layout.h"
 #include "library/delete_tree.h"
 #include "library/library_backups.h"
 #include "library/library_checks.h"
 #include "library/library_files.h"
+#include "library/library_write_back.h"
 #include "library/session_error.h"
+#include "platform/folder_path.h"
 #include "platform/host.h"
 
 namespace orvane {
@@ -41,7 +41,7 @@ QString FailedWriteBack(const QString& reason) {
 
 QSet<QString> NamedSongFiles(LibraryDb& db, const QString& cardFolder) {
     QSet<QString> named;
-    db.ForEachRow(QStringLiteral("SELECT DB_Song_RootPath, DB_Song_FileName FROM songinfo"),
+    db.ForEachRow(QStringLiteral("SELECT DB_Song_RootPath, DB_Song_FileName FROM songinfo"), {},
                   [&](const DbRow& row) {
                       if (const auto path = SongFilePath(cardFolder, row.at(0).toString(),
                                                          row.at(1).toString())) {
@@ -106,15 +106,18 @@ void CardTransaction::Open() {
     }
 
     const QString sessions = services_.paths.SessionsFolder();
-    QDir().mkpath(sessions);
-    QTemporaryDir made(sessions + QStringLiteral("/session-XXXXXX"));
-    made.setAutoRemove(false);
-    if (!made.isValid() || !files.LockFolder(made.path(), folderLock_).ok()) {
+    IoStatus made = CreateFolderPath(files, sessions, QStringLiteral("/"));
+    if (made.ok()) {
+        made = files.MakeUniqueFolder(sessions + QStringLiteral("/session-"), folder_);
+    }
+    if (made.ok()) {
+        made = files.LockFolder(folder_, folderLock_);
+    }
+    if (!made.ok()) {
         Release();
         throw SessionError(QStringLiteral("Could not make a folder for the working copy in %1: %2")
-                               .arg(sessions, made.errorString()));
+                               .arg(sessions, made.message()));
     }
-    folder_ = made.path();
 
     // Sessions whose folder no living program holds were ended by a kill or a crash.
     QStringList leftovers;
@@ -381,27 +384,14 @@ CommitReport CardTransaction::Commit(Overwrite overwrite) {
         FingerprintLibraryFiles(files, library, cardFingerprint_);
     }
 
-    const QString temporary = CardTemporaryLibraryPath(card);
-    IoStatus status = files.RemoveFile(temporary);
-    if (status.code() == IoStatus::Code::NotFound) {
-        status = {};
-    }
-    if (status.ok()) {
-        status =
-            files.CopyFile(WorkingCopy(), temporary, services_.onLibraryChunk, CopyMode::CreateNew);
-    }
-    if (status.ok()) {
-        status = files.Rename(temporary, library);
-        if (!status.ok()) {
-            files.RemoveFile(temporary);
-        }
-    }
-    if (!status.ok()) {
-        fail(WriteBackError(FailedWriteBack(status.message())));
+    if (const IoStatus replaced =
+            ReplaceCardLibrary(files, WorkingCopy(), card, services_.onLibraryChunk);
+        !replaced.ok()) {
+        fail(WriteBackError(FailedWriteBack(replaced.message())));
     }
 
     CommitReport report;
-    if (const IoStatus flushed = files.SyncFolder(CardLibraryFolder(card)); !flushed.ok()) {
+    if (const IoStatus flushed = ConfirmCardLibrary(files, card); !flushed.ok()) {
         // The intent written above lets the next connect judge by what the card really kept.
         report.unconfirmed = flushed.message();
     } else {

@@ -216,22 +216,24 @@ void LibraryDb::Bind(sqlite3_stmt* statement, const DbRow& params, const QString
     }
 }
 
-QList<DbRow> LibraryDb::QueryRows(const QString& sql) {
+QList<DbRow> LibraryDb::QueryRows(const QString& sql, const DbRow& params) {
     QList<DbRow> rows;
-    ForEachRow(sql, [&](const DbRow& row) { rows.append(row); });
+    ForEachRow(sql, params, [&](const DbRow& row) { rows.append(row); });
     return rows;
 }
 
-void LibraryDb::ForEachRow(const QString& sql, const std::function<void(const DbRow&)>& onRow,
+void LibraryDb::ForEachRow(const QString& sql, const DbRow& params,
+                           const std::function<void(const DbRow&)>& onRow,
                            const QList<int>& sharedTextColumns) {
     sqlite3_stmt* statement = Prepare(sql, false);
     FinalizeOnExit finalize(statement);
-    Bind(statement, {}, sql);
+    Bind(statement, params, sql);
     DbRow row(sqlite3_column_count(statement));
     QList<bool> shared(row.size(), false);
     for (const int column : sharedTextColumns) {
-        if (column >= 0 && column < row.size())
+        if (column >= 0 && column < row.size()) {
             shared[column] = true;
+        }
     }
     QHash<QByteArray, QString> known;
     for (;;) {
@@ -281,7 +283,7 @@ Transaction::Transaction(LibraryDb& db) : db_(db) {
 }
 
 Transaction::~Transaction() {
-    if (done_ || !db_.isOpen()) {
+    if (done_ || !db_.IsOpen()) {
         return;
     }
     try {

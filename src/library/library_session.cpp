@@ -28,7 +28,8 @@ private:
 
 }  // namespace
 
-LibrarySession::LibrarySession(Services services) : services_(std::move(services)) {}
+LibrarySession::LibrarySession(SessionServices services)
+    : services_(std::move(services)), gate_(services_.host) {}
 
 LibrarySession::~LibrarySession() = default;
 
@@ -40,26 +41,13 @@ CardTransaction::Services LibrarySession::TransactionServices() {
                                      }};
 }
 
-bool LibrarySession::HoldOffEdit() {
-    return editable_ == 0 && HoldOff();
-}
-
-bool LibrarySession::HoldOff() {
-    if (!IsBusy()) {
-        return false;
-    }
-    services_.host.AddNotifyMessage(
-        QStringLiteral("Please wait until the current operation has finished"), 20);
-    return true;
-}
-
 quint64 LibrarySession::WriteBackReserve() const {
     const auto info = card_ ? services_.fileSystem.Stat(card_->WorkingCopy()) : std::nullopt;
     return (info ? info->size : 0) + kWriteBackMargin;
 }
 
 void LibrarySession::ConnectDatabase(const QString& cardFolder) {
-    BusyScope busy(*this);
+    OperationGate::BusyScope busy(gate_);
     if (IsConnected()) {
         DisconnectDatabase();
     }
@@ -71,7 +59,7 @@ CommitReport LibrarySession::DisconnectDatabase(CardTransaction::Overwrite overw
     if (!IsConnected()) {
         return {};
     }
-    BusyScope busy(*this);
+    OperationGate::BusyScope busy(gate_);
     services_.host.AddNotifyMessage(QStringLiteral("Closing database connection..."), 20);
     services_.host.ProcessEvents();
     QuietCopies quiet(copyState_);

@@ -14,8 +14,8 @@ namespace {
 
 const QString kRemovingLabel = QStringLiteral("Removing...");
 
-// What a group removal runs. The two queries take the group's key appended as decimal text
-// and list song keys and album keys; an empty query is skipped.
+// What a group removal runs. The two queries take the group's key as their one parameter and
+// list song keys and album keys; an empty query is skipped.
 struct GroupShape {
     QString songQuery;
     QString albumQuery;
@@ -23,18 +23,18 @@ struct GroupShape {
 };
 
 const GroupShape kPlaylistWithTracks{
-    QStringLiteral("SELECT DB_Song_ID FROM playlist_item WHERE Playlist_ID = "),
+    QStringLiteral("SELECT DB_Song_ID FROM playlist_item WHERE Playlist_ID = ?"),
     {},
     QStringLiteral("DELETE FROM playlist WHERE Playlist_ID = ?")};
 const GroupShape kPlaylistOnly{{}, {}, kPlaylistWithTracks.finalDelete};
-const GroupShape kAlbum{QStringLiteral("SELECT DB_Song_ID FROM songinfo WHERE FK_Album_ID = "),
+const GroupShape kAlbum{QStringLiteral("SELECT DB_Song_ID FROM songinfo WHERE FK_Album_ID = ?"),
                         {},
                         QStringLiteral("DELETE FROM album WHERE FK_Album_ID = ?")};
-const GroupShape kArtist{QStringLiteral("SELECT DB_Song_ID FROM songinfo WHERE FK_Artist_ID = "),
-                         QStringLiteral("SELECT FK_Album_ID FROM album WHERE FK_Artist_ID = "),
+const GroupShape kArtist{QStringLiteral("SELECT DB_Song_ID FROM songinfo WHERE FK_Artist_ID = ?"),
+                         QStringLiteral("SELECT FK_Album_ID FROM album WHERE FK_Artist_ID = ?"),
                          QStringLiteral("DELETE FROM artist WHERE FK_Artist_ID = ?")};
-const GroupShape kGenre{QStringLiteral("SELECT DB_Song_ID FROM songinfo WHERE FK_Genre_ID = "),
-                        QStringLiteral("SELECT FK_Album_ID FROM album WHERE FK_Genre_ID = "),
+const GroupShape kGenre{QStringLiteral("SELECT DB_Song_ID FROM songinfo WHERE FK_Genre_ID = ?"),
+                        QStringLiteral("SELECT FK_Album_ID FROM album WHERE FK_Genre_ID = ?"),
                         QStringLiteral("DELETE FROM genre WHERE FK_Genre_ID = ?")};
 
 void NoteFailure(RemovalReport& report, const QString& message) {
@@ -66,7 +66,7 @@ void DeleteSongFile(RemovalContext& context, const DbRow& stored, RemovalReport&
 
 QList<qint32> CollectKeys(LibraryDb& db, const QString& query, qint32 key) {
     QList<qint32> keys;
-    for (const DbRow& row : db.QueryRows(query + QString::number(key))) {
+    for (const DbRow& row : db.QueryRows(query, {key})) {
         keys.append(row.at(0).toInt32());
     }
     return keys;
@@ -79,8 +79,8 @@ RemovalReport RemoveGroup(RemovalContext& context, const GroupShape& shape, qint
         const QList<qint32> songs = CollectKeys(context.db, shape.songQuery, key);
         for (qsizetype i = 0; i < songs.size(); ++i) {
             Add(report, RemoveSong(context, songs[i]));
-            context.host.ShowProgress({kRemovingLabel, static_cast<quint64>(i + 1),
-                                       static_cast<quint64>(songs.size())});
+            context.host.ShowProgress(
+                {kRemovingLabel, static_cast<quint64>(i + 1), static_cast<quint64>(songs.size())});
             context.host.ProcessEvents();
         }
     }
@@ -98,7 +98,7 @@ RemovalReport RemoveGroup(RemovalContext& context, const GroupShape& shape, qint
 
 RemovalContext SessionRemovalContext(LibrarySession& session) {
     return RemovalContext{
-        session.Db(), session.services().host, session.ConnectedCardFolder(),
+        session.Db(), session.Services().host, session.ConnectedCardFolder(),
         [&session](const QString& file) { session.Card().DeleteAfterCommit(file); }};
 }
 

@@ -83,6 +83,9 @@ public:
     virtual IoStatus RemoveFile(const QString& path) = 0;
     // Creates one folder; its parent must exist.
     virtual IoStatus MakeFolder(const QString& path) = 0;
+    // Creates a new folder named `prefix` and six random characters, a name nothing had;
+    // `made` is its path. Its parent must exist.
+    virtual IoStatus MakeUniqueFolder(const QString& prefix, QString& made) = 0;
     // Removes an empty folder; a folder that is not empty fails with Code::NotEmpty.
     virtual IoStatus RemoveFolder(const QString& path) = 0;
     // Renames `from` to `to`, replacing `to` in one step.

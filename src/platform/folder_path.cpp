@@ -39,11 +39,11 @@ IoStatus CreateFolderPath(FileSystem& fileSystem, const QString& path, const QSt
             QStringLiteral("Could not create the folder %1: a file of that name is in the way")
                 .arg(target));
     }
-    if (!target.startsWith(bottom + u'/')) {
+    if (!target.startsWith(bottom == u"/" ? bottom : bottom + u'/')) {
         return CardFolderGone(target, bottom);
     }
     const QString parent = ParentFolder(target);
-    if (parent == bottom) {
+    if (parent.isEmpty() || parent == bottom) {
         if (!IsFolder(fileSystem, bottom)) {
             return CardFolderGone(target, bottom);
         }

@@ -237,6 +237,16 @@ public:
         return {};
     }
 
+    IoStatus MakeUniqueFolder(const QString& prefix, QString& made) override {
+        QByteArray pattern = Native(prefix + QStringLiteral("XXXXXX"));
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            return IoStatus::FromErrno(
+                errno, QStringLiteral("Could not create a folder beside %1").arg(prefix));
+        }
+        made = QFile::decodeName(pattern);
+        return {};
+    }
+
     IoStatus RemoveFolder(const QString& path) override {
         if (::rmdir(Native(path).constData()) != 0) {
             return IoStatus::FromErrno(errno,

@@ -9,7 +9,7 @@
 namespace orvane {
 
 CardUsage ReadCardUsage(LibrarySession& session) {
-    FileSystem& files = session.services().fileSystem;
+    FileSystem& files = session.Services().fileSystem;
     CardUsage usage;
     // An empty mount point left by a pulled card would report the computer's disk.
     if (files.Stat(CardLibraryPath(session.ConnectedCardFolder()))) {

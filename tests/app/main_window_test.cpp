@@ -132,8 +132,9 @@ private Q_SLOTS:
         QStringList layout;
         for (QAction* menu : f.window->menuBar()->actions()) {
             menus.append(menu->text());
-            for (QAction* action : menu->menu()->actions())
+            for (QAction* action : menu->menu()->actions()) {
                 layout.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+            }
             layout.append(QStringLiteral("|"));
         }
         QCOMPARE(menus, (QStringList{"&File", "&Database", "&Tools", "&Help"}));
@@ -171,7 +172,7 @@ private Q_SLOTS:
         f.window->ConnectAuto();
         QVERIFY(f.window->Session().IsConnected());
         QCOMPARE(f.window->PanelText(1), QStringLiteral("Connected"));
-        QCOMPARE(f.window->PanelText(2), VolumeRootOf(f.card.cardFolder()));
+        QCOMPARE(f.window->PanelText(2), VolumeRootOf(f.card.CardFolder()));
         QCOMPARE(f.window->Browser().CurrentPath(), QStringLiteral("/"));
         QCOMPARE(f.window->List().RowCount(), 5);
 
@@ -201,7 +202,7 @@ private Q_SLOTS:
         f.Start();
         const QString lower = f.home.filePath(QStringLiteral("backup/wm_system/ldb.db"));
         QDir().mkpath(QFileInfo(lower).path());
-        QFile::copy(f.card.libraryPath(), lower);
+        QFile::copy(f.card.LibraryPath(), lower);
         f.dialogs.libraryFile = lower;
         f.window->ConnectManual();
         QVERIFY(!f.window->Session().IsConnected());
@@ -210,10 +211,10 @@ private Q_SLOTS:
         QCOMPARE(f.prompt.shown[0].text,
                  QStringLiteral("Invalid folder structure, put db file into WM_SYSTEM directory."));
 
-        f.dialogs.libraryFile = f.card.libraryPath();
+        f.dialogs.libraryFile = f.card.LibraryPath();
         f.window->ConnectManual();
         QVERIFY(f.window->Session().IsConnected());
-        QCOMPARE(f.window->Session().ConnectedCardFolder(), f.card.cardFolder());
+        QCOMPARE(f.window->Session().ConnectedCardFolder(), f.card.CardFolder());
         QCOMPARE(f.window->PanelText(1), QStringLiteral("Connected"));
     }
 
@@ -228,7 +229,7 @@ private Q_SLOTS:
         f.Start();
         f.window->ConnectAuto();
         f.window->move(33, 44);
-        f.prompt.setNextAnswer(yes);
+        f.prompt.SetNextAnswer(yes);
         const bool closed = f.window->close();
         QCOMPARE(closed, yes);
         QCOMPARE(f.prompt.shown.size(), 1);
@@ -252,8 +253,8 @@ private Q_SLOTS:
         f.Start();
         f.window->ConnectAuto();
         f.files.failRename = {QStringLiteral("WM_SYSTEM/ldb.db")};
-        f.prompt.setNextAnswer(true);
-        f.prompt.setNextAnswer(quitAnyway);
+        f.prompt.SetNextAnswer(true);
+        f.prompt.SetNextAnswer(quitAnyway);
 
         QCOMPARE(f.window->close(), quitAnyway);
         QCOMPARE(f.window->Session().IsConnected(), !quitAnyway);
@@ -272,6 +273,28 @@ private Q_SLOTS:
             QCOMPARE(f.prompt.shown.size(), 3);
             f.files.failRename.clear();
         }
+    }
+
+    // Only the flush after the rename failed: the new library is on the card, and the message
+    // must not say that the card keeps its previous one.
+    void disconnectWhoseFlushFailsSaysTheLibraryIsOnTheCard() {
+        WindowFixture f;
+        f.Start();
+        f.window->ConnectAuto();
+        f.files.failSyncFolder = {QStringLiteral("WM_SYSTEM")};
+
+        f.window->Disconnect();
+
+        QVERIFY(!f.window->Session().IsConnected());
+        QCOMPARE(f.window->PanelText(1), QStringLiteral("Disconnected"));
+        QCOMPARE(f.prompt.shown.size(), 1);
+        const QString text = f.prompt.shown[0].text;
+        QCOMPARE(f.prompt.shown[0].icon, Prompt::Icon::Warning);
+        QVERIFY2(text.contains(QStringLiteral("The library was written to the card, but the card "
+                                              "did not confirm that it keeps it")),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("previous library")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("stays open")), qPrintable(text));
     }
 
     void resizeLaysOutTheFrames() {

@@ -6,7 +6,10 @@
 #include <QTest>
 #include <QtEndian>
 
+#include "build_counter/build_state.h"
+#include "build_counter/project_file.h"
 #include "fixture_card.h"
+#include "platform/file_system.h"
 
 using namespace orvane;
 using orvane::test::FileBytes;
@@ -59,7 +62,9 @@ public:
     QByteArray folderBytes() const { return (folder() + u'/').toUtf8(); }
 
     void WriteProject(const QByteArray& text) const { WriteAll(projectFile(), text); }
-    BuildVersionReport Run() const { return UpdateBuildVersion(kDevExecutable, folder()); }
+    BuildVersionReport Run() const {
+        return UpdateBuildVersion(LocalFileSystem(), kDevExecutable, folder());
+    }
 
     static inline const QByteArray kProject =
         "Type=Exe\r\n"
@@ -101,8 +106,8 @@ private Q_SLOTS:
 
     void normalRunTouchesNothing() {
         ProjectFolder project;
-        const BuildVersionReport report =
-            UpdateBuildVersion(QStringLiteral("/usr/bin/orvane"), project.folder());
+        const BuildVersionReport report = UpdateBuildVersion(
+            LocalFileSystem(), QStringLiteral("/usr/bin/orvane"), project.folder());
         QVERIFY(!report.developmentRun);
         QVERIFY(report.status.ok());
         QVERIFY(!QFile::exists(project.stateFile()));
@@ -232,9 +237,9 @@ private Q_SLOTS:
         saved.sources = {{QStringLiteral("/a/b.bas"), -123456789},
                          {QStringLiteral("/a/ü.frm"), 42},
                          {QString(), 0}};
-        QVERIFY(SaveBuildState(dir.path(), saved).ok());
+        QVERIFY(SaveBuildState(LocalFileSystem(), dir.path(), saved).ok());
         BuildState loaded;
-        QVERIFY(LoadBuildState(dir.path(), &loaded).ok());
+        QVERIFY(LoadBuildState(LocalFileSystem(), dir.path(), &loaded).ok());
         QCOMPARE(loaded.minor, saved.minor);
         QCOMPARE(loaded.revision, saved.revision);
         QCOMPARE(loaded.sources.size(), 3);
@@ -269,15 +274,16 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("source.bas"));
         WriteAll(path, content);
-        const std::optional<qint32> sum = SourceChecksum(path);
+        const std::optional<qint32> sum = SourceChecksum(LocalFileSystem(), path);
         QVERIFY(sum.has_value());
         QCOMPARE(*sum, checksum);
     }
 
     void checksumOfAMissingFileIsNothing() {
         QTemporaryDir dir;
-        QVERIFY(!SourceChecksum(dir.filePath(QStringLiteral("none"))).has_value());
-        QVERIFY(!SourceChecksum(dir.path()).has_value());
+        QVERIFY(
+            !SourceChecksum(LocalFileSystem(), dir.filePath(QStringLiteral("none"))).has_value());
+        QVERIFY(!SourceChecksum(LocalFileSystem(), dir.path()).has_value());
     }
 
     void projectVersionLines_data() {
@@ -310,7 +316,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(kProjectFileName);
         WriteAll(path, before);
-        QVERIFY(WriteProjectVersion(dir.path(), 3, 4).ok());
+        QVERIFY(WriteProjectVersion(LocalFileSystem(), dir.path(), 3, 4).ok());
         QCOMPARE(FileBytes(path), after);
     }
 
@@ -333,7 +339,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         WriteAll(dir.filePath(kProjectFileName), "Type=Exe\r\n" + line + "\r\nName=x\r\n");
         QList<SourceRecord> sources;
-        QVERIFY(ReadProjectSources(dir.path(), &sources).ok());
+        QVERIFY(ReadProjectSources(LocalFileSystem(), dir.path(), &sources).ok());
         const QStringList expected =
             source.isEmpty() ? QStringList{} : QStringList{dir.path() + u'/' + source};
         QStringList paths;

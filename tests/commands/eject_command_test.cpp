@@ -13,8 +13,8 @@ namespace {
 // A session connected to a card on a removable volume, and an ejector that answers as set.
 struct EjectFixture : SessionFixture {
     EjectFixture() {
-        volumes.volumes.append(Volume{card.root(), true});
-        session->SetCardFolder(card.cardFolder());
+        volumes.volumes.append(Volume{card.Root(), true});
+        session->SetCardFolder(card.CardFolder());
     }
     bool Eject() { return RunEjectCommand(*session, prompt, ejector); }
 
@@ -31,16 +31,16 @@ class EjectCommandTest : public QObject {
 private Q_SLOTS:
     void writesTheLibraryBackThenEjectsTheCardsVolume() {
         EjectFixture f;
-        f.db().ExecuteBatch(
+        f.Db().ExecuteBatch(
             QStringLiteral("CREATE TABLE Marker (Id INTEGER); INSERT INTO Marker VALUES (7);"));
         QVERIFY(f.Eject());
         QVERIFY(!f.session->IsConnected());
-        QCOMPARE(SqlText(f.card.libraryPath(), QStringLiteral("SELECT Id FROM Marker")),
+        QCOMPARE(SqlText(f.card.LibraryPath(), QStringLiteral("SELECT Id FROM Marker")),
                  QStringLiteral("7"));
-        QCOMPARE(f.ejector.asked, QStringList{f.card.root()});
+        QCOMPARE(f.ejector.asked, QStringList{f.card.Root()});
         QVERIFY(f.prompt.shown.isEmpty());
         // The card folder stays known, for the next time the card comes in.
-        QCOMPARE(f.session->CardFolder(), f.card.cardFolder());
+        QCOMPARE(f.session->CardFolder(), f.card.CardFolder());
     }
 
     void eachAnswerOfTheSystemIsTold_data() {
@@ -61,7 +61,7 @@ private Q_SLOTS:
         f.ejector.answer = {outcome, QStringLiteral("It is busy.")};
         QCOMPARE(f.Eject(), ejected);
         QVERIFY(!f.session->IsConnected());
-        const QStringList notices = f.host.notificationTexts();
+        const QStringList notices = f.host.NotificationTexts();
         if (ejected) {
             QCOMPARE(notices.last(), notice);
             QVERIFY(f.prompt.shown.isEmpty());
@@ -73,7 +73,7 @@ private Q_SLOTS:
             QCOMPARE(f.prompt.shown[0].text,
                      QStringLiteral("The card at %1 was not ejected and stays mounted.\r\n"
                                     "It is busy.")
-                         .arg(f.card.root()));
+                         .arg(f.card.Root()));
         }
     }
 
@@ -90,7 +90,7 @@ private Q_SLOTS:
         EjectFixture f;
         f.session->DisconnectDatabase();
         QVERIFY(f.Eject());
-        QCOMPARE(f.ejector.asked, QStringList{f.card.root()});
+        QCOMPARE(f.ejector.asked, QStringList{f.card.Root()});
     }
 
     void refusesWhatItMustNotEject_data() {
@@ -111,20 +111,21 @@ private Q_SLOTS:
         SessionFixture f(false);
         FakeEjector ejector;
         for (Volume volume : volumes) {
-            volume.root = f.card.root();
+            volume.root = f.card.Root();
             f.volumes.volumes.append(volume);
         }
-        if (cardKnown)
-            f.session->SetCardFolder(f.card.cardFolder());
+        if (cardKnown) {
+            f.session->SetCardFolder(f.card.CardFolder());
+        }
         QVERIFY(!RunEjectCommand(*f.session, f.prompt, ejector));
         QVERIFY(ejector.asked.isEmpty());
         QCOMPARE(f.prompt.shown.size(), 1);
-        QCOMPARE(f.prompt.shown[0].text, warning.arg(f.card.root()));
+        QCOMPARE(f.prompt.shown[0].text, warning.arg(f.card.Root()));
     }
 
     void waitsForARunningOperation() {
         EjectFixture f;
-        LibrarySession::BusyScope busy(*f.session);
+        OperationGate::BusyScope busy(f.session->Gate());
         QVERIFY(!f.Eject());
         QVERIFY(f.session->IsConnected());
         QVERIFY(f.ejector.asked.isEmpty());

@@ -36,12 +36,12 @@ private Q_SLOTS:
         QCOMPARE(f_->prompt.shown.size(), 1);
         QCOMPARE(f_->prompt.shown[0].title, QStringLiteral("Docomo Orvane"));
         QCOMPARE(f_->prompt.shown[0].text, QStringLiteral("You must connect to database first."));
-        f_->session->ConnectDatabase(f_->card.cardFolder());
+        f_->session->ConnectDatabase(f_->card.CardFolder());
         QVERIFY(MayChooseFilesToImport(*f_->session, f_->prompt));
     }
 
     void chosenFilesAreImported() {
-        f_->session->ConnectDatabase(f_->card.cardFolder());
+        f_->session->ConnectDatabase(f_->card.CardFolder());
         QVERIFY(!ImportChosenFiles(*f_->session, f_->prompt, {}, DefaultNames{}, random_).ran);
         QVERIFY(f_->prompt.shown.isEmpty());
 
@@ -79,7 +79,7 @@ private Q_SLOTS:
 
     // Such a name cannot be opened through the text Qt reads it as: the user hears of it.
     void fileWhoseNameIsNotUtf8IsNamedAmongTheSkipped() {
-        f_->session->ConnectDatabase(f_->card.cardFolder());
+        f_->session->ConnectDatabase(f_->card.CardFolder());
         f_->files.freeBytes = quint64(1) << 32;
         const QString folder = f_->home.filePath(QStringLiteral("music"));
         Song(QStringLiteral("music/a.wma"));

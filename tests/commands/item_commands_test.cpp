@@ -54,38 +54,43 @@ private:
     void ShowRows(const QString& upKey, const QStringList& keys) {
         table_.ClearRows();
         table_.AddRow(upKey, QString());
-        for (const QString& key : keys)
+        for (const QString& key : keys) {
             table_.AddRow(key, QStringLiteral("9."));
+        }
     }
     void ShowSongs() {
         QStringList keys;
-        for (const qint32 song : songs_)
+        for (const qint32 song : songs_) {
             keys << QStringLiteral("SID_%1").arg(song);
+        }
         ShowRows(QStringLiteral("/"), keys);
     }
     QStringList Numbers() const {
         QStringList numbers;
-        for (int row = 1; row <= table_.RowCount(); ++row)
+        for (int row = 1; row <= table_.RowCount(); ++row) {
             numbers << table_.RowAt(row).text;
+        }
         return numbers;
     }
     QStringList Keys() const {
         QStringList keys;
-        for (int row = 1; row <= table_.RowCount(); ++row)
+        for (int row = 1; row <= table_.RowCount(); ++row) {
             keys << table_.RowKey(row);
+        }
         return keys;
     }
     static QStringList Numbered(int count) {
         QStringList numbers{QString()};
-        for (int i = 1; i <= count; ++i)
+        for (int i = 1; i <= count; ++i) {
             numbers << QString::number(i) + u'.';
+        }
         return numbers;
     }
 
 private Q_SLOTS:
     void init() {
         f_ = std::make_unique<SessionFixture>();
-        LibraryBuilder library(f_->db(), f_->card.cardFolder());
+        LibraryBuilder library(f_->Db(), f_->card.CardFolder());
         songs_ = {library.AddSong(TestSong::Of("One", "Nova", "Blue", "Pop")),
                   library.AddSong(TestSong::Of("Two", "Nova", "Blue", "Pop")),
                   library.AddSong(TestSong::Of("Three", "Vega", "Red", "Rock")),
@@ -108,7 +113,7 @@ private Q_SLOTS:
         QFETCH(bool, yes);
         ShowSongs();
         table_.Select(3);
-        f_->prompt.setNextAnswer(yes);
+        f_->prompt.SetNextAnswer(yes);
         Run(ContextMenuKind::Song, songs_[1], ItemCommand::DeleteSong);
 
         QCOMPARE(f_->prompt.shown.size(), 1);
@@ -122,7 +127,7 @@ private Q_SLOTS:
     void deletingTheThirdOfFiveRowsRenumbersTheRest() {
         ShowSongs();
         table_.Select(4);
-        f_->prompt.setNextAnswer(true);
+        f_->prompt.SetNextAnswer(true);
         Run(ContextMenuKind::Song, songs_[2], ItemCommand::DeleteSong);
         QCOMPARE(Numbers(), (QStringList{"", "1.", "2.", "3.", "4."}));
         QCOMPARE(Keys(), (QStringList{"/", QStringLiteral("SID_%1").arg(songs_[0]),
@@ -143,7 +148,7 @@ private Q_SLOTS:
         QFETCH(QList<bool>, answers);
         QFETCH(bool, playlistGone);
         QFETCH(bool, songsGone);
-        LibraryBuilder library(f_->db(), f_->card.cardFolder());
+        LibraryBuilder library(f_->Db(), f_->card.CardFolder());
         const qint32 other = library.AddPlaylist(QStringLiteral("Other"));
         ShowRows(QStringLiteral("/"), {QStringLiteral("/Playlist/%1").arg(playlist_),
                                        QStringLiteral("/Playlist/%1").arg(other)});
@@ -158,8 +163,9 @@ private Q_SLOTS:
             questions << shown.text;
         }
         QStringList expected{QStringLiteral("Are you want to delete this playlist?")};
-        if (answers.size() == 2)
+        if (answers.size() == 2) {
             expected << QStringLiteral("Delete tracks too?");
+        }
         QCOMPARE(questions, expected);
         QCOMPARE(Exists(LibraryItemKind::Playlist, playlist_), !playlistGone);
         QCOMPARE(Exists(LibraryItemKind::Song, songs_[0]), !songsGone);
@@ -199,7 +205,7 @@ private Q_SLOTS:
         const qint32 key = Key(keyQuery);
         ShowRows(QStringLiteral("/"), {QStringLiteral("/X/%1").arg(key), QStringLiteral("/X/0")});
         table_.Select(2);
-        f_->prompt.setNextAnswer(true);
+        f_->prompt.SetNextAnswer(true);
         Run(ContextMenuKind(menu), key, command);
 
         QCOMPARE(f_->prompt.shown.size(), 1);
@@ -216,11 +222,11 @@ private Q_SLOTS:
         ShowSongs();
         table_.Select(2);
         {
-            LibrarySession::BusyScope busy(*f_->session);
+            OperationGate::BusyScope busy(f_->session->Gate());
             Run(ContextMenuKind::Song, songs_[0], ItemCommand::DeleteSong);
         }
         QVERIFY(f_->prompt.shown.isEmpty());
-        QVERIFY(f_->host.notificationTexts().contains(
+        QVERIFY(f_->host.NotificationTexts().contains(
             QStringLiteral("Please wait until the current operation has finished")));
         QVERIFY(Exists(LibraryItemKind::Song, songs_[0]));
         QCOMPARE(table_.RowCount(), 6);
@@ -228,12 +234,12 @@ private Q_SLOTS:
     }
 
     void aFailingRemovalWarnsAndKeepsTheRow() {
-        f_->db().ExecuteBatch(QStringLiteral(
+        f_->Db().ExecuteBatch(QStringLiteral(
             "CREATE TRIGGER refuse BEFORE DELETE ON songinfo BEGIN SELECT RAISE(ABORT, "
             "'refused'); END"));
         ShowSongs();
         table_.Select(2);
-        f_->prompt.setNextAnswer(true);
+        f_->prompt.SetNextAnswer(true);
         Run(ContextMenuKind::Song, songs_[0], ItemCommand::DeleteSong);
 
         QCOMPARE(f_->prompt.shown.size(), 2);
@@ -245,17 +251,17 @@ private Q_SLOTS:
                  qPrintable(warning.text));
         QVERIFY(Exists(LibraryItemKind::Song, songs_[0]));
         QCOMPARE(table_.RowCount(), 6);
-        QVERIFY(!f_->session->IsBusy());
+        QVERIFY(!f_->session->Gate().IsBusy());
     }
 
     void aSongFileLeftOnTheCardIsReported() {
         // A stored path that climbs out of the song folder is never followed.
-        f_->db().QueryRow(
+        f_->Db().QueryRow(
             QStringLiteral("UPDATE songinfo SET DB_Song_RootPath = '..\\' WHERE DB_Song_ID = ?"),
             {songs_[0]});
         ShowSongs();
         table_.Select(2);
-        f_->prompt.setNextAnswer(true);
+        f_->prompt.SetNextAnswer(true);
         Run(ContextMenuKind::Song, songs_[0], ItemCommand::DeleteSong);
 
         QVERIFY(!Exists(LibraryItemKind::Song, songs_[0]));
@@ -271,7 +277,7 @@ private Q_SLOTS:
         ShowSongs();
         table_.Select(2);
         f_->host.onEvents = [&] { table_.Select(5); };
-        f_->prompt.setNextAnswer(true);
+        f_->prompt.SetNextAnswer(true);
         Run(ContextMenuKind::Song, songs_[0], ItemCommand::DeleteSong);
         f_->host.onEvents = nullptr;
 
@@ -354,7 +360,7 @@ private Q_SLOTS:
     }
 
     void aFailingNameQueryWarnsAndOpensNoEditor() {
-        f_->db().ExecuteBatch(QStringLiteral("DROP TABLE playlist"));
+        f_->Db().ExecuteBatch(QStringLiteral("DROP TABLE playlist"));
         Run(ContextMenuKind::Playlist, playlist_, ItemCommand::EditPlaylistTitle);
         QVERIFY(editor_.calls.isEmpty());
         QCOMPARE(f_->prompt.shown.size(), 1);

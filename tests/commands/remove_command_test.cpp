@@ -18,7 +18,7 @@ private:
 private Q_SLOTS:
     void init() {
         f_ = std::make_unique<SessionFixture>();
-        LibraryBuilder library(f_->db(), f_->card.cardFolder());
+        LibraryBuilder library(f_->Db(), f_->card.CardFolder());
         TestSong song;
         song.title = QStringLiteral("One");
         song.artist = QStringLiteral("Nova");
@@ -53,22 +53,22 @@ private Q_SLOTS:
 
     void removalIsHeldOffWhileAnotherOperationRuns() {
         {
-            LibrarySession::BusyScope busy(*f_->session);
+            OperationGate::BusyScope busy(f_->session->Gate());
             QVERIFY(!RemoveLibraryItem(*f_->session, LibraryItemKind::Song, song_));
         }
         QVERIFY(LibraryItemExists(*f_->session, LibraryItemKind::Song, song_));
-        QVERIFY(f_->host.notificationTexts().contains(
+        QVERIFY(f_->host.NotificationTexts().contains(
             QStringLiteral("Please wait until the current operation has finished")));
 
         const auto report = RemoveLibraryItem(*f_->session, LibraryItemKind::Song, song_);
         QVERIFY(report);
         QCOMPARE(report->songsRemoved, 1);
-        QVERIFY(!f_->session->IsBusy());
+        QVERIFY(!f_->session->Gate().IsBusy());
     }
 
     void otherCommandsAreHeldOffWhileARemovalLetsEventsRun() {
         bool heldOff = false;
-        f_->host.onEvents = [&] { heldOff = heldOff || f_->session->HoldOff(); };
+        f_->host.onEvents = [&] { heldOff = heldOff || f_->session->Gate().HoldOff(); };
         RemoveLibraryItem(*f_->session, LibraryItemKind::Artist,
                           f_->Value(QStringLiteral("SELECT FK_Artist_ID FROM artist")).toInt32());
         QVERIFY(heldOff);

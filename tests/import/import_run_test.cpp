@@ -6,9 +6,9 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "samples.h"
 #include "library/entities.h"
 #include "library/library_keys.h"
+#include "samples.h"
 #include "session_fixture.h"
 #include "settings/default_names.h"
 
@@ -41,15 +41,15 @@ private:
     ImportReport Import(const ImportList& list) {
         return Form_DropFiles(*f_->session, f_->prompt, list, defaults_, random_);
     }
-    LibraryDb& Db() { return f_->db(); }
+    LibraryDb& Db() { return f_->Db(); }
     QString Text(const QString& sql) { return Db().QueryRow(sql).value().toString(); }
     qint32 Count(const QString& table) {
         return Db().QueryRow(QStringLiteral("SELECT count(*) FROM ") + table).value().toInt32();
     }
     QStringList CardFiles() {
         QStringList found;
-        const QDir wm(f_->card.songFolder());
-        QDirIterator it(f_->card.songFolder(), QDir::Files, QDirIterator::Subdirectories);
+        const QDir wm(f_->card.SongFolder());
+        QDirIterator it(f_->card.SongFolder(), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             found.append(wm.relativeFilePath(it.next()));
         }
@@ -89,7 +89,7 @@ private Q_SLOTS:
         QCOMPARE(Text(QStringLiteral("SELECT Playlist_Name FROM playlist")),
                  QStringLiteral("Orvane 2012/2/26 09:05:03"));
         QCOMPARE(Count(QStringLiteral("playlist_item")), 1);
-        QCOMPARE(f_->host.notificationTexts(),
+        QCOMPARE(f_->host.NotificationTexts(),
                  (QStringList{"Database update complete. You can browse and edit it while files "
                               "are copying to appropriate locations in background",
                               "Synchonization completed, now you can add even more tracks, or "
@@ -244,7 +244,7 @@ private Q_SLOTS:
 
     // The real reason, never "not enough free space" for a folder that is not there.
     void folderThatCannotBeMadeIsReportedWithItsReason() {
-        WriteFile(f_->card.songFolder() + QStringLiteral("Solo"), "not a folder");
+        WriteFile(f_->card.SongFolder() + QStringLiteral("Solo"), "not a folder");
         const ImportReport report = Import({Song(QStringLiteral("one.wma"), Tags("One", "Solo"))});
         QCOMPARE(report.failedToCopy, 1);
         QVERIFY2(
@@ -271,7 +271,7 @@ private Q_SLOTS:
         QCOMPARE(f_->prompt.shown[0].icon, Prompt::Icon::Warning);
         QVERIFY(f_->prompt.shown[0].text.startsWith(QStringLiteral("1 file could not be copied")));
         QVERIFY(
-            !f_->host.notificationTexts().join(u'|').contains(QStringLiteral("Synchonization")));
+            !f_->host.NotificationTexts().join(u'|').contains(QStringLiteral("Synchonization")));
     }
 
     void copyThatWouldEatTheRoomForTheLibraryFails() {
@@ -292,10 +292,11 @@ private Q_SLOTS:
         QList<bool> othersHeldWhileCopying;
         f_->host.onEvents = [&] {
             const bool copying = f_->host.refreshes > 0;
-            const bool editHeld = f_->session->HoldOffEdit();
+            const bool editHeld = f_->session->Gate().HoldOffEdit();
             (copying ? editsHeldWhileCopying : editsHeldWhileRecording).append(editHeld);
-            if (copying)
-                othersHeldWhileCopying.append(f_->session->HoldOff());
+            if (copying) {
+                othersHeldWhileCopying.append(f_->session->Gate().HoldOff());
+            }
         };
         Import({Song(QStringLiteral("one.wma")), Song(QStringLiteral("two.wma"))});
         QVERIFY(!editsHeldWhileRecording.isEmpty());
@@ -384,7 +385,7 @@ private Q_SLOTS:
         QVERIFY(tried);
         QVERIFY(!nested.ran);
         QCOMPARE(Count(QStringLiteral("songinfo")), 1);
-        QVERIFY(f_->host.notificationTexts().contains(
+        QVERIFY(f_->host.NotificationTexts().contains(
             QStringLiteral("Please wait until the current operation has finished")));
     }
 };

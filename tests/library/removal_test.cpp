@@ -25,12 +25,12 @@ struct Scene {
     test::FixtureCard card;
     LibraryDb db;
     test::FakeHost host;
-    test::LibraryBuilder library{db, card.cardFolder()};
+    test::LibraryBuilder library{db, card.CardFolder()};
     QStringList handedOver;
-    RemovalContext context{db, host, card.cardFolder(),
+    RemovalContext context{db, host, card.CardFolder(),
                            [this](const QString& file) { handedOver.append(file); }};
 
-    Scene() { db.OpenFile(card.libraryPath()); }
+    Scene() { db.OpenFile(card.LibraryPath()); }
 };
 
 const QStringList kTables{QStringLiteral("songinfo"),    QStringLiteral("playlist_item"),
@@ -91,7 +91,7 @@ private:
         return {};
     }
     void DropTable(const QString& table) {
-        test::RunSql(s_->card.libraryPath(), QStringLiteral("DROP TABLE ") + table);
+        test::RunSql(s_->card.LibraryPath(), QStringLiteral("DROP TABLE ") + table);
     }
 
 private Q_SLOTS:
@@ -187,14 +187,14 @@ private Q_SLOTS:
     void pathLeavingTheSongFolderIsNotFollowed() {
         QFETCH(QString, rootPath);
         QFETCH(QString, fileName);
-        const QString victim = s_->card.cardFolder() + QStringLiteral("victim.wma");
+        const QString victim = s_->card.CardFolder() + QStringLiteral("victim.wma");
         TestSong described = TestSong::Of("A", "Nova", "Dawn", "Pop");
         described.rootPath = rootPath;
         described.fileName = fileName;
         described.writeFile = false;
         const qint32 song = s_->library.AddSong(described);
         // The folders the path climbs through exist, so an unchecked delete would succeed.
-        QVERIFY(QDir().mkpath(s_->card.songFolder() + QStringLiteral("Nova")));
+        QVERIFY(QDir().mkpath(s_->card.SongFolder() + QStringLiteral("Nova")));
         QFile file(victim);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
@@ -408,7 +408,7 @@ private Q_SLOTS:
 
         QVERIFY_THROWS_EXCEPTION(DbError, RemovePlaylist(s_->context, run, true));
 
-        QCOMPARE(s_->host.progressCaptions(), progress);
+        QCOMPARE(s_->host.ProgressCaptions(), progress);
         QCOMPARE(s_->host.captions.last(), kAppCaption);
         // Songs removed before the failure stay removed.
         QCOMPARE(Count("songinfo"), songsLeft);
@@ -441,7 +441,7 @@ private Q_SLOTS:
             }
         }
         // The library is still usable: the song can be removed once the table is back.
-        test::RunSql(s_->card.libraryPath(),
+        test::RunSql(s_->card.LibraryPath(),
                      QStringLiteral("CREATE TABLE %1 (%2)").arg(droppedTable, columns));
         QCOMPARE(RemoveSong(s_->context, song).songsRemoved, 1);
         QCOMPARE(Count("songinfo"), 0);

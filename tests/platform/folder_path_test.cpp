@@ -32,7 +32,7 @@ struct Card {
 
 }  // namespace
 
-class CardFoldersTest : public QObject {
+class FolderPathTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -68,6 +68,15 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(c.dir.filePath(QStringLiteral("gone"))));
     }
 
+    // The program's own folders may be made anywhere.
+    void theRootAsFloorMakesEveryMissingLevel() {
+        Card c;
+        const QString deepest = c.dir.filePath(QStringLiteral("home/data/orvane/sessions"));
+        QVERIFY(CreateFolderPath(c.files, deepest, QStringLiteral("/")).ok());
+        QVERIFY(QFileInfo(deepest).isDir());
+        QCOMPARE(c.made.size(), 4);
+    }
+
     void songFolderItselfIsMadeBelowAnExistingCardFolder() {
         Card c;
         QVERIFY(QDir(c.songs).removeRecursively());
@@ -101,5 +110,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(CardFoldersTest)
-#include "card_folders_test.moc"
+QTEST_GUILESS_MAIN(FolderPathTest)
+#include "folder_path_test.moc"

@@ -20,7 +20,7 @@ void FakeHost::ProcessEvents() {
     }
 }
 
-QStringList FakeHost::notificationTexts() const {
+QStringList FakeHost::NotificationTexts() const {
     QStringList texts;
     for (const auto& notification : notifications) {
         texts.append(notification.first);
@@ -28,7 +28,7 @@ QStringList FakeHost::notificationTexts() const {
     return texts;
 }
 
-QStringList FakeHost::progressCaptions() const {
+QStringList FakeHost::ProgressCaptions() const {
     QStringList result;
     for (const QString& caption : captions) {
         if (caption != WindowCaption()) {

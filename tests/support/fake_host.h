@@ -22,9 +22,9 @@ public:
     void RefreshBrowser() override { ++refreshes; }
 
     // The notification texts, in order.
-    QStringList notificationTexts() const;
+    QStringList NotificationTexts() const;
     // The captions that showed a progress suffix, in order.
-    QStringList progressCaptions() const;
+    QStringList ProgressCaptions() const;
 
     // Every progress shown, and the window's caption after each progress call: what the
     // window would have shown.

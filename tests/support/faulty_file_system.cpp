@@ -95,6 +95,16 @@ IoStatus FaultyFileSystem::MakeFolder(const QString& path) {
     return real_.MakeFolder(path);
 }
 
+IoStatus FaultyFileSystem::MakeUniqueFolder(const QString& prefix, QString& made) {
+    Change(QStringLiteral("mkdir"), prefix);
+    if (AnyIn(failMakeFolder, prefix)) {
+        return Injected(IoStatus::Code::AccessDenied,
+                        QStringLiteral("Could not create a folder beside %1").arg(prefix),
+                        QStringLiteral("Read-only file system"));
+    }
+    return real_.MakeUniqueFolder(prefix, made);
+}
+
 IoStatus FaultyFileSystem::RemoveFolder(const QString& path) {
     Change(QStringLiteral("rmdir"), path);
     if (AnyIn(failRemoveFolder, path)) {
@@ -143,6 +153,13 @@ std::optional<QList<FolderEntry>> FaultyFileSystem::ListFolder(const QString& pa
         return std::nullopt;
     }
     return real_.ListFolder(path);
+}
+
+quint64 FaultyFileSystem::FreeBytes(const QString& path) {
+    if (const auto at = freeBytesAt.constFind(path); at != freeBytesAt.cend()) {
+        return *at;
+    }
+    return freeBytes ? *freeBytes : real_.FreeBytes(path);
 }
 
 }  // namespace orvane::test

@@ -12,20 +12,20 @@ FixtureCard::FixtureCard(const LibraryFormat& format) {
     if (!dir_.isValid()) {
         throw std::runtime_error("fixture card: no temporary folder");
     }
-    CreateLibraryFile(libraryPath(), format);
-    QDir().mkpath(songFolder());
+    CreateLibraryFile(LibraryPath(), format);
+    QDir().mkpath(SongFolder());
 }
 
-QString FixtureCard::cardFolder() const {
-    return CardFolderOf(root());
+QString FixtureCard::CardFolder() const {
+    return CardFolderOf(Root());
 }
 
-QString FixtureCard::libraryPath() const {
-    return CardLibraryPath(cardFolder());
+QString FixtureCard::LibraryPath() const {
+    return CardLibraryPath(CardFolder());
 }
 
-QString FixtureCard::songFolder() const {
-    return CardSongFolder(cardFolder()) + u'/';
+QString FixtureCard::SongFolder() const {
+    return CardSongFolder(CardFolder()) + u'/';
 }
 
 QByteArray FileBytes(const QString& path) {

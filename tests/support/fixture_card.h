@@ -13,11 +13,11 @@ class FixtureCard {
 public:
     explicit FixtureCard(const LibraryFormat& format = {});
 
-    QString root() const { return dir_.path(); }
+    QString Root() const { return dir_.path(); }
     // The card folder, with a trailing "/".
-    QString cardFolder() const;
-    QString libraryPath() const;
-    QString songFolder() const;
+    QString CardFolder() const;
+    QString LibraryPath() const;
+    QString SongFolder() const;
 
 private:
     QTemporaryDir dir_;

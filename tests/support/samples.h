@@ -1,7 +1,7 @@
 #pragma once
 
 // The generated files and libraries of tools/samples, reached from the tests' own namespace.
-#include "samples.h"
+#include "asf_writer.h"
 #include "phone_library.h"
 
 namespace orvane::test {

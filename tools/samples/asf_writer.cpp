@@ -137,11 +137,11 @@ QByteArray ContentDescriptionObject(const AsfContentDescription& d) {
     AsfBytes lengths;
     AsfBytes strings;
     for (const std::optional<QString>* text : texts) {
-        const qsizetype before = strings.bytes().size();
+        const qsizetype before = strings.Bytes().size();
         if (*text) {
             strings.Utf16z(**text);
         }
-        lengths.U16(static_cast<quint16>(strings.bytes().size() - before));
+        lengths.U16(static_cast<quint16>(strings.Bytes().size() - before));
     }
     return AsfObject(AsfGuidRow::ContentDescriptionObject, AsfBytes().Raw(lengths).Raw(strings));
 }

@@ -29,7 +29,7 @@ public:
     AsfBytes& Utf16z(const QString& text);
     AsfBytes& Raw(const QByteArray& bytes);
 
-    const QByteArray& bytes() const { return bytes_; }
+    const QByteArray& Bytes() const { return bytes_; }
     operator QByteArray() const { return bytes_; }
 
 private:

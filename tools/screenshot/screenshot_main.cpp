@@ -68,8 +68,9 @@ int main(int argc, char* argv[]) {
     NoEjector ejector;
     MainWindow window({prompt, dialogs, LocalFileSystem(), volumes, clock, random, settings, paths,
                        QCoreApplication::applicationDirPath(), ejector});
-    if (!window.Load())
+    if (!window.Load()) {
         return 1;
+    }
     window.Start();
     window.resize(900, 560);
     window.show();
@@ -79,8 +80,9 @@ int main(int argc, char* argv[]) {
     window.RefreshBrowser();
     window.List().SelectRow(4);
     window.Browser().LoadSelectedDetails(window.Session().Db());
-    for (int tick = 0; tick < 5; ++tick)
+    for (int tick = 0; tick < 5; ++tick) {
         window.NotifyTick();
+    }
     QCoreApplication::processEvents();
     const bool saved = window.grab().save(QString::fromLocal8Bit(argv[3]), "PNG");
     window.Session().DisconnectDatabase();
