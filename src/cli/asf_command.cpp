@@ -5,13 +5,12 @@
 #include "asf/asf_meta.h"
 #include "asf/asf_parse_error.h"
 #include "cli/cli.h"
+#include "cli/commands.h"
 #include "cli/terminal_text.h"
 
 namespace orvane::cli {
 
 namespace {
-
-constexpr char kUsage[] = "orvane-cli: usage: orvane-cli asf [--json] FILE...\n";
 
 // One file's answer: what the reader kept, and the parse error's message if it raised one.
 struct FileReading {
@@ -61,28 +60,20 @@ QJsonObject JsonFor(const QString& path, const FileReading& reading) {
 
 }  // namespace
 
-// orvane-cli asf [--json] FILE...: the ASF header properties of each file, in order.
-int RunAsfCommand(CliContext& context, const QStringList& args) {
-    bool json = false;
-    bool optionsEnded = false;
-    QStringList paths;
-    for (const QString& arg : args) {
-        if (!optionsEnded && arg == QStringLiteral("--")) {
-            optionsEnded = true;
-        } else if (!optionsEnded && arg == QStringLiteral("--json")) {
-            json = true;
-        } else if (!optionsEnded && arg.size() > 1 && arg.startsWith(u'-')) {
-            context.err << "orvane-cli: asf: unknown option '" << arg << "'\n" << kUsage;
-            return kExitUsage;
-        } else {
-            paths << arg;
-        }
-    }
-    if (paths.isEmpty()) {
-        context.err << kUsage;
-        return kExitUsage;
-    }
+AsfCommand::AsfCommand()
+    : Command(QStringLiteral("asf"),
+              QStringLiteral("asf [--json] FILE... prints the ASF header properties of each file"),
+              QStringLiteral("orvane-cli: usage: orvane-cli asf [--json] FILE...\n"),
+              {{QStringLiteral("json")}, 1}) {}
 
+void AsfCommand::ReportUnknownOption(CliContext& context, const QString& word) const {
+    context.err << "orvane-cli: asf: unknown option '" << word << "'\n";
+    UsageError(context);
+}
+
+int AsfCommand::Run(CliContext& context, const Arguments& arguments) const {
+    const bool json = arguments.Has(QStringLiteral("json"));
+    const QStringList& paths = arguments.words;
     ASFMeta meta;
     QJsonArray files;
     bool anyError = false;

@@ -1,13 +1,15 @@
 #include "cli/card_folder.h"
+#include "cli/commands.h"
 
 namespace orvane::cli {
 
-// orvane-cli card: prints the card folder the other commands would work on.
-int RunCardCommand(CliContext& context, const QStringList& args) {
-    if (!args.isEmpty()) {
-        context.err << "orvane-cli: card takes no arguments\n";
-        return kExitUsage;
-    }
+CardCommand::CardCommand()
+    : Command(QStringLiteral("card"),
+              QStringLiteral("card                prints the phone card folder that commands "
+                             "work on"),
+              QStringLiteral("orvane-cli: card takes no arguments\n"), {{}, 0, 0}) {}
+
+int CardCommand::Run(CliContext& context, const Arguments&) const {
     const std::optional<QString> cardFolder = ResolveCardFolder(context);
     if (!cardFolder) {
         return kExitFailed;

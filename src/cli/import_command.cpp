@@ -2,6 +2,7 @@
 #include <QFileInfo>
 
 #include "cli/cli_prompt.h"
+#include "cli/commands.h"
 #include "cli/connected_library.h"
 #include "import/import_run.h"
 #include "import/import_sources.h"
@@ -23,15 +24,15 @@ DefaultNames ReadDefaults(const AppPaths& paths) {
 
 }  // namespace
 
-// orvane-cli import PATH...: imports files and folders as a drop of those names would, then
-// writes the library back.
-int RunImportCommand(CliContext& context, const QStringList& args) {
-    if (args.isEmpty()) {
-        context.err << "orvane-cli: usage: orvane-cli import PATH...\n";
-        return kExitUsage;
-    }
+ImportCommand::ImportCommand()
+    : Command(QStringLiteral("import"),
+              QStringLiteral("import PATH...      imports .wma files and folders, copying the "
+                             "songs to the card"),
+              QStringLiteral("orvane-cli: usage: orvane-cli import PATH...\n"), {{}, 1}) {}
+
+int ImportCommand::Run(CliContext& context, const Arguments& arguments) const {
     QStringList names;
-    for (const QString& arg : args) {
+    for (const QString& arg : arguments.words) {
         names.append(QFileInfo(arg).absoluteFilePath());
     }
     const ImportList list = ImportListFromDrop(context.fileSystem, names);

@@ -1,17 +1,19 @@
 #include "browser/library_counts.h"
+#include "cli/commands.h"
 #include "cli/connected_library.h"
 #include "library/library_db.h"
 #include "library/library_keys.h"
 
 namespace orvane::cli {
 
-// orvane-cli info [--json]: the library's root counts and its last key, read-only.
-int RunInfoCommand(CliContext& context, const QStringList& args) {
-    const bool json = args == QStringList{QStringLiteral("--json")};
-    if (!json && !args.isEmpty()) {
-        context.err << "orvane-cli: usage: orvane-cli info [--json]\n";
-        return kExitUsage;
-    }
+InfoCommand::InfoCommand()
+    : Command(QStringLiteral("info"),
+              QStringLiteral("info [--json]       prints the library's counts and its last key"),
+              QStringLiteral("orvane-cli: usage: orvane-cli info [--json]\n"),
+              {{QStringLiteral("json")}, 0, 0}) {}
+
+int InfoCommand::Run(CliContext& context, const Arguments& arguments) const {
+    const bool json = arguments.Has(QStringLiteral("json"));
     return WithLibraryReadOnly(context, [&](LibraryDb& db) {
         const LibraryCounts counts = ReadLibraryCounts(db);
         const qint32 lastKey = LastLibraryKey(db);

@@ -4,6 +4,7 @@
 #include "browser/browser_listing.h"
 #include "browser/browser_table.h"
 #include "browser/virtual_path.h"
+#include "cli/commands.h"
 #include "cli/connected_library.h"
 #include "cli/terminal_text.h"
 #include "library/library_db.h"
@@ -11,8 +12,6 @@
 namespace orvane::cli {
 
 namespace {
-
-constexpr char kUsage[] = "orvane-cli: usage: orvane-cli ls [--json] [VPATH]\n";
 
 // A JSON string literal, quotes included.
 QString JsonString(const QString& text) {
@@ -23,8 +22,9 @@ QString JsonString(const QString& text) {
 // Column 1's text, then the cells, as they stand.
 QStringList RowTexts(const BrowserTable::Row& row) {
     QStringList texts{row.text};
-    for (const BrowserTable::Cell& cell : row.cells)
+    for (const BrowserTable::Cell& cell : row.cells) {
         texts << cell.text;
+    }
     return texts;
 }
 
@@ -32,8 +32,9 @@ void PrintText(CliContext& context, const BrowserTable& table) {
     for (int i = 1; i <= table.RowCount(); ++i) {
         const BrowserTable::Row& row = table.RowAt(i);
         context.out << TerminalText(row.key);
-        for (const QString& text : RowTexts(row))
+        for (const QString& text : RowTexts(row)) {
             context.out << '\t' << TerminalText(text);
+        }
         context.out << '\n';
     }
 }
@@ -62,21 +63,16 @@ void PrintJson(CliContext& context, const QString& path, const BrowserTable& tab
 
 }  // namespace
 
-// orvane-cli ls [--json] [VPATH]: one level of the library as the window lists it, read-only.
-int RunLsCommand(CliContext& context, const QStringList& args) {
-    bool json = false;
-    std::optional<QString> path;
-    for (const QString& arg : args) {
-        if (arg == u"--json" && !json) {
-            json = true;
-        } else if (!arg.startsWith(u"--") && !path) {
-            path = arg;
-        } else {
-            context.err << kUsage;
-            return kExitUsage;
-        }
-    }
-    const QString vpath = path.value_or(QStringLiteral("/"));
+LsCommand::LsCommand()
+    : Command(QStringLiteral("ls"),
+              QStringLiteral("ls [--json] [VPATH] lists one level of the library as the window "
+                             "shows it"),
+              QStringLiteral("orvane-cli: usage: orvane-cli ls [--json] [VPATH]\n"),
+              {{QStringLiteral("json")}, 0, 1}) {}
+
+int LsCommand::Run(CliContext& context, const Arguments& arguments) const {
+    const bool json = arguments.Has(QStringLiteral("json"));
+    const QString vpath = arguments.words.value(0, QStringLiteral("/"));
     const std::optional<VirtualPath> level = ParseVirtualPath(vpath);
     if (!level) {
         context.err << "orvane-cli: \"" << vpath

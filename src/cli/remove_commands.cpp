@@ -1,31 +1,30 @@
 #include "cli/cli_prompt.h"
+#include "cli/commands.h"
 #include "cli/connected_library.h"
 #include "commands/clear_command.h"
-#include "library/library_session.h"
 #include "commands/remove_command.h"
+#include "library/library_session.h"
 #include "platform/text.h"
 
 namespace orvane::cli {
 
-namespace {
+RmCommand::RmCommand()
+    : Command(QStringLiteral("rm"),
+              QStringLiteral("rm song|album|artist|genre ID | rm playlist ID [--with-tracks]\n"
+                             "                      removes the item with its songs and their "
+                             "files"),
+              QStringLiteral("orvane-cli: usage: orvane-cli rm song|album|artist|genre ID\n"
+                             "                   orvane-cli rm playlist ID [--with-tracks]\n"),
+              {{QStringLiteral("with-tracks")}, 2, 2}) {}
 
-const char* kRmUsage =
-    "orvane-cli: usage: orvane-cli rm song|album|artist|genre ID\n"
-    "                   orvane-cli rm playlist ID [--with-tracks]\n";
-
-}  // namespace
-
-// orvane-cli rm KIND ID: what the browser's delete commands do, then the write-back.
-int RunRmCommand(CliContext& context, const QStringList& args) {
-    const std::optional<LibraryItemKind> kind =
-        args.isEmpty() ? std::nullopt : LibraryItemKindNamed(args[0]);
-    const bool withTracks = kind == LibraryItemKind::Playlist && args.size() == 3 &&
-                            args[2] == QStringLiteral("--with-tracks");
+int RmCommand::Run(CliContext& context, const Arguments& arguments) const {
+    const QStringList& args = arguments.words;
+    const std::optional<LibraryItemKind> kind = LibraryItemKindNamed(args[0]);
+    const bool withTracks = arguments.Has(QStringLiteral("with-tracks"));
     bool idOk = false;
-    const qint32 id = args.size() >= 2 ? args[1].toInt(&idOk) : 0;
-    if (!kind || !idOk || (args.size() != 2 && !withTracks)) {
-        context.err << kRmUsage;
-        return kExitUsage;
+    const qint32 id = args[1].toInt(&idOk);
+    if (!kind || !idOk || (withTracks && kind != LibraryItemKind::Playlist)) {
+        return UsageError(context);
     }
     return WithConnectedLibrary(context, [&](LibrarySession& session) {
         if (!LibraryItemExists(session, *kind, id)) {
@@ -53,12 +52,17 @@ int RunRmCommand(CliContext& context, const QStringList& args) {
     });
 }
 
-// orvane-cli clear --yes: empties the library and the card's song folder.
-int RunClearCliCommand(CliContext& context, const QStringList& args) {
-    if (args != QStringList{QStringLiteral("--yes")}) {
-        context.err << "orvane-cli: clear erases every record of the library and every song file "
-                       "on the card; confirm with: orvane-cli clear --yes\n";
-        return kExitUsage;
+ClearCommand::ClearCommand()
+    : Command(QStringLiteral("clear"),
+              QStringLiteral("clear --yes         erases the whole library and the card's song "
+                             "files"),
+              QStringLiteral("orvane-cli: clear erases every record of the library and every "
+                             "song file on the card; confirm with: orvane-cli clear --yes\n"),
+              {{QStringLiteral("yes")}, 0, 0}) {}
+
+int ClearCommand::Run(CliContext& context, const Arguments& arguments) const {
+    if (!arguments.Has(QStringLiteral("yes"))) {
+        return UsageError(context);
     }
     return WithConnectedLibrary(context, [&](LibrarySession& session) {
         CliPrompt prompt(context.err, true);
