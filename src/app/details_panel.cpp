@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "browser/song_details.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -24,9 +25,9 @@ QFont DetailFont() {
 }  // namespace
 
 DetailsPanel::DetailsPanel(const SongDetails& details, QWidget* parent)
-    : QGroupBox(QStringLiteral("Song Details"), parent), details_(details) {
+    : QGroupBox(texts::kDetailsFrame, parent), details_(details) {
     setObjectName(QStringLiteral("Frame1"));
-    auto* label = new QLabel(QStringLiteral("Album art"), this);
+    auto* label = new QLabel(texts::kAlbumArt, this);
     label->setObjectName(QStringLiteral("Label1"));
     // Centred in the square rather than at a fixed width, so that no font cuts it off.
     label->setGeometry(kArtLeft, kArtLeft, kArtRight - kArtLeft, kArtRight - kArtLeft);

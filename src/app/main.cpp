@@ -13,6 +13,7 @@
 #include "platform/file_system.h"
 #include "platform/mount_watcher.h"
 #include "platform/random_source.h"
+#include "platform/texts.h"
 #include "platform/volumes.h"
 #include "settings/settings.h"
 #include "shell/user_guide.h"
@@ -31,7 +32,7 @@ int main(int argc, char* argv[]) {
         qWarning().noquote() << build.status.message();
     }
     for (const QString& path : build.unreadableSources) {
-        qWarning().noquote() << "Could not read" << path << "- counted as 0";
+        qWarning().noquote() << texts::kBuildSourceUnreadable.arg(path);
     }
     ClockSeededRandom random;
     const AppPaths paths = AppPaths::FromEnvironment();

@@ -26,9 +26,9 @@
 #include "library/card_layout.h"
 #include "library/card_monitor.h"
 #include "library/engine_check.h"
-#include "platform/app_texts.h"
 #include "platform/prompt.h"
 #include "platform/random_source.h"
+#include "platform/texts.h"
 #include "settings/settings.h"
 #include "shell/about_text.h"
 #include "shell/card_usage.h"
@@ -50,7 +50,7 @@ constexpr int kListTop = 7;
 MainWindow::MainWindow(WindowServices services, QWidget* parent)
     : QMainWindow(parent), services_(std::move(services)) {
     setObjectName(QStringLiteral("dbcontrol"));
-    setWindowTitle(QStringLiteral("Orvane client"));
+    setWindowTitle(texts::kWindowTitleBeforeLoad);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setWindowIcon(AppIcon());
 
@@ -91,8 +91,8 @@ bool MainWindow::Load() {
     browser_->SetCurrentPath(QStringLiteral("/"));
     setWindowTitle(WindowCaption());
     if (!DatabaseEngineUsable()) {
-        services_.prompt.Message(Prompt::Icon::Critical, kTitleOrvane,
-                                 QStringLiteral("sqlite3u.dll not found in app directory."));
+        services_.prompt.Message(Prompt::Icon::Critical, texts::kTitleOrvane,
+                                 texts::kEngineMissing);
         return false;
     }
     return true;
@@ -115,7 +115,7 @@ void MainWindow::Start() {
     cardMonitor_->SetKnownCard(found);
     const IoStatus saved = services_.settings.SaveStore();
     if (!saved.ok()) {
-        services_.prompt.Warn(kTitleOrvane, saved.message());
+        services_.prompt.Warn(texts::kTitleOrvane, saved.message());
     }
 }
 
@@ -146,43 +146,39 @@ void MainWindow::BuildMenus() {
         }
     };
     const auto sep = [](const char* name) { return Item{name, QStringLiteral("-"), {}, nullptr}; };
-    addMenu("mnuFile", QStringLiteral("&File"),
-            {{"mnuConnectAuto", QStringLiteral("Connect"), QKeySequence(QStringLiteral("Ctrl+S")),
-              &MainWindow::ConnectAuto},
-             {"mnuDisconnect", QStringLiteral("Disconnect"), QKeySequence(QStringLiteral("Ctrl+D")),
-              &MainWindow::Disconnect},
-             {"mnuDisconnectEject",
-              QStringLiteral("Disconnect and eject"),
-              {},
-              &MainWindow::DisconnectAndEject},
-             sep("mnusep0"),
-             {"mnuConnectManual",
-              QStringLiteral("Connect dabase from folder..."),
-              {},
-              &MainWindow::ConnectManual},
-             sep("mnusep1"),
-             {"mnuExit", QStringLiteral("Exit"), QKeySequence(QStringLiteral("Ctrl+X")),
-              &MainWindow::Exit}});
-    addMenu("mnuDatabase", QStringLiteral("&Database"),
-            {{"mnuImportWMAFiles", QStringLiteral("Import WMA files..."),
-              QKeySequence(QStringLiteral("Ctrl+O")), &MainWindow::ImportFiles},
-             {"mnuImportWMAFolder", QStringLiteral("Import WMA folder..."),
+    addMenu(
+        "mnuFile", texts::kMenuFile,
+        {{"mnuConnectAuto", texts::kMenuConnect, QKeySequence(QStringLiteral("Ctrl+S")),
+          &MainWindow::ConnectAuto},
+         {"mnuDisconnect", texts::kMenuDisconnect, QKeySequence(QStringLiteral("Ctrl+D")),
+          &MainWindow::Disconnect},
+         {"mnuDisconnectEject",
+          texts::kMenuDisconnectAndEject,
+          {},
+          &MainWindow::DisconnectAndEject},
+         sep("mnusep0"),
+         {"mnuConnectManual", texts::kMenuConnectManual, {}, &MainWindow::ConnectManual},
+         sep("mnusep1"),
+         {"mnuExit", texts::kMenuExit, QKeySequence(QStringLiteral("Ctrl+X")), &MainWindow::Exit}});
+    addMenu("mnuDatabase", texts::kMenuDatabase,
+            {{"mnuImportWMAFiles", texts::kMenuImportFiles, QKeySequence(QStringLiteral("Ctrl+O")),
+              &MainWindow::ImportFiles},
+             {"mnuImportWMAFolder", texts::kMenuImportFolder,
               QKeySequence(QStringLiteral("Ctrl+P")), nullptr},
              sep("mnusep4"),
              {"mnuMetaOverride",
-              QStringLiteral("Override default metadata..."),
+              texts::kMenuOverrideMetadata,
               {},
               &MainWindow::OverrideDefaultMetadata}});
-    addMenu(
-        "mnuTools", QStringLiteral("&Tools"),
-        {{"mnuFolderSync", QStringLiteral("Folder synchronization..."), {}, nullptr},
-         sep("mnusep3"),
-         {"mnuInitEmptyDB", QStringLiteral("Clear database..."), {}, &MainWindow::ClearLibrary}});
-    addMenu("mnuHelp", QStringLiteral("&Help"),
-            {{"mnuReadmeShow", QStringLiteral("Help..."), QKeySequence(QStringLiteral("F1")),
+    addMenu("mnuTools", texts::kMenuTools,
+            {{"mnuFolderSync", texts::kMenuFolderSync, {}, nullptr},
+             sep("mnusep3"),
+             {"mnuInitEmptyDB", texts::kMenuClearDatabase, {}, &MainWindow::ClearLibrary}});
+    addMenu("mnuHelp", texts::kMenuHelp,
+            {{"mnuReadmeShow", texts::kMenuHelpContents, QKeySequence(QStringLiteral("F1")),
               &MainWindow::ShowHelp},
              sep("mnusep2"),
-             {"mnuAbout", QStringLiteral("About..."), {}, &MainWindow::ShowAbout}});
+             {"mnuAbout", texts::kMenuAbout, {}, &MainWindow::ShowAbout}});
 }
 
 void MainWindow::BuildContextMenus() {
@@ -206,9 +202,7 @@ void MainWindow::ListClicked() {
             details_->update();
         }
     } catch (const DbError& error) {
-        services_.prompt.Warn(
-            kTitleOrvane,
-            QStringLiteral("The song's details could not be read.\r\n") + error.message());
+        services_.prompt.Warn(texts::kTitleOrvane, texts::kDetailsUnreadable + error.message());
         return;
     }
     if (browser_->LastMouseButton() != 2) {
@@ -237,10 +231,10 @@ void MainWindow::ListDoubleClicked() {
 void MainWindow::BuildStatusBar() {
     statusBar()->setObjectName(QStringLiteral("notifyBar"));
     statusBar()->setSizeGripEnabled(true);
-    const QString texts[3] = {QStringLiteral("Disconnected"), QString(), QString()};
+    const QString initial[3] = {texts::kPanelDisconnected, QString(), QString()};
     const int stretch[3] = {0, 0, 1};
     for (int i = 0; i < 3; ++i) {
-        panels_[i] = new QLabel(texts[i], statusBar());
+        panels_[i] = new QLabel(initial[i], statusBar());
         panels_[i]->setFrameShape(QFrame::Panel);
         panels_[i]->setFrameShadow(QFrame::Sunken);
         panels_[i]->setMinimumWidth(i == 2 ? 0 : 90);
@@ -273,7 +267,7 @@ void MainWindow::SaveSettings() {
     const IoStatus saved =
         SaveWindowSettings(services_.settings, {folderSyncHelp_, QRect(pos(), size()), defaults_});
     if (!saved.ok()) {
-        services_.prompt.Warn(kTitleOrvane, saved.message());
+        services_.prompt.Warn(texts::kTitleOrvane, saved.message());
     }
 }
 
@@ -284,9 +278,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     SaveSettings();
     if (session_->IsConnected()) {
-        if (!services_.prompt.Ask(
-                kTitleOrvane,
-                QStringLiteral("Are you really want to quit?\r\n(Opened database will close)"))) {
+        if (!services_.prompt.Ask(texts::kTitleOrvane, texts::kQuitQuestion)) {
             event->ignore();
             return;
         }
@@ -307,7 +299,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::ShowConnected() {
-    panels_[0]->setText(QStringLiteral("Connected"));
+    panels_[0]->setText(texts::kPanelConnected);
     panels_[1]->setText(VolumeRootOf(session_->ConnectedCardFolder()));
     ShowRoot();
 }
@@ -318,7 +310,7 @@ void MainWindow::ShowRoot() {
 }
 
 void MainWindow::ShowDisconnected() {
-    panels_[0]->setText(QStringLiteral("Disconnected"));
+    panels_[0]->setText(texts::kPanelDisconnected);
     panels_[1]->clear();
     list_->ClearRows();
     list_->ClearColumns();
@@ -419,13 +411,12 @@ void MainWindow::OverrideDefaultMetadata() {
 void MainWindow::ShowHelp() {
     const QString readme = services_.programFolder + QStringLiteral("/readme.txt");
     if (!services_.dialogs.OpenInViewer(readme)) {
-        services_.prompt.Warn(kTitleOrvane,
-                              QStringLiteral("The help file %1 could not be opened.").arg(readme));
+        services_.prompt.Warn(texts::kTitleOrvane, texts::kHelpUnopened.arg(readme));
     }
 }
 
 void MainWindow::ShowAbout() {
-    services_.prompt.Message(Prompt::Icon::Information, kTitleDocomo, AboutText());
+    services_.prompt.Message(Prompt::Icon::Information, texts::kTitleDocomo, AboutText());
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
@@ -495,7 +486,7 @@ bool MainWindow::Guarded(const std::function<void()>& command) {
         command();
         return true;
     } catch (const Error& error) {
-        services_.prompt.Warn(kTitleOrvane, error.message());
+        services_.prompt.Warn(texts::kTitleOrvane, error.message());
         return false;
     }
 }
@@ -508,8 +499,7 @@ void MainWindow::RunListing(const std::function<void()>& work) {
     try {
         work();
     } catch (const DbError& error) {
-        services_.prompt.Warn(
-            kTitleOrvane, QStringLiteral("The library could not be listed.\r\n") + error.message());
+        services_.prompt.Warn(texts::kTitleOrvane, texts::kListingFailed + error.message());
     }
 }
 

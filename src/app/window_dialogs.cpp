@@ -8,17 +8,18 @@
 #include <QUrl>
 
 #include "dialogs/meta_override_dialog.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
 QString DesktopDialogs::ChooseLibraryFile(QWidget* owner) {
-    return QFileDialog::getOpenFileName(owner, QStringLiteral("Choose DB file..."), QString(),
-                                        QStringLiteral("Docomo Phone Music DB (ldb.db)"));
+    return QFileDialog::getOpenFileName(owner, texts::kChooseLibraryTitle, QString(),
+                                        texts::kChooseLibraryFilter);
 }
 
 QStringList DesktopDialogs::ChooseImportFiles(QWidget* owner) {
-    return QFileDialog::getOpenFileNames(owner, QStringLiteral("Choose files..."), QString(),
-                                         QStringLiteral("Windows Media Audio (*.wma)"));
+    return QFileDialog::getOpenFileNames(owner, texts::kChooseFilesTitle, QString(),
+                                         texts::kChooseFilesFilter);
 }
 
 int DesktopDialogs::PopupMenu(QMenu& menu, QPoint screenPosition) {

@@ -11,6 +11,7 @@
 #include "browser/virtual_path.h"
 #include "library/library_db.h"
 #include "platform/text.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -170,29 +171,29 @@ void BuildRoot(BrowserList& list, LibraryDb& db) {
     list.ClearRows();
     const LibraryCounts counts = ReadLibraryCounts(db);
     const struct {
-        const char16_t* name;
+        const QString& name;
         qint32 count;
         const char16_t* key;
-    } rows[] = {{u"All songs", counts.songs, u"/All songs"},
-                {u"Artists", counts.artists, u"/Artist"},
-                {u"Albums", counts.albums, u"/Album"},
-                {u"Genres", counts.genres, u"/Genre"},
-                {u"Playlists", counts.playlists, u"/Playlist"}};
+    } rows[] = {{texts::kRootAllSongs, counts.songs, u"/All songs"},
+                {texts::kRootArtists, counts.artists, u"/Artist"},
+                {texts::kRootAlbums, counts.albums, u"/Album"},
+                {texts::kRootGenres, counts.genres, u"/Genre"},
+                {texts::kRootPlaylists, counts.playlists, u"/Playlist"}};
     qint32 number = 0;
     for (const auto& row : rows) {
         ++number;
-        AddBrowserRow(list, QString::fromUtf16(row.key), number, EntryNumber(number),
-                      QString::fromUtf16(row.name), QString::number(row.count));
+        AddBrowserRow(list, QString::fromUtf16(row.key), number, EntryNumber(number), row.name,
+                      QString::number(row.count));
     }
 }
 
 // The rows of a level below the root, once its columns are shown.
 void BuildEntries(BrowserList& list, LibraryDb& db, const VirtualPath& path) {
-    AddBrowserRow(list, UpKey(path), 0, QString(), QStringLiteral(".."));
+    AddBrowserRow(list, UpKey(path), 0, QString(), texts::kUpRow);
     const QString prefix = FolderPrefix(path);
     if (path.level == L::ArtistAlbums) {
-        AddBrowserRow(list, prefix + kAllSongsMarker, 1, EntryNumber(1),
-                      QStringLiteral("[All songs]"), QString());
+        AddBrowserRow(list, prefix + kAllSongsMarker, 1, EntryNumber(1), texts::kAllSongsRow,
+                      QString());
     }
     const QString countSql = GroupedCountStatement(path);
     const Counts counts = countSql.isEmpty() ? Counts() : GroupedCounts(db, countSql);

@@ -5,6 +5,7 @@
 
 #include "library/library_db.h"
 #include "platform/error.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -71,18 +72,17 @@ QList<DetailLine> SongDetailLines(const SongDetails& details) {
     if (!details.HasRow()) {
         return {};
     }
-    const QString audio = ShortNumber(details.BitRate().toDouble() / 1000) +
-                          QStringLiteral("kbps, ") + details.SampleRate().toString() +
-                          QStringLiteral("Hz");
+    const QString audio = ShortNumber(details.BitRate().toDouble() / 1000) + texts::kDetailKbps +
+                          details.SampleRate().toString() + QStringLiteral("Hz");
     return {
-        {QStringLiteral("Title: ") + details.Title().toString(), QRect(5, 165, 175, 30)},
-        {QStringLiteral("Author: ") + details.Artist().toString(), QRect(5, 195, 175, 15)},
-        {QStringLiteral("Album: ") + details.Album().toString(), QRect(5, 210, 175, 15)},
-        {QStringLiteral("Track no.: ") + TrackText(details.Track()), QRect(85, 225, 90, 15)},
-        {QStringLiteral("Year: ") + YearText(details.ReleaseDate()), QRect(5, 225, 80, 15)},
-        {QStringLiteral("Genre: ") + details.Genre().toString(), QRect(5, 240, 175, 15)},
-        {QStringLiteral("Length: ") + LengthText(details.Duration()), QRect(5, 270, 175, 15)},
-        {QStringLiteral("Audio: ") + audio, QRect(5, 285, 175, 15)},
+        {texts::kDetailTitle + details.Title().toString(), QRect(5, 165, 175, 30)},
+        {texts::kDetailAuthor + details.Artist().toString(), QRect(5, 195, 175, 15)},
+        {texts::kDetailAlbum + details.Album().toString(), QRect(5, 210, 175, 15)},
+        {texts::kDetailTrack + TrackText(details.Track()), QRect(85, 225, 90, 15)},
+        {texts::kDetailYear + YearText(details.ReleaseDate()), QRect(5, 225, 80, 15)},
+        {texts::kDetailGenre + details.Genre().toString(), QRect(5, 240, 175, 15)},
+        {texts::kDetailLength + LengthText(details.Duration()), QRect(5, 270, 175, 15)},
+        {texts::kDetailAudio + audio, QRect(5, 285, 175, 15)},
     };
 }
 

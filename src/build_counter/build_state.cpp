@@ -2,6 +2,8 @@
 
 #include <QtEndian>
 
+#include "platform/texts.h"
+
 namespace orvane {
 
 namespace {
@@ -56,10 +58,7 @@ IoStatus LoadBuildState(FileSystem& fileSystem, const QString& programFolder, Bu
         return status;
     }
     const auto damaged = [&path] {
-        return IoStatus::Failure(IoStatus::Code::Other,
-                                 QStringLiteral("%1 is damaged; delete it to start counting "
-                                                "afresh")
-                                     .arg(path));
+        return IoStatus::Failure(IoStatus::Code::Other, texts::kBuildStateDamaged.arg(path));
     };
     StateReader reader(bytes);
     qint32 count = 0;

@@ -6,6 +6,7 @@
 
 #include "build_counter/build_state.h"
 #include "build_counter/project_file.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -28,8 +29,7 @@ IoStatus CountChanges(const QList<SourceRecord>& sources, BuildState* state) {
     }
     constexpr qint64 kMax = std::numeric_limits<qint32>::max();
     if (minor > kMax || revision > kMax) {
-        return IoStatus::Failure(IoStatus::Code::Other,
-                                 QStringLiteral("The build counters have run past %1").arg(kMax));
+        return IoStatus::Failure(IoStatus::Code::Other, texts::kBuildCountersOverflow.arg(kMax));
     }
     state->minor = static_cast<qint32>(minor);
     state->revision = static_cast<qint32>(revision);

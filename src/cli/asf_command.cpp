@@ -7,6 +7,7 @@
 #include "cli/cli.h"
 #include "cli/commands.h"
 #include "cli/terminal_text.h"
+#include "platform/texts.h"
 
 namespace orvane::cli {
 
@@ -37,10 +38,9 @@ void PrintText(CliContext& context, const QString& path, const FileReading& read
         context.out << TerminalText(property.name) << " = " << TerminalText(property.value) << "\n";
     }
     if (reading.error) {
-        context.err << "orvane-cli: " << path << ": " << *reading.error << "\n";
+        context.err << texts::kCliFileProblem.arg(path, *reading.error);
     } else if (reading.fstate == 0) {
-        context.err << "orvane-cli: " << path
-                    << ": no ASF header read (not an ASF file, too short, or unreadable)\n";
+        context.err << texts::kCliFileProblem.arg(path, texts::kCliNoAsfHeader);
     }
 }
 
@@ -61,13 +61,11 @@ QJsonObject JsonFor(const QString& path, const FileReading& reading) {
 }  // namespace
 
 AsfCommand::AsfCommand()
-    : Command(QStringLiteral("asf"),
-              QStringLiteral("asf [--json] FILE... prints the ASF header properties of each file"),
-              QStringLiteral("orvane-cli: usage: orvane-cli asf [--json] FILE...\n"),
+    : Command(QStringLiteral("asf"), texts::kCliAsfHelp, texts::kCliAsfUsage,
               {{QStringLiteral("json")}, 1}) {}
 
 void AsfCommand::ReportUnknownOption(CliContext& context, const QString& word) const {
-    context.err << "orvane-cli: asf: unknown option '" << word << "'\n";
+    context.err << texts::kCliUnknownOption.arg(Name(), word);
     UsageError(context);
 }
 

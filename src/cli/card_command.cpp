@@ -1,13 +1,11 @@
 #include "cli/card_folder.h"
 #include "cli/commands.h"
+#include "platform/texts.h"
 
 namespace orvane::cli {
 
 CardCommand::CardCommand()
-    : Command(QStringLiteral("card"),
-              QStringLiteral("card                prints the phone card folder that commands "
-                             "work on"),
-              QStringLiteral("orvane-cli: card takes no arguments\n"), {{}, 0, 0}) {}
+    : Command(QStringLiteral("card"), texts::kCliCardHelp, texts::kCliCardUsage, {{}, 0, 0}) {}
 
 int CardCommand::Run(CliContext& context, const Arguments&) const {
     const std::optional<QString> cardFolder = ResolveCardFolder(context);

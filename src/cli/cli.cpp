@@ -3,24 +3,18 @@
 #include <QCommandLineParser>
 
 #include "cli/commands.h"
+#include "platform/texts.h"
 
 namespace orvane::cli {
 
 namespace {
 
 void PrintHelp(QTextStream& out) {
-    out << "Usage: orvane-cli [--card DIR] COMMAND [ARGS]\n"
-           "Manages the music library of a Docomo SH-01B phone card.\n\n"
-           "Options:\n"
-           "  --card DIR   the card folder (holding WM_SYSTEM/ldb.db) or the card's root;\n"
-           "               without it the mounted removable volumes are searched\n"
-           "  --help       shows this text\n"
-           "  --version    shows the version\n\n"
-           "Commands:\n";
+    out << texts::kCliHelpHead;
     for (const auto& command : Commands()) {
         out << "  " << command->HelpLine() << "\n";
     }
-    out << "\nExit status: 0 done, 1 the operation failed, 2 a usage error.\n";
+    out << texts::kCliHelpTail;
 }
 
 // The first word the parser refused: an option it does not know, or --card without its folder.
@@ -56,10 +50,9 @@ int RunCli(const QStringList& args, CliContext& context) {
     if (!parser.parse(QStringList{QStringLiteral("orvane-cli")} + args)) {
         const QString refused = RefusedWord(args);
         if (refused == QStringLiteral("--card")) {
-            context.err << "orvane-cli: --card needs a folder\n";
+            context.err << texts::kCliCardNeedsFolder;
         } else {
-            context.err << "orvane-cli: unknown command '" << refused
-                        << "' (see orvane-cli --help)\n";
+            context.err << texts::kCliUnknownCommand.arg(refused);
         }
         return kExitUsage;
     }
@@ -70,14 +63,14 @@ int RunCli(const QStringList& args, CliContext& context) {
             return kExitOk;
         }
         if (name == QStringLiteral("version")) {
-            context.out << "orvane-cli " << ORVANE_VERSION_TEXT << "\n";
+            context.out << texts::kCliVersion.arg(QStringLiteral(ORVANE_VERSION_TEXT));
             return kExitOk;
         }
     }
     context.cardOption = parser.value(card);
     const QStringList words = parser.positionalArguments();
     if (words.isEmpty()) {
-        context.err << "orvane-cli: no command given (see orvane-cli --help)\n";
+        context.err << texts::kCliNoCommand;
         return kExitUsage;
     }
     const QString name = words.first();
@@ -86,7 +79,7 @@ int RunCli(const QStringList& args, CliContext& context) {
             return command->Execute(context, words.mid(1));
         }
     }
-    context.err << "orvane-cli: unknown command '" << name << "' (see orvane-cli --help)\n";
+    context.err << texts::kCliUnknownCommand.arg(name);
     return kExitUsage;
 }
 

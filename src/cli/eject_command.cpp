@@ -5,14 +5,12 @@
 #include "cli/cli_prompt.h"
 #include "cli/commands.h"
 #include "library/library_session.h"
+#include "platform/texts.h"
 
 namespace orvane::cli {
 
 EjectCommand::EjectCommand()
-    : Command(QStringLiteral("eject"),
-              QStringLiteral("eject               unmounts the phone card and powers it off for "
-                             "removal"),
-              QStringLiteral("orvane-cli: eject takes no arguments\n"), {{}, 0, 0}) {}
+    : Command(QStringLiteral("eject"), texts::kCliEjectHelp, texts::kCliEjectUsage, {{}, 0, 0}) {}
 
 int EjectCommand::Run(CliContext& context, const Arguments&) const {
     const std::optional<QString> cardFolder = ResolveCardFolder(context);

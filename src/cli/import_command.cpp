@@ -7,6 +7,7 @@
 #include "import/import_run.h"
 #include "import/import_sources.h"
 #include "library/library_session.h"
+#include "platform/texts.h"
 #include "settings/default_names.h"
 #include "settings/settings.h"
 
@@ -25,10 +26,7 @@ DefaultNames ReadDefaults(const AppPaths& paths) {
 }  // namespace
 
 ImportCommand::ImportCommand()
-    : Command(QStringLiteral("import"),
-              QStringLiteral("import PATH...      imports .wma files and folders, copying the "
-                             "songs to the card"),
-              QStringLiteral("orvane-cli: usage: orvane-cli import PATH...\n"), {{}, 1}) {}
+    : Command(QStringLiteral("import"), texts::kCliImportHelp, texts::kCliImportUsage, {{}, 1}) {}
 
 int ImportCommand::Run(CliContext& context, const Arguments& arguments) const {
     QStringList names;
@@ -37,7 +35,7 @@ int ImportCommand::Run(CliContext& context, const Arguments& arguments) const {
     }
     const ImportList list = ImportListFromDrop(context.fileSystem, names);
     if (list.isEmpty()) {
-        context.err << "orvane-cli: no Windows Media Audio files (.wma) among the given paths\n";
+        context.err << texts::kCliNoWmaFiles;
         return kExitFailed;
     }
     const DefaultNames defaults = ReadDefaults(context.paths);
@@ -47,9 +45,10 @@ int ImportCommand::Run(CliContext& context, const Arguments& arguments) const {
         if (!report.ran) {
             return static_cast<int>(kExitFailed);
         }
-        context.out << report.accepted << " accepted, " << report.skipped << " skipped, "
-                    << report.alreadyInLibrary << " already in the library, " << report.failedToCopy
-                    << " failed to copy\n";
+        context.out << texts::kCliImported.arg(report.accepted)
+                           .arg(report.skipped)
+                           .arg(report.alreadyInLibrary)
+                           .arg(report.failedToCopy);
         return static_cast<int>(report.failedToCopy == 0 ? kExitOk : kExitFailed);
     });
 }

@@ -3,13 +3,12 @@
 #include "cli/connected_library.h"
 #include "library/library_db.h"
 #include "library/library_keys.h"
+#include "platform/texts.h"
 
 namespace orvane::cli {
 
 InfoCommand::InfoCommand()
-    : Command(QStringLiteral("info"),
-              QStringLiteral("info [--json]       prints the library's counts and its last key"),
-              QStringLiteral("orvane-cli: usage: orvane-cli info [--json]\n"),
+    : Command(QStringLiteral("info"), texts::kCliInfoHelp, texts::kCliInfoUsage,
               {{QStringLiteral("json")}, 0, 0}) {}
 
 int InfoCommand::Run(CliContext& context, const Arguments& arguments) const {
@@ -29,12 +28,12 @@ int InfoCommand::Run(CliContext& context, const Arguments& arguments) const {
                                .arg(counts.playlists)
                                .arg(lastKey);
         } else {
-            context.out << "songs: " << counts.songs << "\n"
-                        << "artists: " << counts.artists << "\n"
-                        << "albums: " << counts.albums << "\n"
-                        << "genres: " << counts.genres << "\n"
-                        << "playlists: " << counts.playlists << "\n"
-                        << "last key: " << lastKey << "\n";
+            context.out << texts::kCliInfo.arg(counts.songs)
+                               .arg(counts.artists)
+                               .arg(counts.albums)
+                               .arg(counts.genres)
+                               .arg(counts.playlists)
+                               .arg(lastKey);
         }
         return static_cast<int>(kExitOk);
     });

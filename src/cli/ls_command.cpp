@@ -8,6 +8,7 @@
 #include "cli/connected_library.h"
 #include "cli/terminal_text.h"
 #include "library/library_db.h"
+#include "platform/texts.h"
 
 namespace orvane::cli {
 
@@ -64,10 +65,7 @@ void PrintJson(CliContext& context, const QString& path, const BrowserTable& tab
 }  // namespace
 
 LsCommand::LsCommand()
-    : Command(QStringLiteral("ls"),
-              QStringLiteral("ls [--json] [VPATH] lists one level of the library as the window "
-                             "shows it"),
-              QStringLiteral("orvane-cli: usage: orvane-cli ls [--json] [VPATH]\n"),
+    : Command(QStringLiteral("ls"), texts::kCliLsHelp, texts::kCliLsUsage,
               {{QStringLiteral("json")}, 0, 1}) {}
 
 int LsCommand::Run(CliContext& context, const Arguments& arguments) const {
@@ -75,9 +73,7 @@ int LsCommand::Run(CliContext& context, const Arguments& arguments) const {
     const QString vpath = arguments.words.value(0, QStringLiteral("/"));
     const std::optional<VirtualPath> level = ParseVirtualPath(vpath);
     if (!level) {
-        context.err << "orvane-cli: \"" << vpath
-                    << "\" names no level of the library; levels begin with /All songs, "
-                       "/Artist, /Album, /Genre or /Playlist, or are the root /\n";
+        context.err << texts::kCliNoLevel.arg(vpath);
         return kExitFailed;
     }
     return WithLibraryReadOnly(context, [&](LibraryDb& db) {

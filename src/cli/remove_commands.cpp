@@ -5,16 +5,12 @@
 #include "commands/remove_command.h"
 #include "library/library_session.h"
 #include "platform/text.h"
+#include "platform/texts.h"
 
 namespace orvane::cli {
 
 RmCommand::RmCommand()
-    : Command(QStringLiteral("rm"),
-              QStringLiteral("rm song|album|artist|genre ID | rm playlist ID [--with-tracks]\n"
-                             "                      removes the item with its songs and their "
-                             "files"),
-              QStringLiteral("orvane-cli: usage: orvane-cli rm song|album|artist|genre ID\n"
-                             "                   orvane-cli rm playlist ID [--with-tracks]\n"),
+    : Command(QStringLiteral("rm"), texts::kCliRmHelp, texts::kCliRmUsage,
               {{QStringLiteral("with-tracks")}, 2, 2}) {}
 
 int RmCommand::Run(CliContext& context, const Arguments& arguments) const {
@@ -28,8 +24,7 @@ int RmCommand::Run(CliContext& context, const Arguments& arguments) const {
     }
     return WithConnectedLibrary(context, [&](LibrarySession& session) {
         if (!LibraryItemExists(session, *kind, id)) {
-            context.err << "orvane-cli: there is no " << args[0] << " with ID " << id
-                        << "; nothing was changed\n";
+            context.err << texts::kCliNoSuchItem.arg(args[0]).arg(id);
             return static_cast<int>(kExitFailed);
         }
         const std::optional<RemovalReport> removed =
@@ -38,14 +33,12 @@ int RmCommand::Run(CliContext& context, const Arguments& arguments) const {
             return static_cast<int>(kExitFailed);
         }
         const RemovalReport& report = *removed;
-        context.out << "Removed the " << args[0] << " " << id << " and "
-                    << Counted(report.songsRemoved, QStringLiteral("song"), QStringLiteral("songs"))
-                    << "\n";
+        context.out << texts::kCliRemoved.arg(args[0]).arg(id).arg(
+            Counted(report.songsRemoved, texts::kSong, texts::kSongs));
         if (report.filesNotDeleted > 0) {
-            context.err << "orvane-cli: "
-                        << Counted(report.filesNotDeleted, QStringLiteral("song file was"),
-                                   QStringLiteral("song files were"))
-                        << " left on the card: " << report.firstFailure << "\n";
+            context.err << texts::kCliFilesLeftOnCard.arg(
+                Counted(report.filesNotDeleted, texts::kSongFileWas, texts::kSongFilesWere),
+                report.firstFailure);
             return static_cast<int>(kExitFailed);
         }
         return static_cast<int>(kExitOk);
@@ -53,11 +46,7 @@ int RmCommand::Run(CliContext& context, const Arguments& arguments) const {
 }
 
 ClearCommand::ClearCommand()
-    : Command(QStringLiteral("clear"),
-              QStringLiteral("clear --yes         erases the whole library and the card's song "
-                             "files"),
-              QStringLiteral("orvane-cli: clear erases every record of the library and every "
-                             "song file on the card; confirm with: orvane-cli clear --yes\n"),
+    : Command(QStringLiteral("clear"), texts::kCliClearHelp, texts::kCliClearUsage,
               {{QStringLiteral("yes")}, 0, 0}) {}
 
 int ClearCommand::Run(CliContext& context, const Arguments& arguments) const {

@@ -3,10 +3,10 @@
 #include "library/card_detection.h"
 #include "library/card_layout.h"
 #include "library/library_session.h"
-#include "platform/app_texts.h"
 #include "platform/host.h"
 #include "platform/prompt.h"
 #include "platform/text.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -14,27 +14,17 @@ namespace {
 
 // What is true after a failed write-back, in the window: the library is still open.
 QString StaysOpen(const WriteBackError& error) {
-    return error.message() + QStringLiteral(
-                                 "\nThe library stays open with all your changes. "
-                                 "Check the card, then disconnect again.");
+    return error.message() + texts::kStaysOpen;
 }
 
 void ReportCommit(Prompt& prompt, const CommitReport& report) {
     if (!report.unconfirmed.isEmpty()) {
-        prompt.Warn(kTitleOrvane,
-                    QStringLiteral("The library was written to the card, but the card did not "
-                                   "confirm that it keeps it: %1\nCheck the card before you "
-                                   "remove it. Song files waiting to be deleted are deleted at "
-                                   "the next connect.")
-                        .arg(report.unconfirmed));
+        prompt.Warn(texts::kTitleOrvane, texts::kWrittenButUnconfirmed.arg(report.unconfirmed));
     } else if (report.filesNotDeleted > 0) {
-        prompt.Warn(kTitleOrvane,
-                    QStringLiteral("The library was written to the card, but %1 it no longer "
-                                   "names could not be deleted from the card; the next connect "
-                                   "tries again.\n%2")
-                        .arg(Counted(report.filesNotDeleted, QStringLiteral("song file"),
-                                     QStringLiteral("song files")),
-                             report.firstFailure));
+        prompt.Warn(texts::kTitleOrvane,
+                    texts::kWrittenButFilesLeft.arg(
+                        Counted(report.filesNotDeleted, texts::kSongFile, texts::kSongFiles),
+                        report.firstFailure));
     }
 }
 
@@ -45,21 +35,18 @@ bool Commit(LibrarySession& session, Prompt& prompt) {
         ReportCommit(prompt, session.DisconnectDatabase());
         return true;
     } catch (const CardChangedError& error) {
-        if (!prompt.Ask(kTitleOrvane,
-                        error.message() + QStringLiteral("\nWrite your library over it anyway? "
-                                                         "What changed on the card since you "
-                                                         "connected will be lost."))) {
+        if (!prompt.Ask(texts::kTitleOrvane, error.message() + texts::kOverwriteChangedCard)) {
             return false;
         }
     } catch (const WriteBackError& error) {
-        prompt.Warn(kTitleOrvane, StaysOpen(error));
+        prompt.Warn(texts::kTitleOrvane, StaysOpen(error));
         return false;
     }
     try {
         ReportCommit(prompt, session.DisconnectDatabase(CardTransaction::Overwrite::Always));
         return true;
     } catch (const WriteBackError& error) {
-        prompt.Warn(kTitleOrvane, StaysOpen(error));
+        prompt.Warn(texts::kTitleOrvane, StaysOpen(error));
         return false;
     }
 }
@@ -73,7 +60,7 @@ bool Connect(LibrarySession& session, Prompt& prompt, const QString& cardFolder)
         session.ConnectDatabase(cardFolder);
         return true;
     } catch (const SessionError& error) {
-        prompt.Warn(kTitleOrvane, error.message());
+        prompt.Warn(texts::kTitleOrvane, error.message());
         return false;
     }
 }
@@ -86,16 +73,13 @@ bool RunConnectCommand(LibrarySession& session, Prompt& prompt) {
     }
     if (session.CardFolder().isEmpty()) {
         auto& services = session.Services();
-        services.host.AddNotifyMessage(
-            QStringLiteral("Removable media rescanned for phone sd card"), 20);
+        services.host.AddNotifyMessage(texts::kRescanned, 20);
         QString found;
         if (DetectPhoneCard(services.volumes, services.fileSystem, services.host, found)) {
             session.SetCardFolder(found);
         }
         if (session.CardFolder().isEmpty()) {
-            prompt.Warn(
-                kTitleOrvane,
-                QStringLiteral("Database not found automatically, use offline connection."));
+            prompt.Warn(texts::kTitleOrvane, texts::kLibraryNotFound);
             return false;
         }
     }
@@ -108,9 +92,7 @@ bool RunManualConnectCommand(LibrarySession& session, Prompt& prompt, const QStr
     }
     const std::optional<QString> cardFolder = CardFolderOfLibrary(chosenFile);
     if (!cardFolder) {
-        prompt.Warn(
-            kTitleDocomo,
-            QStringLiteral("Invalid folder structure, put db file into WM_SYSTEM directory."));
+        prompt.Warn(texts::kTitleDocomo, texts::kInvalidFolderStructure);
         return false;
     }
     session.SetCardFolder(*cardFolder);
@@ -125,25 +107,17 @@ bool RunDisconnectCommand(LibrarySession& session, Prompt& prompt) {
         return Commit(session, prompt);
     } catch (const SessionError& error) {
         // Written back or not, the library could not be opened again: it is closed.
-        prompt.Warn(kTitleOrvane, error.message());
+        prompt.Warn(texts::kTitleOrvane, error.message());
         return true;
     }
 }
 
 bool OfferToQuitAnyway(LibrarySession& session, Prompt& prompt) {
-    if (!session.IsConnected() ||
-        !prompt.Ask(kTitleOrvane,
-                    QStringLiteral("The library could not be written back to the card.\nQuit "
-                                   "anyway? Your changes are kept on this computer as an unsaved "
-                                   "library, and the card keeps its previous one."))) {
+    if (!session.IsConnected() || !prompt.Ask(texts::kTitleOrvane, texts::kQuitAnyway)) {
         return false;
     }
     const QString kept = session.AbandonChanges();
-    prompt.Message(Prompt::Icon::Information, kTitleOrvane,
-                   QStringLiteral("Your changes are kept in %1.\nThe next connect to this card "
-                                  "names it again, and takes off the card the songs this session "
-                                  "copied.")
-                       .arg(kept));
+    prompt.Message(Prompt::Icon::Information, texts::kTitleOrvane, texts::kChangesKeptIn.arg(kept));
     return true;
 }
 

@@ -6,9 +6,9 @@
 #include "commands/connection_commands.h"
 #include "library/card_layout.h"
 #include "library/library_session.h"
-#include "platform/app_texts.h"
 #include "platform/host.h"
 #include "platform/prompt.h"
+#include "platform/texts.h"
 #include "platform/volume_ejector.h"
 #include "platform/volumes.h"
 
@@ -46,34 +46,27 @@ bool EjectCard(LibrarySession& session, Prompt& prompt, VolumeEjector& ejector) 
     }
     const QString cardFolder = session.CardFolder();
     if (cardFolder.isEmpty()) {
-        prompt.Warn(kTitleOrvane,
-                    QStringLiteral("No phone card is known, so there is nothing to eject."));
+        prompt.Warn(texts::kTitleOrvane, texts::kNoCardToEject);
         return false;
     }
     auto& services = session.Services();
     const QString root = VolumeRootOf(cardFolder);
     if (!IsRemovableVolume(services.volumes, root)) {
-        prompt.Warn(
-            kTitleOrvane,
-            QStringLiteral("%1 is not a removable volume, so it was not ejected.").arg(root));
+        prompt.Warn(texts::kTitleOrvane, texts::kNotRemovable.arg(root));
         return false;
     }
     const EjectResult result = ejector.Eject(root);
     switch (result.outcome) {
         case EjectResult::Outcome::PoweredOff:
-            services.host.AddNotifyMessage(
-                QStringLiteral("The card was ejected; you can take it out now"), kEjectedDelay);
+            services.host.AddNotifyMessage(texts::kEjected, kEjectedDelay);
             return true;
         case EjectResult::Outcome::Unmounted:
-            services.host.AddNotifyMessage(
-                QStringLiteral("The card was unmounted; you can take it out now"), kEjectedDelay);
+            services.host.AddNotifyMessage(texts::kUnmounted, kEjectedDelay);
             return true;
         case EjectResult::Outcome::Refused:
             break;
     }
-    prompt.Warn(kTitleOrvane,
-                QStringLiteral("The card at %1 was not ejected and stays mounted.\r\n%2")
-                    .arg(root, result.message));
+    prompt.Warn(texts::kTitleOrvane, texts::kNotEjected.arg(root, result.message));
     return false;
 }
 

@@ -2,8 +2,8 @@
 
 #include "import/import_sources.h"
 #include "library/library_session.h"
-#include "platform/app_texts.h"
 #include "platform/prompt.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -20,7 +20,7 @@ bool MayChooseFilesToImport(LibrarySession& session, Prompt& prompt) {
     if (session.IsConnected()) {
         return true;
     }
-    prompt.Warn(kTitleDocomo, QStringLiteral("You must connect to database first."));
+    prompt.Warn(texts::kTitleDocomo, texts::kConnectFirst);
     return false;
 }
 
@@ -31,7 +31,7 @@ ImportReport ImportChosenFiles(LibrarySession& session, Prompt& prompt, const QS
     }
     const ImportList list = ImportListFromChosenFiles(session.Services().fileSystem, files);
     if (list.isEmpty()) {
-        prompt.Warn(kTitleDocomo, QStringLiteral("No suitable files found."));
+        prompt.Warn(texts::kTitleDocomo, texts::kNoSuitableFiles);
         return {};
     }
     return Form_DropFiles(session, prompt, list, defaults, random);

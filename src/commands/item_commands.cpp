@@ -5,8 +5,8 @@
 #include "commands/remove_command.h"
 #include "library/library_db.h"
 #include "library/library_session.h"
-#include "platform/app_texts.h"
 #include "platform/prompt.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -43,20 +43,20 @@ const EditCommand kEditCommands[] = {
 struct DeleteCommand {
     ItemCommand command;
     LibraryItemKind kind;
-    const char* noun;  // for the warnings
-    const char* question;
+    const QString* noun;  // for the warnings
+    const QString* question;
 };
 
 const DeleteCommand kDeleteCommands[] = {
-    {ItemCommand::DeleteSong, LibraryItemKind::Song, "song", "Are you want to delete this song?"},
-    {ItemCommand::DeleteArtist, LibraryItemKind::Artist, "artist",
-     "Are you want to delete this artist (songs and albums will deleted too)?"},
-    {ItemCommand::DeleteAlbum, LibraryItemKind::Album, "album",
-     "Are you want to delete this album (songs will deleted too)?"},
-    {ItemCommand::DeleteGenre, LibraryItemKind::Genre, "genre",
-     "Are you want to delete this genre (songs and albums will deleted too)?"},
-    {ItemCommand::DeletePlaylist, LibraryItemKind::Playlist, "playlist",
-     "Are you want to delete this playlist?"},
+    {ItemCommand::DeleteSong, LibraryItemKind::Song, &texts::kSong, &texts::kDeleteSongQuestion},
+    {ItemCommand::DeleteArtist, LibraryItemKind::Artist, &texts::kArtist,
+     &texts::kDeleteArtistQuestion},
+    {ItemCommand::DeleteAlbum, LibraryItemKind::Album, &texts::kAlbum,
+     &texts::kDeleteAlbumQuestion},
+    {ItemCommand::DeleteGenre, LibraryItemKind::Genre, &texts::kGenre,
+     &texts::kDeleteGenreQuestion},
+    {ItemCommand::DeletePlaylist, LibraryItemKind::Playlist, &texts::kPlaylist,
+     &texts::kDeletePlaylistQuestion},
 };
 
 void RunEdit(ItemCommandContext& context, const EditCommand& edit, qint32 itemId) {
@@ -69,9 +69,7 @@ void RunEdit(ItemCommandContext& context, const EditCommand& edit, qint32 itemId
                        .value()
                        .toString();
         } catch (const Error& error) {
-            context.prompt.Warn(
-                kTitleOrvane,
-                QStringLiteral("Could not read the current name: %1").arg(error.message()));
+            context.prompt.Warn(texts::kTitleOrvane, texts::kNameUnreadable.arg(error.message()));
             return;
         }
     }
@@ -93,12 +91,9 @@ void WarnAboutFiles(Prompt& prompt, const RemovalReport& report) {
     }
     const QString text =
         report.filesNotDeleted == 1
-            ? QStringLiteral("A song file could not be deleted from the card: %1")
-                  .arg(report.firstFailure)
-            : QStringLiteral("%1 song files could not be deleted from the card; the first: %2")
-                  .arg(report.filesNotDeleted)
-                  .arg(report.firstFailure);
-    prompt.Warn(kTitleOrvane, text);
+            ? texts::kOneFileNotDeleted.arg(report.firstFailure)
+            : texts::kFilesNotDeleted.arg(report.filesNotDeleted).arg(report.firstFailure);
+    prompt.Warn(texts::kTitleOrvane, text);
 }
 
 void RunDelete(ItemCommandContext& context, const DeleteCommand& deletion, qint32 itemId) {
@@ -110,21 +105,19 @@ void RunDelete(ItemCommandContext& context, const DeleteCommand& deletion, qint3
     }
     const QString rowKey = SelectedKey(list);
     const bool playlist = deletion.kind == LibraryItemKind::Playlist;
-    if (!prompt.Ask(kTitleDocomo, QString::fromLatin1(deletion.question))) {
+    if (!prompt.Ask(texts::kTitleDocomo, *deletion.question)) {
         if (!playlist) {
             RenumberRows(list);
         }
         return;
     }
-    const bool withTracks =
-        playlist && prompt.Ask(kTitleDocomo, QStringLiteral("Delete tracks too?"));
+    const bool withTracks = playlist && prompt.Ask(texts::kTitleDocomo, texts::kDeleteTracksToo);
 
     std::optional<RemovalReport> report;
     try {
         report = RemoveLibraryItem(session, deletion.kind, itemId, withTracks);
     } catch (const Error& error) {
-        prompt.Warn(kTitleOrvane, QStringLiteral("Deleting the %1 failed: %2")
-                                      .arg(QLatin1String(deletion.noun), error.message()));
+        prompt.Warn(texts::kTitleOrvane, texts::kDeleteFailed.arg(*deletion.noun, error.message()));
         return;
     }
     if (!report) {

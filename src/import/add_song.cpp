@@ -8,6 +8,7 @@
 #include "library/library_keys.h"
 #include "platform/error.h"
 #include "platform/host.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -28,7 +29,7 @@ const QString kInsertSong = QStringLiteral(
 // The key after `key`, refusing to run past the largest 32-bit key.
 qint32 After(qint32 key) {
     if (key == std::numeric_limits<qint32>::max()) {
-        throw RangeError(QStringLiteral("The library has used up its record keys."));
+        throw RangeError(texts::kKeysUsedUp);
     }
     return key + 1;
 }
@@ -104,8 +105,7 @@ qint32 CreatePlaylist(LibraryDb& db, const QString& name) {
 
 QString ImportPlaylistName(const QDateTime& start) {
     const QDate date = start.date();
-    return QStringLiteral("Orvane %1/%2/%3 %4")
-        .arg(date.year())
+    return texts::kImportPlaylistName.arg(date.year())
         .arg(date.month())
         .arg(date.day())
         .arg(start.time().toString(QStringLiteral("HH:mm:ss")));

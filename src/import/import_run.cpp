@@ -14,12 +14,12 @@
 #include "library/card_layout.h"
 #include "library/library_session.h"
 #include "library/removal.h"
-#include "platform/app_texts.h"
 #include "platform/clock.h"
 #include "platform/copy_progress.h"
 #include "platform/host.h"
 #include "platform/prompt.h"
 #include "platform/text.h"
+#include "platform/texts.h"
 #include "settings/default_names.h"
 
 namespace orvane {
@@ -59,31 +59,23 @@ public:
         {
             BrowserDisabledScope disabled(host_);
             if (!session_.IsConnected()) {
-                prompt_.Warn(kTitleOrvane,
-                             QStringLiteral("Unable to add tracks - connect to database first."));
+                prompt_.Warn(texts::kTitleOrvane, texts::kImportNeedsLibrary);
                 return report_;
             }
             const quint64 free = GetFreeSpace(services_.fileSystem, session_.ConnectedCardFolder());
             session_.CopyState().CopyTotalBytes = CopyTotal(list);
             if (free <= kMinimumFreeBytes) {
-                prompt_.Warn(kTitleOrvane,
-                             QStringLiteral("Insufficent space for audio files. Free some space by "
-                                            "deleting\r\nunnesessary files, or chose less tracks "
-                                            "to add."));
+                prompt_.Warn(texts::kTitleOrvane, texts::kInsufficientSpace);
                 return report_;
             }
             try {
                 WriteRecords(list);
             } catch (const Error& error) {
                 host_.EndProgress();
-                prompt_.Warn(kTitleDocomo,
-                             QStringLiteral("Internal error occured.\n") + error.message());
+                prompt_.Warn(texts::kTitleDocomo, texts::kInternalError + error.message());
                 return ImportReport{};
             }
-            host_.AddNotifyMessage(
-                QStringLiteral("Database update complete. You can browse and edit it while files "
-                               "are copying to appropriate locations in background"),
-                30);
+            host_.AddNotifyMessage(texts::kRecordsWritten, 30);
         }
         host_.RefreshBrowser();
         host_.ProcessEvents();
@@ -104,8 +96,7 @@ private:
         for (qsizetype i = 0; i < list.size(); ++i) {
             // A skipped entry leaves the caption as it was.
             if (AddEntry(list[i], meta, playlistKey, planned)) {
-                host_.ShowProgress({QStringLiteral("Database updating"),
-                                    static_cast<quint64>(i + 1),
+                host_.ShowProgress({texts::kProgressDatabaseUpdating, static_cast<quint64>(i + 1),
                                     static_cast<quint64>(list.size())});
             }
             host_.ProcessEvents();
@@ -118,9 +109,7 @@ private:
                   QSet<QString>& planned) {
         if (entry.nameUndecodable) {
             ++report_.skipped;
-            report_.skippedNamed.append(
-                entry.path + QStringLiteral(": its name is not valid UTF-8, so it cannot be "
-                                            "opened; rename it and import it again"));
+            report_.skippedNamed.append(entry.path + texts::kUndecodableName);
             return false;
         }
         // The library keeps a file's size in 32 bits.
@@ -155,8 +144,7 @@ private:
             UniqueCardPath(wanted, services_.fileSystem, random_, planned);
         if (!target) {
             ++report_.accepted;
-            NoteCopyFailure(
-                QStringLiteral("Every free name for %1 is taken on the card.").arg(wanted));
+            NoteCopyFailure(texts::kNoFreeName.arg(wanted));
             return true;
         }
         planned.insert(target->toLower());
@@ -212,24 +200,17 @@ private:
             host_.RefreshBrowser();
         }
         if (!cleanupError.isEmpty()) {
-            prompt_.Warn(kTitleDocomo,
-                         QStringLiteral("Internal error occured.\n%1 could not be copied to "
-                                        "the card, and their songs could not all be taken out "
-                                        "of the library.\n%2")
-                             .arg(Counted(report_.failedToCopy, QStringLiteral("file"),
-                                          QStringLiteral("files")),
-                                  cleanupError));
+            prompt_.Warn(
+                texts::kTitleDocomo,
+                texts::kCopyAndCleanupFailed.arg(
+                    Counted(report_.failedToCopy, texts::kFile, texts::kFiles), cleanupError));
         } else if (report_.failedToCopy > 0) {
-            prompt_.Warn(kTitleOrvane,
-                         QStringLiteral("%1 could not be copied to the card and left out of "
-                                        "the library.\n%2")
-                             .arg(Counted(report_.failedToCopy, QStringLiteral("file"),
-                                          QStringLiteral("files")),
-                                  report_.firstCopyFailure));
+            prompt_.Warn(
+                texts::kTitleOrvane,
+                texts::kCopiesFailed.arg(Counted(report_.failedToCopy, texts::kFile, texts::kFiles),
+                                         report_.firstCopyFailure));
         } else {
-            host_.AddNotifyMessage(QStringLiteral("Synchonization completed, now you can add even "
-                                                  "more tracks, or close session"),
-                                   40);
+            host_.AddNotifyMessage(texts::kImportComplete, 40);
         }
     }
 
@@ -237,11 +218,9 @@ private:
         if (report_.skippedNamed.isEmpty()) {
             return;
         }
-        prompt_.Warn(kTitleOrvane,
-                     QStringLiteral("Skipped %1:\n%2")
-                         .arg(Counted(report_.skippedNamed.size(), QStringLiteral("file"),
-                                      QStringLiteral("files")),
-                              report_.skippedNamed.join(u'\n')));
+        prompt_.Warn(texts::kTitleOrvane, texts::kSkipped.arg(Counted(report_.skippedNamed.size(),
+                                                                      texts::kFile, texts::kFiles),
+                                                              report_.skippedNamed.join(u'\n')));
     }
 
     void NoteCopyFailure(const QString& reason) {

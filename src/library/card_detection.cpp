@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "library/card_layout.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -37,9 +38,8 @@ std::optional<QString> FindPhoneCard(VolumeSource& volumes, FileSystem& fileSyst
 }
 
 void AnnouncePhoneCard(Host& host) {
-    host.AddNotifyMessage(QStringLiteral("Phone microSD card autodetected"), kCardFoundDelay);
-    host.AddNotifyMessage(QStringLiteral("Press Connect button under File menu to start"),
-                          kCardFoundDelay);
+    host.AddNotifyMessage(texts::kCardAutodetected, kCardFoundDelay);
+    host.AddNotifyMessage(texts::kPressConnect, kCardFoundDelay);
 }
 
 bool DetectPhoneCard(VolumeSource& volumes, FileSystem& fileSystem, Host& host,

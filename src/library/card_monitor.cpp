@@ -3,8 +3,8 @@
 #include "library/card_detection.h"
 #include "library/card_layout.h"
 #include "library/library_session.h"
-#include "platform/app_texts.h"
 #include "platform/prompt.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -31,8 +31,7 @@ void CardMonitor::CheckOpenCard() {
     }
     // Set first: the message box lets further changes arrive while it shows.
     removalTold_ = true;
-    prompt_.Warn(kTitleOrvane, QStringLiteral("The card was removed; reinsert it, then "
-                                              "Disconnect writes your changes back"));
+    prompt_.Warn(texts::kTitleOrvane, texts::kCardRemoved);
 }
 
 void CardMonitor::LookForNewCard() {

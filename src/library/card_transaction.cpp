@@ -13,6 +13,7 @@
 #include "library/session_error.h"
 #include "platform/folder_path.h"
 #include "platform/host.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -31,10 +32,7 @@ bool IsInside(const QString& path, const QString& folder) {
 }
 
 QString FailedWriteBack(const QString& reason) {
-    return QStringLiteral(
-               "Could not write the library back to the card: %1\nThe card keeps its "
-               "previous library.")
-        .arg(reason);
+    return texts::kWriteBackFailed.arg(reason);
 }
 
 }  // namespace
@@ -87,22 +85,15 @@ void CardTransaction::Open() {
     const QString data = services_.paths.DataFolder();
     const QString volume = VolumeRootOf(card);
     if (IsInside(data, card) || (volume != QStringLiteral("/") && IsInside(data, volume))) {
-        throw SessionError(QStringLiteral("Orvane keeps its working files in %1, which is on the "
-                                          "card. Choose a folder on this computer for them "
-                                          "(ORVANE_HOME), then connect again.")
-                               .arg(data));
+        throw SessionError(texts::kDataFolderOnCard.arg(data));
     }
 
     const IoStatus locked = files.LockFolder(CardLibraryFolder(card), cardLock_);
     if (locked.code() == IoStatus::Code::Busy) {
-        throw SessionError(QStringLiteral("The card's library %1 is in use by another Orvane (a "
-                                          "window or orvane-cli, perhaps of another user). "
-                                          "Close it first, then connect again.")
-                               .arg(CardLibraryPath(card)));
+        throw SessionError(texts::kCardInUse.arg(CardLibraryPath(card)));
     }
     if (!locked.ok()) {
-        throw SessionError(
-            QStringLiteral("Could not reach the card's library. %1").arg(locked.message()));
+        throw SessionError(texts::kCardUnreachableLock.arg(locked.message()));
     }
 
     const QString sessions = services_.paths.SessionsFolder();
@@ -115,8 +106,7 @@ void CardTransaction::Open() {
     }
     if (!made.ok()) {
         Release();
-        throw SessionError(QStringLiteral("Could not make a folder for the working copy in %1: %2")
-                               .arg(sessions, made.message()));
+        throw SessionError(texts::kNoSessionFolder.arg(sessions, made.message()));
     }
 
     // Sessions whose folder no living program holds were ended by a kill or a crash.
@@ -145,8 +135,7 @@ void CardTransaction::Open() {
         copied = FingerprintLibraryFiles(files, WorkingCopy(), cardFingerprint_);
     }
     if (!copied.ok()) {
-        discard(
-            QStringLiteral("Could not copy the library from the card. %1").arg(copied.message()));
+        discard(texts::kCopyInFailed.arg(copied.message()));
     }
     cardDevice_ = files.Stat(CardLibraryFolder(card)).value_or(FileInfo{}).device;
 
@@ -161,9 +150,7 @@ void CardTransaction::Open() {
         problem = error.message();
     }
     if (!problem.isEmpty()) {
-        discard(QStringLiteral("The card's library %1 cannot be used: %2. Nothing on the card "
-                               "was changed.")
-                    .arg(CardLibraryPath(card), problem));
+        discard(texts::kLibraryUnusable.arg(CardLibraryPath(card), problem));
     }
 
     FinishEarlierSessions(leftovers);
@@ -171,10 +158,7 @@ void CardTransaction::Open() {
     const IoStatus backup =
         LibraryBackups(files, services_.clock, services_.paths.BackupsFolder()).Keep(WorkingCopy());
     if (!backup.ok()) {
-        services_.host.AddNotifyMessage(
-            QStringLiteral("Could not keep a backup of the card's library: %1")
-                .arg(backup.message()),
-            50);
+        services_.host.AddNotifyMessage(texts::kNoBackup.arg(backup.message()), 50);
     }
 }
 
@@ -194,14 +178,10 @@ void CardTransaction::FinishEarlierSessions(const QStringList& leftovers) {
                 const IoStatus moved =
                     LibraryBackups(files, services_.clock, services_.paths.BackupsFolder())
                         .KeepUnsaved(workingCopy, kept);
-                host.AddNotifyMessage(
-                    moved.ok()
-                        ? QStringLiteral("A library left open by an earlier session was kept as %1")
-                              .arg(kept)
-                        : QStringLiteral(
-                              "A library left open by an earlier session stays at %1: %2")
-                              .arg(workingCopy, moved.message()),
-                    50);
+                host.AddNotifyMessage(moved.ok()
+                                          ? texts::kLeftoverKept.arg(kept)
+                                          : texts::kLeftoverStays.arg(workingCopy, moved.message()),
+                                      50);
             }
         }
 
@@ -220,10 +200,7 @@ void CardTransaction::FinishEarlierSessions(const QStringList& leftovers) {
                 intent_.deletes.append(Relative(left));
             }
             if (!earlier->unsavedBackup.isEmpty()) {
-                host.AddNotifyMessage(
-                    QStringLiteral("Changes that were never written to this card are kept in %1")
-                        .arg(earlier->unsavedBackup),
-                    50);
+                host.AddNotifyMessage(texts::kUnsavedChangesKept.arg(earlier->unsavedBackup), 50);
             }
             files.RemoveFile(intentFile);
         }
@@ -276,20 +253,14 @@ IoStatus CardTransaction::PrepareSongFolder(const QString& folder) {
     // Checked before anything is made, and again after: a pulled card may leave another file
     // system at its place.
     if (!IsOnCard(CardFolder())) {
-        return IoStatus::Failure(IoStatus::Code::NotFound,
-                                 QStringLiteral("Could not create the folder %1: the card is not "
-                                                "there any more (was the card removed?)")
-                                     .arg(folder));
+        return IoStatus::Failure(IoStatus::Code::NotFound, texts::kCardGoneForFolder.arg(folder));
     }
     const IoStatus made = CreateFolderPath(services_.fileSystem, folder, CardFolder());
     if (!made.ok()) {
         return made;
     }
     if (!IsOnCard(folder)) {
-        return IoStatus::Failure(IoStatus::Code::NotFound,
-                                 QStringLiteral("The folder %1 is not on the card any more (was "
-                                                "the card removed?)")
-                                     .arg(folder));
+        return IoStatus::Failure(IoStatus::Code::NotFound, texts::kFolderLeftCard.arg(folder));
     }
     return {};
 }
@@ -330,31 +301,22 @@ CommitReport CardTransaction::Commit(Overwrite overwrite) {
             db_.OpenFile(WorkingCopy());
         } catch (const DbError& reopen) {
             throw SessionError(error.message() +
-                               QStringLiteral("\nThe library could not be opened again (%1); it is "
-                                              "kept at %2 until the next connect.")
-                                   .arg(reopen.message(), WorkingCopy()));
+                               texts::kNotReopened.arg(reopen.message(), WorkingCopy()));
         }
         throw error;
     };
     if (HasPendingChanges(files, WorkingCopy())) {
-        fail(WriteBackError(
-            FailedWriteBack(QStringLiteral("the working copy %1 still has a journal beside it")
-                                .arg(WorkingCopy()))));
+        fail(WriteBackError(FailedWriteBack(texts::kWorkingCopyJournal.arg(WorkingCopy()))));
     }
     if (!IsOnCard(CardLibraryFolder(card))) {
-        fail(WriteBackError(
-            FailedWriteBack(QStringLiteral("the card is not there any more (was it removed?)"))));
+        fail(WriteBackError(FailedWriteBack(texts::kCardGone)));
     }
     QByteArray now;
     if (const IoStatus read = FingerprintLibraryFiles(files, library, now); !read.ok()) {
         fail(WriteBackError(FailedWriteBack(read.message())));
     }
     if (overwrite == Overwrite::IfUnchanged && now != cardFingerprint_) {
-        fail(CardChangedError(
-            QStringLiteral("The card's library %1 was changed by another program, or by the "
-                           "phone, since it was connected. Writing this library back would lose "
-                           "those changes, so the card keeps its library as it is now.")
-                .arg(library)));
+        fail(CardChangedError(texts::kCardChanged.arg(library)));
     }
     if (intent_.HasCardWork()) {
         if (const IoStatus written = WriteIntent(); !written.ok()) {
@@ -374,12 +336,10 @@ CommitReport CardTransaction::Commit(Overwrite overwrite) {
             SettleLibraryFiles(library);
         } catch (const DbError& error) {
             fail(WriteBackError(
-                FailedWriteBack(QStringLiteral("the journal beside it could not be finished: %1")
-                                    .arg(error.engineMessage()))));
+                FailedWriteBack(texts::kJournalUnfinishedBecause.arg(error.engineMessage()))));
         }
         if (HasPendingChanges(files, library)) {
-            fail(WriteBackError(
-                FailedWriteBack(QStringLiteral("the journal beside it could not be finished"))));
+            fail(WriteBackError(FailedWriteBack(texts::kJournalUnfinished)));
         }
         FingerprintLibraryFiles(files, library, cardFingerprint_);
     }

@@ -4,6 +4,7 @@
 
 #include "platform/file_system.h"
 #include "platform/host.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -58,13 +59,13 @@ DeleteTreeReport DeleteFilesAndFolders(FileSystem& fileSystem, Host& host, const
         if (NoteFailure(report, report.filesNotDeleted, fileSystem.RemoveFile(files.at(i)))) {
             report.filesLeft.append(files.at(i));
         }
-        host.ShowProgress({QStringLiteral("Removing files"), static_cast<quint64>(i + 1),
+        host.ShowProgress({texts::kProgressRemovingFiles, static_cast<quint64>(i + 1),
                            static_cast<quint64>(files.size())});
         host.ProcessEvents();
     }
     for (qsizetype j = 0; j < folders.size(); ++j) {
         NoteFailure(report, report.foldersNotRemoved, fileSystem.RemoveFolder(folders.at(j)));
-        host.ShowProgress({QStringLiteral("Removing folders"), static_cast<quint64>(j),
+        host.ShowProgress({texts::kProgressRemovingFolders, static_cast<quint64>(j),
                            static_cast<quint64>(folders.size())});
         host.ProcessEvents();
     }

@@ -5,13 +5,14 @@
 #include <QHash>
 
 #include "platform/text.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
 namespace {
 
 QString EngineMessage(sqlite3* db) {
-    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("the library is not open");
+    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : texts::kLibraryNotOpen;
 }
 
 // Texts are read in the file's own encoding, so that the engine converts nothing: Qt decodes
@@ -98,8 +99,7 @@ private:
 }  // namespace
 
 DbError::DbError(const QString& engineMessage, const QString& statement)
-    : Error(QStringLiteral("The library database failed: %1 (statement: %2)")
-                .arg(engineMessage, statement)),
+    : Error(texts::kDatabaseFailed.arg(engineMessage, statement)),
       engineMessage_(engineMessage),
       statement_(statement) {}
 
@@ -122,7 +122,7 @@ void LibraryDb::OpenFile(const QString& path, Access access) {
         const QString message = EngineMessage(db_);
         sqlite3_close(db_);
         db_ = nullptr;
-        throw DbError(message, QStringLiteral("open %1").arg(path));
+        throw DbError(message, texts::kOpenStatement.arg(path));
     }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 2000);
@@ -151,7 +151,7 @@ void LibraryDb::CloseFile() {
 
 void LibraryDb::RequireOpen(const QString& sql) const {
     if (db_ == nullptr) {
-        throw DbError(QStringLiteral("the library is not open"), sql);
+        throw DbError(texts::kLibraryNotOpen, sql);
     }
 }
 
@@ -174,12 +174,12 @@ sqlite3_stmt* LibraryDb::Prepare(const QString& sql, bool keep) {
         Fail(sql);
     }
     if (statement == nullptr) {
-        throw DbError(QStringLiteral("no statement to run"), sql);
+        throw DbError(texts::kNoStatement, sql);
     }
     const auto consumed = static_cast<const ushort*>(tail) - sql.utf16();
     if (!sql.mid(consumed).trimmed().isEmpty()) {
         sqlite3_finalize(statement);
-        throw DbError(QStringLiteral("only one statement may be run here"), sql);
+        throw DbError(texts::kOneStatementOnly, sql);
     }
     if (keep) {
         cache_.insert(sql, statement);
@@ -189,9 +189,9 @@ sqlite3_stmt* LibraryDb::Prepare(const QString& sql, bool keep) {
 
 void LibraryDb::Bind(sqlite3_stmt* statement, const DbRow& params, const QString& sql) {
     if (sqlite3_bind_parameter_count(statement) != params.size()) {
-        throw DbError(QStringLiteral("the statement takes %1 but was given %2")
-                          .arg(Counted(sqlite3_bind_parameter_count(statement),
-                                       QStringLiteral("value"), QStringLiteral("values")))
+        throw DbError(texts::kWrongValueCount
+                          .arg(Counted(sqlite3_bind_parameter_count(statement), texts::kValue,
+                                       texts::kValues))
                           .arg(params.size()),
                       sql);
     }

@@ -51,7 +51,9 @@ private:
     DbRow list_;
 };
 
-// The open library database: one SQLite file, reached through seven operations. Every
+// The open library database: one SQLite file, reached through seven operations. The tables
+// and columns the statements name (songinfo.DB_Song_ID, FK_Artist_ID...) are the phone's own,
+// described in doc/card-layout.md: they keep the phone's spelling, not the program's naming. Every
 // failing statement throws DbError; nothing fails silently. The file's format (page size,
 // text encoding, journal mode, schema) is never changed, so the phone can still read it.
 class LibraryDb {

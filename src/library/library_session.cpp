@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/host.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -60,7 +61,7 @@ CommitReport LibrarySession::DisconnectDatabase(CardTransaction::Overwrite overw
         return {};
     }
     OperationGate::BusyScope busy(gate_);
-    services_.host.AddNotifyMessage(QStringLiteral("Closing database connection..."), 20);
+    services_.host.AddNotifyMessage(texts::kClosingConnection, 20);
     services_.host.ProcessEvents();
     QuietCopies quiet(copyState_);
     try {

@@ -1,6 +1,7 @@
 #include "library/operation_gate.h"
 
 #include "platform/host.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -8,8 +9,7 @@ bool OperationGate::HoldOff() {
     if (!IsBusy()) {
         return false;
     }
-    host_.AddNotifyMessage(QStringLiteral("Please wait until the current operation has finished"),
-                           20);
+    host_.AddNotifyMessage(texts::kPleaseWait, 20);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "library/card_layout.h"
 #include "library/library_files.h"
 #include "library/session_error.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -15,8 +16,7 @@ ReadOnlyLibrary::ReadOnlyLibrary(FileSystem& fileSystem, const QString& libraryP
     const QString copy = recovered_->filePath(kLibraryFileName);
     const IoStatus copied = CopyLibraryFiles(fileSystem, libraryPath, copy, {});
     if (!copied.ok()) {
-        throw SessionError(
-            QStringLiteral("Could not copy the library from the card. %1").arg(copied.message()));
+        throw SessionError(texts::kCopyInFailed.arg(copied.message()));
     }
     SettleLibraryFiles(copy);
     db_.OpenFile(copy, LibraryDb::Access::ReadOnly);

@@ -7,12 +7,13 @@
 #include "library/library_db.h"
 #include "library/library_session.h"
 #include "platform/host.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
 namespace {
 
-const QString kRemovingLabel = QStringLiteral("Removing...");
+const QString kRemovingLabel = texts::kProgressRemoving;
 
 // What a group removal runs. The two queries take the group's key as their one parameter and
 // list song keys and album keys; an empty query is skipped.
@@ -56,9 +57,7 @@ void DeleteSongFile(RemovalContext& context, const DbRow& stored, RemovalReport&
     const QString fileName = stored.at(1).toString();
     const std::optional<QString> path = SongFilePath(context.cardFolder, rootPath, fileName);
     if (!path) {
-        NoteFailure(report, QStringLiteral("Did not delete the song file \"%1\" in \"%2\": that "
-                                           "path leads outside the card's song folder")
-                                .arg(fileName, rootPath));
+        NoteFailure(report, texts::kPathOutsideSongFolder.arg(fileName, rootPath));
         return;
     }
     context.deleteAfterCommit(*path);

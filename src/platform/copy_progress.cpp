@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/text.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -22,7 +23,7 @@ void CopyProgress(CopyProgressState& state, quint64 transferred, Host& host, con
     if (std::abs(now - state.LastCaptionTime) > kCaptionInterval) {
         state.LastCaptionTime = now;
         if (!state.CopyCaptionOff && state.CopyTotalBytes > 0) {
-            host.ShowProgress({QStringLiteral("Files copying"), state.CopyDoneBytes + transferred,
+            host.ShowProgress({texts::kProgressFilesCopying, state.CopyDoneBytes + transferred,
                                state.CopyTotalBytes, Progress::Unit::Bytes});
         }
     }
@@ -43,10 +44,7 @@ QList<IoStatus> RunCopyBatch(const QList<CopyJob>& jobs, const CopyBatchOptions&
                    !LeavesRoomFor(fileSystem, job, options.keepFreeBytes)) {
             statuses.append(IoStatus::Failure(
                 IoStatus::Code::NoSpace,
-                QStringLiteral("Could not copy %1 to %2: not enough free space (%3 bytes must "
-                               "stay free)")
-                    .arg(job.source, job.target)
-                    .arg(options.keepFreeBytes)));
+                texts::kNotEnoughRoom.arg(job.source, job.target).arg(options.keepFreeBytes)));
         } else {
             statuses.append(fileSystem.CopyFile(job.source, job.target, [&](quint64 copied) {
                 CopyProgress(state, copied, host, clock);

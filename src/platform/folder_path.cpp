@@ -1,6 +1,7 @@
 #include "platform/folder_path.h"
 
 #include "platform/text.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -15,9 +16,7 @@ QString WithoutTrailingSlash(QString path) {
 
 IoStatus CardFolderGone(const QString& target, const QString& floor) {
     return IoStatus::Failure(IoStatus::Code::NotFound,
-                             QStringLiteral("Could not create the folder %1: the card folder %2 is "
-                                            "not there (was the card removed?)")
-                                 .arg(target, floor));
+                             texts::kCardFolderMissing.arg(target, floor));
 }
 
 bool IsFolder(FileSystem& fileSystem, const QString& path) {
@@ -34,10 +33,7 @@ IoStatus CreateFolderPath(FileSystem& fileSystem, const QString& path, const QSt
         if (info->isFolder) {
             return {};
         }
-        return IoStatus::Failure(
-            IoStatus::Code::AlreadyExists,
-            QStringLiteral("Could not create the folder %1: a file of that name is in the way")
-                .arg(target));
+        return IoStatus::Failure(IoStatus::Code::AlreadyExists, texts::kFileInTheWay.arg(target));
     }
     if (!target.startsWith(bottom == u"/" ? bottom : bottom + u'/')) {
         return CardFolderGone(target, bottom);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/file_system.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -110,7 +111,7 @@ class PosixFileSystem final : public FileSystem {
 public:
     IoStatus CopyFile(const QString& source, const QString& target, const ChunkCallback& onChunk,
                       CopyMode mode) override {
-        const QString what = QStringLiteral("Could not copy %1 to %2").arg(source, target);
+        const QString what = texts::kCouldNotCopy.arg(source, target);
         Descriptor in(::open(Native(source).constData(), O_RDONLY | O_CLOEXEC));
         if (!in.valid()) {
             return IoStatus::FromErrno(errno, what);
@@ -127,8 +128,7 @@ public:
         struct stat outStat {};
         if (::fstat(in.get(), &inStat) == 0 && ::fstat(out.get(), &outStat) == 0 &&
             inStat.st_dev == outStat.st_dev && inStat.st_ino == outStat.st_ino) {
-            return IoStatus::Failure(IoStatus::Code::Other,
-                                     what + QStringLiteral(": they are the same file"));
+            return IoStatus::Failure(IoStatus::Code::Other, what + texts::kSameFile);
         }
         const auto fail = [&](int error) {
             out.Close();
@@ -171,7 +171,7 @@ public:
     }
 
     IoStatus ReadFile(const QString& path, QByteArray& content) override {
-        const QString what = QStringLiteral("Could not read %1").arg(path);
+        const QString what = texts::kCouldNotRead.arg(path);
         Descriptor in(::open(Native(path).constData(), O_RDONLY | O_CLOEXEC));
         if (!in.valid()) {
             return IoStatus::FromErrno(errno, what);
@@ -199,7 +199,7 @@ public:
     }
 
     IoStatus WriteFileAtomically(const QString& path, const QByteArray& content) override {
-        const QString what = QStringLiteral("Could not write %1").arg(path);
+        const QString what = texts::kCouldNotWrite.arg(path);
         const QString temporary = path + QStringLiteral(".tmp");
         ::unlink(Native(temporary).constData());
         Descriptor out(::open(Native(temporary).constData(),
@@ -224,15 +224,14 @@ public:
 
     IoStatus RemoveFile(const QString& path) override {
         if (::unlink(Native(path).constData()) != 0) {
-            return IoStatus::FromErrno(errno, QStringLiteral("Could not delete %1").arg(path));
+            return IoStatus::FromErrno(errno, texts::kCouldNotDelete.arg(path));
         }
         return {};
     }
 
     IoStatus MakeFolder(const QString& path) override {
         if (::mkdir(Native(path).constData(), 0755) != 0) {
-            return IoStatus::FromErrno(errno,
-                                       QStringLiteral("Could not create the folder %1").arg(path));
+            return IoStatus::FromErrno(errno, texts::kCouldNotCreateFolder.arg(path));
         }
         return {};
     }
@@ -240,8 +239,7 @@ public:
     IoStatus MakeUniqueFolder(const QString& prefix, QString& made) override {
         QByteArray pattern = Native(prefix + QStringLiteral("XXXXXX"));
         if (::mkdtemp(pattern.data()) == nullptr) {
-            return IoStatus::FromErrno(
-                errno, QStringLiteral("Could not create a folder beside %1").arg(prefix));
+            return IoStatus::FromErrno(errno, texts::kCouldNotCreateFolderBeside.arg(prefix));
         }
         made = QFile::decodeName(pattern);
         return {};
@@ -249,22 +247,20 @@ public:
 
     IoStatus RemoveFolder(const QString& path) override {
         if (::rmdir(Native(path).constData()) != 0) {
-            return IoStatus::FromErrno(errno,
-                                       QStringLiteral("Could not remove the folder %1").arg(path));
+            return IoStatus::FromErrno(errno, texts::kCouldNotRemoveFolder.arg(path));
         }
         return {};
     }
 
     IoStatus Rename(const QString& from, const QString& to) override {
         if (::rename(Native(from).constData(), Native(to).constData()) != 0) {
-            return IoStatus::FromErrno(errno,
-                                       QStringLiteral("Could not rename %1 to %2").arg(from, to));
+            return IoStatus::FromErrno(errno, texts::kCouldNotRename.arg(from, to));
         }
         return {};
     }
 
     IoStatus SyncFolder(const QString& path) override {
-        const QString what = QStringLiteral("Could not flush the folder %1").arg(path);
+        const QString what = texts::kCouldNotFlushFolder.arg(path);
         Descriptor dir(::open(Native(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (!dir.valid()) {
             return IoStatus::FromErrno(errno, what);
@@ -277,7 +273,7 @@ public:
     }
 
     IoStatus SyncFileSystem(const QString& path) override {
-        const QString what = QStringLiteral("Could not flush the file system of %1").arg(path);
+        const QString what = texts::kCouldNotFlushFileSystem.arg(path);
         Descriptor any(::open(Native(path).constData(), O_RDONLY | O_CLOEXEC));
         if (!any.valid()) {
             return IoStatus::FromErrno(errno, what);
@@ -289,7 +285,7 @@ public:
     }
 
     IoStatus LockFolder(const QString& path, std::unique_ptr<FileLock>& lock) override {
-        const QString what = QStringLiteral("Could not lock the folder %1").arg(path);
+        const QString what = texts::kCouldNotLock.arg(path);
         auto held = std::make_unique<FolderLock>(
             ::open(Native(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (!held->valid()) {

@@ -5,6 +5,7 @@
 #include "library/card_layout.h"
 #include "library/library_session.h"
 #include "platform/file_system.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -21,15 +22,14 @@ CardUsage ReadCardUsage(LibrarySession& session) {
 
 QString CardUsageText(const CardUsage& usage, const QLocale& locale) {
     const QString songs = usage.songs == 1
-                              ? QStringLiteral("1 song")
-                              : QStringLiteral("%1 songs").arg(locale.toString(usage.songs));
+                              ? texts::kCardUsageOneSong
+                              : texts::kCardUsageSongs.arg(locale.toString(usage.songs));
     if (!usage.freeBytes) {
-        return QStringLiteral("card not reachable, ") + songs;
+        return texts::kCardUnreachable + songs;
     }
-    return QStringLiteral("%1 free, %2")
-        .arg(locale.formattedDataSize(static_cast<qint64>(*usage.freeBytes), 1,
-                                      QLocale::DataSizeSIFormat),
-             songs);
+    return texts::kCardUsage.arg(locale.formattedDataSize(static_cast<qint64>(*usage.freeBytes), 1,
+                                                          QLocale::DataSizeSIFormat),
+                                 songs);
 }
 
 }  // namespace orvane

@@ -1,15 +1,16 @@
 #include "shell/window_caption.h"
 
-#include "platform/app_texts.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
 QString WindowCaption() {
-    return kAppCaption;
+    return texts::kAppCaption;
 }
 
 QString WindowCaption(const Progress& progress) {
-    return QStringLiteral("%1 [%2 - %3%]").arg(kAppCaption, progress.label, PercentText(progress));
+    return texts::kCaptionWithProgress.arg(texts::kAppCaption, progress.label,
+                                           PercentText(progress));
 }
 
 }  // namespace orvane

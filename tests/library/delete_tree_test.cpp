@@ -9,7 +9,7 @@
 #include "fake_host.h"
 #include "faulty_file_system.h"
 #include "fixture_card.h"
-#include "platform/app_texts.h"
+#include "platform/texts.h"
 
 using namespace orvane;
 
@@ -86,7 +86,7 @@ private Q_SLOTS:
         c_->Delete();
 
         QCOMPARE(c_->host.captions, (QStringList{Files(50), Files(100), Folders(0), Folders(33),
-                                                 Folders(66), kAppCaption}));
+                                                 Folders(66), texts::kAppCaption}));
         QCOMPARE(c_->host.eventPasses, 5);
     }
 
@@ -125,7 +125,7 @@ private Q_SLOTS:
         QCOMPARE(report.foldersNotRemoved, 0);
         QVERIFY2(report.firstFailure.contains(QStringLiteral("song_001.wma")),
                  qPrintable(report.firstFailure));
-        QCOMPARE(c_->host.captions.last(), kAppCaption);
+        QCOMPARE(c_->host.captions.last(), texts::kAppCaption);
     }
 
     void leavesEverythingOutsideTheTree() {

@@ -10,7 +10,7 @@
 #include "fixture_card.h"
 #include "library/library_db.h"
 #include "library_builder.h"
-#include "platform/app_texts.h"
+#include "platform/texts.h"
 
 using namespace orvane;
 using test::TestSong;
@@ -261,7 +261,7 @@ private Q_SLOTS:
         QCOMPARE(report.songsRemoved, 0);
         QCOMPARE(AllCounts(), before);
         QVERIFY(!FileHandedOver(song));
-        QCOMPARE(s_->host.captions, group ? QStringList{kAppCaption} : QStringList{});
+        QCOMPARE(s_->host.captions, group ? QStringList{texts::kAppCaption} : QStringList{});
     }
 
     void playlistWithoutTracksKeepsSongsAndEntries() {
@@ -284,7 +284,7 @@ private Q_SLOTS:
         QCOMPARE(Count("songinfo"), 2);
         QVERIFY(!FileHandedOver(a));
         QVERIFY(!FileHandedOver(b));
-        QCOMPARE(s_->host.captions, QStringList{kAppCaption});
+        QCOMPARE(s_->host.captions, QStringList{texts::kAppCaption});
     }
 
     void playlistWithTracksShowsProgressPerSong() {
@@ -303,7 +303,7 @@ private Q_SLOTS:
 
         QCOMPARE(report.songsRemoved, 4);
         QCOMPARE(s_->host.captions, (QStringList{Removing(25), Removing(50), Removing(75),
-                                                 Removing(100), kAppCaption}));
+                                                 Removing(100), texts::kAppCaption}));
         for (const qint32 song : songs) {
             QVERIFY(FileHandedOver(song));
         }
@@ -325,7 +325,7 @@ private Q_SLOTS:
 
         QCOMPARE(report.songsRemoved, 3);
         QCOMPARE(s_->host.captions,
-                 (QStringList{Removing(33), Removing(66), Removing(100), kAppCaption}));
+                 (QStringList{Removing(33), Removing(66), Removing(100), texts::kAppCaption}));
         QCOMPARE(CountWhere("album", "Album_Name = 'Dawn'"), 0);
         QCOMPARE(Count("songinfo"), 1);
         QVERIFY(!FileHandedOver(other));
@@ -343,7 +343,7 @@ private Q_SLOTS:
         QCOMPARE(report.songsRemoved, 0);
         QCOMPARE(Count("album"), 0);
         QCOMPARE(Count("albumartist"), 1);
-        QCOMPARE(s_->host.captions, QStringList{kAppCaption});
+        QCOMPARE(s_->host.captions, QStringList{texts::kAppCaption});
     }
 
     void artistTakesItsAlbumsWithOtherArtistsSongs() {
@@ -358,7 +358,7 @@ private Q_SLOTS:
         // The artist's own two songs, then the album Dawn with the guest's song, which
         // shows its own progress and puts the plain caption back before the artist does.
         QCOMPARE(s_->host.captions, (QStringList{Removing(50), Removing(100), Removing(100),
-                                                 kAppCaption, kAppCaption}));
+                                                 texts::kAppCaption, texts::kAppCaption}));
         for (const qint32 song : {a, b, guest}) {
             QVERIFY(FileHandedOver(song));
         }
@@ -385,7 +385,7 @@ private Q_SLOTS:
         QCOMPARE(CountWhere("genre", "Genre_Name = 'Rock'"), 0);
         QCOMPARE(CountWhere("genre", "Genre_Name = 'Jazz'"), 1);
         QCOMPARE(CountWhere("album", "Album_Name = 'Mix'"), 0);
-        QCOMPARE(s_->host.captions.last(), kAppCaption);
+        QCOMPARE(s_->host.captions.last(), texts::kAppCaption);
     }
 
     void failingStatementStillRestoresTheCaption_data() {
@@ -409,7 +409,7 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(DbError, RemovePlaylist(s_->context, run, true));
 
         QCOMPARE(s_->host.ProgressCaptions(), progress);
-        QCOMPARE(s_->host.captions.last(), kAppCaption);
+        QCOMPARE(s_->host.captions.last(), texts::kAppCaption);
         // Songs removed before the failure stay removed.
         QCOMPARE(Count("songinfo"), songsLeft);
     }

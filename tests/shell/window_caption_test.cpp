@@ -3,8 +3,8 @@
 #include <QTest>
 
 #include "fake_host.h"
-#include "platform/app_texts.h"
 #include "platform/error.h"
+#include "platform/texts.h"
 
 using namespace orvane;
 
@@ -52,7 +52,7 @@ private Q_SLOTS:
             throw Error(QStringLiteral("failed"));
         } catch (const Error&) {
         }
-        QCOMPARE(host.captions.last(), kAppCaption);
+        QCOMPARE(host.captions.last(), texts::kAppCaption);
     }
 };
 
