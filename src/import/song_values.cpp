@@ -16,14 +16,17 @@ namespace orvane {
 
 namespace {
 
-// The value of the first property whose name contains one of `templates`, trying them in
-// order; nothing when none matches.
+// The value of the first property whose name contains one of `templates` (letter case
+// ignored, as RetvParamsByName matches), trying them in order; nothing when none matches.
+// Looked for without gathering every match: each header is read for a dozen values.
 std::optional<QString> FirstMatch(const ASFMeta& meta,
                                   std::initializer_list<const char*> templates) {
-    QStringList prms;
     for (const char* name : templates) {
-        if (meta.RetvParamsByName(QString::fromLatin1(name), prms) > 0) {
-            return prms[1];
+        const QLatin1StringView wanted(name);
+        for (const AsfProperty& property : meta.properties()) {
+            if (property.name.contains(wanted, Qt::CaseInsensitive)) {
+                return property.value;
+            }
         }
     }
     return std::nullopt;

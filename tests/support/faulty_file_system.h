@@ -43,6 +43,7 @@ public:
     QStringList failLockFolder;  // as if another program held the lock
     // Free space reported for every path, when set.
     std::optional<quint64> freeBytes;
+    int freeSpaceReads = 0;
     // Reads of a matching file return these bytes instead of the file's: a card that does not
     // keep what was written.
     QStringList corruptReads;
@@ -57,7 +58,7 @@ public:
     int copies = 0;
 
     IoStatus CopyFile(const QString& source, const QString& target, const ChunkCallback& onChunk,
-                      CopyMode mode = CopyMode::Replace) override;
+                      CopyMode mode = CopyMode::Replace, CopyFlush flush = CopyFlush::Now) override;
     IoStatus ReadFile(const QString& path, QByteArray& content) override;
     IoStatus WriteFileAtomically(const QString& path, const QByteArray& content) override;
     IoStatus RemoveFile(const QString& path) override;
@@ -70,6 +71,7 @@ public:
     std::optional<FileInfo> Stat(const QString& path) override { return real_.Stat(path); }
     std::optional<QList<FolderEntry>> ListFolder(const QString& path) override;
     quint64 FreeBytes(const QString& path) override {
+        ++freeSpaceReads;
         return freeBytes ? *freeBytes : real_.FreeBytes(path);
     }
 
