@@ -2,6 +2,7 @@
 
 #include <QIODevice>
 #include <QString>
+#include <cstdio>
 
 namespace orvane::cli {
 
@@ -52,7 +53,7 @@ char* PutCodePoint(char* out, char32_t c) {
 }  // namespace
 
 JsonWriter::JsonWriter(QTextStream& stream)
-    : stream_(stream), device_(stream.device()), buffer_(kBufferBytes, Qt::Uninitialized) {}
+    : stream_(stream), device_(stream.device()), buffer_(kBufferBytes) {}
 
 JsonWriter::~JsonWriter() {
     Flush();
@@ -62,7 +63,7 @@ void JsonWriter::Flush() {
     if (used_ == 0) {
         return;
     }
-    const QByteArrayView written(buffer_.constData(), used_);
+    const QByteArrayView written(buffer_.data(), used_);
     if (device_) {
         stream_.flush();  // what was written through the stream before comes first
         device_->write(written.data(), written.size());
@@ -72,21 +73,11 @@ void JsonWriter::Flush() {
     used_ = 0;
 }
 
-char* JsonWriter::Room(qsizetype bytes) {
-    if (used_ + bytes > buffer_.size()) {
-        Flush();
-        if (bytes > buffer_.size()) {
-            buffer_.resize(bytes);
-        }
+void JsonWriter::MakeRoom(qsizetype bytes) {
+    Flush();
+    if (bytes > static_cast<qsizetype>(buffer_.size())) {
+        buffer_.resize(static_cast<size_t>(bytes));
     }
-    return buffer_.data() + used_;
-}
-
-JsonWriter& JsonWriter::Raw(QByteArrayView bytes) {
-    char* out = Room(bytes.size());
-    std::copy(bytes.begin(), bytes.end(), out);
-    used_ += bytes.size();
-    return *this;
 }
 
 JsonWriter& JsonWriter::Text(QStringView text) {
@@ -100,7 +91,9 @@ JsonWriter& JsonWriter::String(QStringView text) {
 }
 
 JsonWriter& JsonWriter::Number(qint64 number) {
-    return Raw(QByteArray::number(number));
+    char digits[24];
+    const int length = std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(number));
+    return Raw(QByteArrayView(digits, length));
 }
 
 JsonWriter& JsonWriter::Utf8(QStringView text, bool escape) {

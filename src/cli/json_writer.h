@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QByteArray>
 #include <QByteArrayView>
 #include <QStringView>
 #include <QTextStream>
+#include <cstring>
+#include <vector>
 
 class QIODevice;
 
@@ -22,7 +23,11 @@ public:
     JsonWriter& operator=(const JsonWriter&) = delete;
 
     // Bytes written as they are: JSON's punctuation, ASCII text.
-    JsonWriter& Raw(QByteArrayView bytes);
+    JsonWriter& Raw(QByteArrayView bytes) {
+        std::memcpy(Room(bytes.size()), bytes.data(), static_cast<size_t>(bytes.size()));
+        used_ += bytes.size();
+        return *this;
+    }
     JsonWriter& Text(QStringView text);
     // `text` as a JSON string, quotes included: '"' and '\' escaped, and every control
     // character below U+0020 ("\n", "\t", "\u001b"...).
@@ -33,12 +38,18 @@ public:
 
 private:
     // A place for at least `bytes` more bytes at the end of the buffer.
-    char* Room(qsizetype bytes);
+    char* Room(qsizetype bytes) {
+        if (used_ + bytes > static_cast<qsizetype>(buffer_.size())) {
+            MakeRoom(bytes);
+        }
+        return buffer_.data() + used_;
+    }
+    void MakeRoom(qsizetype bytes);
     JsonWriter& Utf8(QStringView text, bool escape);
 
     QTextStream& stream_;
     QIODevice* device_;
-    QByteArray buffer_;
+    std::vector<char> buffer_;
     qsizetype used_ = 0;
 };
 
