@@ -1,8 +1,7 @@
 #include "asf/accepted_audio.h"
 
-#include <QStringList>
-
 #include "asf/asf_meta.h"
+#include "asf/property_matches.h"
 #include "platform/leading_number.h"
 
 namespace orvane {
@@ -17,13 +16,12 @@ bool IsAcceptedAudio(const ASFMeta& meta) {
     if (meta.fstate != 1) {
         return false;
     }
-    QStringList prms;
-    if (meta.RetvParamsByName(QStringLiteral("StreamType"), prms) != 1 ||
-        prms[1] != QStringLiteral("Audio")) {
+    const PropertyMatches streams = FindPropertyMatches(meta, "streamtype");
+    if (streams.count != 1 || streams.first != QStringLiteral("Audio")) {
         return false;
     }
-    return meta.RetvParamsByName(QStringLiteral("FormatTag"), prms) > 0 &&
-           LeadingNumber(prms[1]) == kWindowsMediaAudio2;
+    const std::optional<QString> format = FirstPropertyMatch(meta, {"formattag"});
+    return format && LeadingNumber(*format) == kWindowsMediaAudio2;
 }
 
 }  // namespace orvane

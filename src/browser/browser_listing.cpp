@@ -107,17 +107,13 @@ Counts GroupedCounts(LibraryDb& db, const QString& sql) {
     return counts;
 }
 
-// Appends to each row from `first` on the count of the id at the end of its key.
-void CountingPass(BrowserList& list, int first, const Counts& counts) {
-    const int rows = list.RowCount();
-    for (int i = first; i <= rows; ++i) {
-        const qint32 count = counts.value(ReadKeyId(list.RowKey(i)));
-        list.AppendCell(i, CellKey{u'D', i}, QString::number(count));
-    }
+// The count column's cell of the folder row at `row`, keyed by that place in the list.
+void AppendCount(ListingSink& list, int row, qint32 count) {
+    list.AppendCell(row, CellKey{u'D', row}, QString::number(count));
 }
 
 // Song rows; the genre and playlist levels leave the Genre column empty.
-void AddSongRows(BrowserList& list, LibraryDb& db, const BoundStatement& listing, bool withGenre) {
+void AddSongRows(ListingSink& list, LibraryDb& db, const BoundStatement& listing, bool withGenre) {
     qint32 number = 0;
     // Artist, album and genre names repeat from song to song: rows share one copy of each,
     // which keeps a long listing's memory (and the time to fill it) down.
@@ -138,24 +134,26 @@ void AddSongRows(BrowserList& list, LibraryDb& db, const BoundStatement& listing
         names);
 }
 
-// Rows of (id, name[, genre]) keyed `prefix` + id and numbered from `first`.
-void AddFolderRows(BrowserList& list, LibraryDb& db, const BoundStatement& listing,
-                   const QString& prefix, qint32 first) {
+// Rows of (id, name[, genre]) keyed `prefix` + id and numbered from `first`, each with the
+// count of its id.
+void AddFolderRows(ListingSink& list, LibraryDb& db, const BoundStatement& listing,
+                   const QString& prefix, qint32 first, const Counts& counts) {
     qint32 number = first - 1;
     db.ForEachRow(listing.sql, listing.params, [&](const DbRow& row) {
         ++number;
         QString key = FolderRowKey(prefix, row[0]);
-        if (row.size() > 2) {
-            AddBrowserRow(list, std::move(key), number, EntryNumber(number), row[1].toString(),
-                          row[2].toString());
-        } else {
-            AddBrowserRow(list, std::move(key), number, EntryNumber(number), row[1].toString());
-        }
+        const qint32 count = counts.value(ReadKeyId(key));
+        const int at = row.size() > 2
+                           ? AddBrowserRow(list, std::move(key), number, EntryNumber(number),
+                                           row[1].toString(), row[2].toString())
+                           : AddBrowserRow(list, std::move(key), number, EntryNumber(number),
+                                           row[1].toString());
+        AppendCount(list, at, count);
     });
 }
 
 // Artists carry their album count in the row itself.
-void AddArtistRows(BrowserList& list, LibraryDb& db, const BoundStatement& listing,
+void AddArtistRows(ListingSink& list, LibraryDb& db, const BoundStatement& listing,
                    const Counts& albums) {
     qint32 number = 0;
     db.ForEachRow(listing.sql, listing.params, [&](const DbRow& row) {
@@ -165,7 +163,7 @@ void AddArtistRows(BrowserList& list, LibraryDb& db, const BoundStatement& listi
     });
 }
 
-void BuildRoot(BrowserList& list, LibraryDb& db) {
+void BuildRoot(ListingSink& list, LibraryDb& db) {
     list.ClearColumns();
     AddColumnSet(list, ColumnSet::Root);
     list.ClearRows();
@@ -188,12 +186,18 @@ void BuildRoot(BrowserList& list, LibraryDb& db) {
 }
 
 // The rows of a level below the root, once its columns are shown.
-void BuildEntries(BrowserList& list, LibraryDb& db, const VirtualPath& path) {
+void BuildEntries(ListingSink& list, LibraryDb& db, const VirtualPath& path) {
     AddBrowserRow(list, UpKey(path), 0, QString(), texts::kUpRow);
     const QString prefix = FolderPrefix(path);
     if (path.level == L::ArtistAlbums) {
-        AddBrowserRow(list, prefix + kAllSongsMarker, 1, EntryNumber(1), texts::kAllSongsRow,
-                      QString());
+        const qint32 songs =
+            db.QueryRow(QStringLiteral("SELECT count(*) FROM songinfo WHERE FK_Artist_ID = ?"),
+                        {path.firstId})
+                .value()
+                .toInt32();
+        const int row = AddBrowserRow(list, prefix + kAllSongsMarker, 1, EntryNumber(1),
+                                      texts::kAllSongsRow, QString());
+        AppendCount(list, row, songs);
     }
     const QString countSql = GroupedCountStatement(path);
     const Counts counts = countSql.isEmpty() ? Counts() : GroupedCounts(db, countSql);
@@ -203,20 +207,12 @@ void BuildEntries(BrowserList& list, LibraryDb& db, const VirtualPath& path) {
             AddArtistRows(list, db, listing, counts);
             return;
         case L::ArtistAlbums:
-            AddFolderRows(list, db, listing, prefix, 2);
-            CountingPass(list, 3, counts);
-            list.AppendCell(
-                2, CellKey{u'D', 2},
-                db.QueryRow(QStringLiteral("SELECT count(*) FROM songinfo WHERE FK_Artist_ID = ?"),
-                            {path.firstId})
-                    .value()
-                    .toString());
+            AddFolderRows(list, db, listing, prefix, 2, counts);
             return;
         case L::Albums:
         case L::Genres:
         case L::Playlists:
-            AddFolderRows(list, db, listing, prefix, 1);
-            CountingPass(list, 2, counts);
+            AddFolderRows(list, db, listing, prefix, 1, counts);
             return;
         case L::GenreSongs:
         case L::PlaylistSongs:
@@ -295,7 +291,7 @@ QString GroupedCountStatement(const VirtualPath& path) {
     }
 }
 
-void BuildLevel(BrowserList& list, LibraryDb& db, const VirtualPath& path) {
+void BuildLevel(ListingSink& list, LibraryDb& db, const VirtualPath& path) {
     if (path.level == L::Root) {
         BuildRoot(list, db);
         return;

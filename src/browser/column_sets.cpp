@@ -56,7 +56,7 @@ QList<ColumnSpec> Specs(ColumnSet set) {
 
 }  // namespace
 
-void AddColumnSet(BrowserList& list, ColumnSet set) {
+void AddColumnSet(ListingSink& list, ColumnSet set) {
     const double w = list.Width();
     const double p = list.PixelLength();
     for (const ColumnSpec& spec : Specs(set)) {

@@ -9,6 +9,6 @@ enum class ColumnSet { Root, Songs, Artists, Albums, Genres, Playlists };
 
 // Appends the set's columns to `list`, sized from the list's current width less 20 pixels;
 // they keep those widths until the next level is built.
-void AddColumnSet(BrowserList& list, ColumnSet set);
+void AddColumnSet(ListingSink& list, ColumnSet set);
 
 }  // namespace orvane

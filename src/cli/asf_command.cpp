@@ -1,11 +1,8 @@
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-
 #include "asf/asf_meta.h"
 #include "asf/asf_parse_error.h"
 #include "cli/cli.h"
 #include "cli/commands.h"
+#include "cli/json_writer.h"
 #include "cli/terminal_text.h"
 #include "platform/texts.h"
 
@@ -44,18 +41,25 @@ void PrintText(CliContext& context, const QString& path, const FileReading& read
     }
 }
 
-QJsonObject JsonFor(const QString& path, const FileReading& reading) {
-    QJsonArray properties;
-    for (const AsfProperty& property : reading.properties) {
-        properties.append(QJsonArray{property.name, property.value});
-    }
-    QJsonObject file{{QStringLiteral("path"), path},
-                     {QStringLiteral("fstate"), reading.fstate},
-                     {QStringLiteral("properties"), properties}};
+// One file's object, laid out as an indented JSON document lays it out (fields in name
+// order), so that the output is the same whether it is read whole or file by file.
+void WriteJson(JsonWriter& json, const QString& path, const FileReading& reading) {
+    json.Raw("    {\n");
     if (reading.error) {
-        file.insert(QStringLiteral("error"), *reading.error);
+        json.Raw("        \"error\": ").String(*reading.error).Raw(",\n");
     }
-    return file;
+    json.Raw("        \"fstate\": ").Number(reading.fstate).Raw(",\n");
+    json.Raw("        \"path\": ").String(path).Raw(",\n");
+    json.Raw("        \"properties\": [\n");
+    for (qsizetype i = 0; i < reading.properties.size(); ++i) {
+        const AsfProperty& property = reading.properties[i];
+        json.Raw(i > 0 ? ",\n            [\n                " : "            [\n                ")
+            .String(property.name)
+            .Raw(",\n                ")
+            .String(property.value)
+            .Raw("\n            ]");
+    }
+    json.Raw(reading.properties.isEmpty() ? "        ]\n    }" : "\n        ]\n    }");
 }
 
 }  // namespace
@@ -73,20 +77,26 @@ int AsfCommand::Run(CliContext& context, const Arguments& arguments) const {
     const bool json = arguments.Has(QStringLiteral("json"));
     const QStringList& paths = arguments.words;
     ASFMeta meta;
-    QJsonArray files;
     bool anyError = false;
-    for (const QString& path : paths) {
-        const FileReading reading = ReadFile(meta, path);
-        anyError = anyError || reading.error.has_value();
-        if (json) {
-            files.append(JsonFor(path, reading));
-        } else {
+    if (!json) {
+        for (const QString& path : paths) {
+            const FileReading reading = ReadFile(meta, path);
+            anyError = anyError || reading.error.has_value();
             PrintText(context, path, reading);
         }
+        return anyError ? kExitFailed : kExitOk;
     }
-    if (json) {
-        context.out << QJsonDocument(files).toJson(QJsonDocument::Indented);
+    JsonWriter writer(context.out);
+    writer.Raw("[\n");
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const FileReading reading = ReadFile(meta, paths[i]);
+        anyError = anyError || reading.error.has_value();
+        if (i > 0) {
+            writer.Raw(",\n");
+        }
+        WriteJson(writer, paths[i], reading);
     }
+    writer.Raw("\n]\n");
     return anyError ? kExitFailed : kExitOk;
 }
 

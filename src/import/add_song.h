@@ -6,6 +6,7 @@
 namespace orvane {
 
 class Host;
+class KnownRecords;
 class LibraryDb;
 struct SongValues;
 
@@ -21,13 +22,14 @@ struct AddedSong {
     bool isNew = false;  // false: the library already held this title by this artist on this album
 };
 
-// Adds a song record with its artist, album artist, genre and album (found by name or
-// created), and its entry in the playlist `playlistKey` (none when below 0). A song whose
-// title, artist and album the library already holds is not added again: its key comes back
-// with isNew false. The counter rises by 1, or by 2 with a playlist entry. Lets events run
-// after each step. REQUIRES: an open library; throws DbError or RangeError.
-AddedSong AddSong(LibraryDb& db, Host& host, const SongValues& song, const CardPlace& place,
-                  qint32 playlistKey);
+// Adds a song record with its artist, album artist, genre and album (found by name in
+// `known`, or created and noted there), and its entry in the playlist `playlistKey` (none
+// when below 0). A song whose title, artist and album the library already holds is not added
+// again: its key comes back with isNew false. The counter rises by 1, or by 2 with a playlist
+// entry. Lets events run after each step. REQUIRES: an open library, which `known` was read
+// from; throws DbError or RangeError.
+AddedSong AddSong(LibraryDb& db, Host& host, KnownRecords& known, const SongValues& song,
+                  const CardPlace& place, qint32 playlistKey);
 
 // Creates a playlist with a key from the shared counter and returns the key.
 qint32 CreatePlaylist(LibraryDb& db, const QString& name);

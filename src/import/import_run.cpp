@@ -1,14 +1,16 @@
 #include "import/import_run.h"
 
+#include <QDateTime>
 #include <QSet>
-#include <cmath>
 #include <limits>
+#include <optional>
 
 #include "asf/accepted_audio.h"
 #include "asf/asf_meta.h"
 #include "asf/asf_parse_error.h"
 #include "import/add_song.h"
 #include "import/card_naming.h"
+#include "import/known_records.h"
 #include "import/song_values.h"
 #include "library/card_detection.h"
 #include "library/card_layout.h"
@@ -29,10 +31,19 @@ namespace {
 constexpr quint64 kMinimumFreeBytes = 31457280;  // 30 MiB
 constexpr quint64 kCopyUnit = 32768;
 
-// What the copy phase needs of each new song.
-struct PlannedCopy {
-    CopyJob job;
-    qint32 songKey = 0;
+// An entry taken for a song, with its values read and its file's place on the card chosen,
+// all before the first record is written: the card transaction notes every copy at once.
+struct PlannedSong {
+    qsizetype entry = 0;  // its index in the list
+    SongValues song;
+    CardPlace place;
+    CopyJob copy;  // without a target when every free name was taken
+};
+
+// A new song whose file was given to copy.
+struct CopiedSong {
+    qint32 key = 0;
+    QString target;
 };
 
 // The import's estimate of the card space the files take: each rounded up to the next 32 KiB.
@@ -56,6 +67,8 @@ public:
           random_(random) {}
 
     ImportReport Run(const ImportList& list) {
+        std::optional<CopyBatch> batch;
+        IoStatus noted;
         {
             BrowserDisabledScope disabled(host_);
             if (!session_.IsConnected()) {
@@ -68,9 +81,27 @@ public:
                 prompt_.Warn(texts::kTitleOrvane, texts::kInsufficientSpace);
                 return report_;
             }
+            const QDateTime started = services_.clock.Now();
+            const QList<PlannedSong> planned = PlanSongs(list);
+            CardTransaction& card = session_.Card();
+            // Written down before the first byte, so that a kill mid-copy is undone later.
+            noted = card.WillCopy(Targets(planned));
+            if (noted.ok()) {
+                // Each file is copied as soon as its record is written; the card is flushed
+                // once, before the library that names the files is written back.
+                batch.emplace(CopyBatchOptions{session_.WriteBackReserve(),
+                                               [&card](const QString& folder) {
+                                                   return card.PrepareSongFolder(folder);
+                                               },
+                                               CopyFlush::Later},
+                              services_.fileSystem);
+            }
             try {
-                WriteRecords(list);
+                WriteRecords(list.size(), planned, started, batch ? &*batch : nullptr);
             } catch (const Error& error) {
+                if (batch) {
+                    TakeBackCopies(*batch);
+                }
                 host_.EndProgress();
                 prompt_.Warn(texts::kTitleDocomo, texts::kInternalError + error.message());
                 return ImportReport{};
@@ -79,107 +110,142 @@ public:
         }
         host_.RefreshBrowser();
         host_.ProcessEvents();
-        CopyFiles();
+        FinishCopies(batch ? &*batch : nullptr, noted);
         WarnAboutNamedSkips();
         report_.ran = true;
         return report_;
     }
 
 private:
-    void WriteRecords(const ImportList& list) {
-        LibraryDb& db = session_.Db();
-        Transaction transaction(db);
+    // Reads every entry's header and chooses its file's place on the card; counts the entries
+    // skipped.
+    QList<PlannedSong> PlanSongs(const ImportList& list) {
+        QList<PlannedSong> planned;
         ASFMeta meta;
-        const qint32 playlistKey = CreatePlaylist(db, ImportPlaylistName(services_.clock.Now()));
-        host_.ProcessEvents();
-        QSet<QString> planned;
+        QSet<QString> reserved;
         for (qsizetype i = 0; i < list.size(); ++i) {
-            // A skipped entry leaves the caption as it was.
-            if (AddEntry(list[i], meta, playlistKey, planned)) {
-                host_.ShowProgress({texts::kProgressDatabaseUpdating, static_cast<quint64>(i + 1),
-                                    static_cast<quint64>(list.size())});
+            if (std::optional<PlannedSong> song = PlanEntry(list[i], meta, reserved)) {
+                song->entry = i;
+                planned.append(std::move(*song));
             }
             host_.ProcessEvents();
         }
-        transaction.Commit();
+        return planned;
     }
 
-    // Adds the entry's song; false when the entry is skipped (not taken for a song at all).
-    bool AddEntry(const ImportEntry& entry, ASFMeta& meta, qint32 playlistKey,
-                  QSet<QString>& planned) {
+    // Nothing when the entry is skipped (not taken for a song at all).
+    std::optional<PlannedSong> PlanEntry(const ImportEntry& entry, ASFMeta& meta,
+                                         QSet<QString>& reserved) {
         if (entry.nameUndecodable) {
             ++report_.skipped;
             report_.skippedNamed.append(entry.path + texts::kUndecodableName);
-            return false;
+            return std::nullopt;
         }
         // The library keeps a file's size in 32 bits.
         if (entry.size > static_cast<quint64>(std::numeric_limits<qint32>::max())) {
             ++report_.skipped;
-            return false;
+            return std::nullopt;
         }
-        SongValues song;
+        PlannedSong planned;
         try {
             meta.ASF(entry.path);
             if (!IsAcceptedAudio(meta)) {
                 ++report_.skipped;
-                return false;
+                return std::nullopt;
             }
-            song = ReadSongValues(meta, entry.path, defaults_, random_);
+            planned.song = ReadSongValues(meta, entry.path, defaults_, random_);
         } catch (const AsfParseError&) {
             ++report_.skipped;
-            return false;
+            return std::nullopt;
         } catch (const RangeError&) {
             ++report_.skipped;  // a number in the header that no record field can hold
-            return false;
+            return std::nullopt;
         }
 
-        const QString artistDir = SanitizeCardName(song.artist, 28, false, random_);
-        const QString albumDir = SanitizeCardName(song.album, 28, false, random_);
+        const QString artistDir = SanitizeCardName(planned.song.artist, 28, false, random_);
+        const QString albumDir = SanitizeCardName(planned.song.album, 28, false, random_);
         const QString sourceName = entry.path.mid(entry.path.lastIndexOf(u'/') + 1);
         const QString wanted =
             SongFolderOnCard(session_.ConnectedCardFolder(), artistDir, albumDir) + u'/' +
             SanitizeCardName(sourceName, 28, true, random_);
         // Files of this run are not on the card yet: keep their names from being given twice.
         const std::optional<QString> target =
-            UniqueCardPath(wanted, services_.fileSystem, random_, planned);
+            UniqueCardPath(wanted, services_.fileSystem, random_, reserved);
         if (!target) {
             ++report_.accepted;
             NoteCopyFailure(texts::kNoFreeName.arg(wanted));
-            return true;
+            return planned;
         }
-        planned.insert(target->toLower());
-        const CardPlace place{target->mid(target->lastIndexOf(u'/') + 1),
-                              StoredSongFolder(artistDir, albumDir)};
-        const AddedSong added = AddSong(session_.Db(), host_, song, place, playlistKey);
-        if (!added.isNew) {
-            ++report_.alreadyInLibrary;
-            return true;
-        }
-        ++report_.accepted;
-        copies_.append({CopyJob{entry.path, *target, entry.size}, added.key});
-        return true;
+        reserved.insert(target->toLower());
+        planned.place = CardPlace{target->mid(target->lastIndexOf(u'/') + 1),
+                                  StoredSongFolder(artistDir, albumDir)};
+        planned.copy = CopyJob{entry.path, *target, entry.size};
+        return planned;
     }
 
-    void CopyFiles() {
-        QList<CopyJob> jobs;
+    static QStringList Targets(const QList<PlannedSong>& planned) {
         QStringList targets;
-        for (const PlannedCopy& copy : copies_) {
-            jobs.append(copy.job);
-            targets.append(copy.job.target);
+        for (const PlannedSong& song : planned) {
+            if (!song.copy.target.isEmpty()) {
+                targets.append(song.copy.target);
+            }
         }
-        CardTransaction& card = session_.Card();
+        return targets;
+    }
+
+    // The records, in one transaction; each new song's file goes to `batch` (when there is
+    // one) as soon as its record is written.
+    void WriteRecords(qsizetype entries, const QList<PlannedSong>& planned,
+                      const QDateTime& started, CopyBatch* batch) {
+        LibraryDb& db = session_.Db();
+        Transaction transaction(db);
+        const qint32 playlistKey = CreatePlaylist(db, ImportPlaylistName(started));
+        host_.ProcessEvents();
+        KnownRecords known(db);
+        for (const PlannedSong& song : planned) {
+            if (!song.copy.target.isEmpty()) {
+                const AddedSong added =
+                    AddSong(db, host_, known, song.song, song.place, playlistKey);
+                if (added.isNew) {
+                    ++report_.accepted;
+                    copiedSongs_.append({added.key, song.copy.target});
+                    if (batch) {
+                        batch->Add(song.copy);
+                    }
+                } else {
+                    ++report_.alreadyInLibrary;
+                }
+            }
+            // A skipped entry leaves the caption as it was.
+            host_.ShowProgress({texts::kProgressDatabaseUpdating,
+                                static_cast<quint64>(song.entry + 1),
+                                static_cast<quint64>(entries)});
+            host_.ProcessEvents();
+        }
+        transaction.Commit();
+    }
+
+    // After the records were undone: the files copied for them must not stay on the card.
+    void TakeBackCopies(CopyBatch& batch) {
+        const QList<IoStatus> results = batch.Cancel();
+        for (qsizetype i = 0; i < results.size(); ++i) {
+            const QString& target = copiedSongs_[i].target;
+            if (results[i].ok() && !services_.fileSystem.RemoveFile(target).ok()) {
+                session_.Card().DeleteAfterCommit(target);
+            }
+        }
+    }
+
+    // Waits for the copies, showing their progress, then takes out the songs whose file did
+    // not reach the card.
+    void FinishCopies(CopyBatch* batch, const IoStatus& noted) {
         QList<IoStatus> results;
-        // Written down before the first byte, so that a kill mid-copy is undone later.
-        if (const IoStatus planned = card.WillCopy(targets); !planned.ok()) {
-            results = QList<IoStatus>(jobs.size(), planned);
-        } else {
+        if (batch) {
             // The records are written: the user may edit them while the files copy.
             OperationGate::EditableScope editable(session_.Gate());
-            const CopyBatchOptions options{
-                session_.WriteBackReserve(),
-                [&card](const QString& folder) { return card.PrepareSongFolder(folder); }};
-            results = RunCopyBatch(jobs, options, session_.CopyState(), services_.fileSystem, host_,
-                                   services_.clock);
+            results = batch->Finish(session_.CopyState(), host_, services_.clock);
+        } else {
+            results = QList<IoStatus>(copiedSongs_.size(), noted);
         }
         // A song whose file is not on the card must not stay in the library.
         RemovalContext removal = SessionRemovalContext(session_);
@@ -190,7 +256,7 @@ private:
             }
             NoteCopyFailure(results[i].message());
             try {
-                RemoveSong(removal, copies_[i].songKey);
+                RemoveSong(removal, copiedSongs_[i].key);
             } catch (const Error& error) {
                 cleanupError = error.message();  // that record stays; the user must hear of it
             }
@@ -235,7 +301,7 @@ private:
     Prompt& prompt_;
     const DefaultNames& defaults_;
     RandomSource& random_;
-    QList<PlannedCopy> copies_;
+    QList<CopiedSong> copiedSongs_;  // in the order their files were given to copy
     ImportReport report_;
 };
 

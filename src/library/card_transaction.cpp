@@ -250,6 +250,11 @@ bool CardTransaction::IsOnCard(const QString& path) {
 }
 
 IoStatus CardTransaction::PrepareSongFolder(const QString& folder) {
+    // A folder there already needs only its device checked: one look per copy.
+    if (const auto info = services_.fileSystem.Stat(folder);
+        info && info->isFolder && info->device == cardDevice_) {
+        return {};
+    }
     // Checked before anything is made, and again after: a pulled card may leave another file
     // system at its place.
     if (!IsOnCard(CardFolder())) {

@@ -69,7 +69,9 @@ public:
     // them down once, so that a kill mid-copy is undone by the next connect.
     IoStatus WillCopy(const QStringList& targets);
     // Makes a folder below the card folder (never the card folder itself) and checks that it
-    // is on the card's file system, not on an empty mount point left by a pulled card.
+    // is on the card's file system, not on an empty mount point left by a pulled card. A
+    // folder that is there already costs one look. May be called from another thread while
+    // this one works on the library.
     IoStatus PrepareSongFolder(const QString& folder);
     // A song file (host path) to delete once the library that no longer names it is on the
     // card.

@@ -116,7 +116,10 @@ LibraryDb::~LibraryDb() {
 void LibraryDb::OpenFile(const QString& path, Access access) {
     CloseFile();
     openedFile_ = path;
-    const int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    // A connection serves one thread at a time (an import's copying thread never touches
+    // it), so the engine need not lock it on every call: long listings read millions of cells.
+    const int flags = (access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
+                      SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = EngineMessage(db_);

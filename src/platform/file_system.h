@@ -62,8 +62,15 @@ enum class CopyMode {
     CreateNew,  // the target must not exist, not even as a link: nothing outside is written
 };
 
+// When CopyFile's target reaches the device.
+enum class CopyFlush {
+    Now,    // before CopyFile reports success
+    Later,  // when the caller flushes the target's file system (SyncFileSystem): for a batch
+            // of copies that nothing relies on until then
+};
+
 // The operating system's files, behind an interface so that tests can inject failures.
-// Paths use "/".
+// Paths use "/". Calls may come from any thread (an import copies on a thread of its own).
 class FileSystem {
 public:
     // Called after each copied chunk with the bytes copied so far.
@@ -71,10 +78,11 @@ public:
 
     virtual ~FileSystem() = default;
 
-    // Copies in 1 MiB chunks and flushes the target to the device before it reports
-    // success. On failure the partial target is removed.
+    // Copies in chunks of at most 1 MiB, calling `onChunk` after each, and flushes the target
+    // as `flush` says. On failure the partial target is removed.
     virtual IoStatus CopyFile(const QString& source, const QString& target,
-                              const ChunkCallback& onChunk, CopyMode mode = CopyMode::Replace) = 0;
+                              const ChunkCallback& onChunk, CopyMode mode = CopyMode::Replace,
+                              CopyFlush flush = CopyFlush::Now) = 0;
     // The whole content of a file.
     virtual IoStatus ReadFile(const QString& path, QByteArray& content) = 0;
     // Replaces `path` with `content` in one step: written beside it, flushed, renamed over

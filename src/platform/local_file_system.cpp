@@ -95,6 +95,73 @@ bool WriteAll(int fd, const char* data, size_t size) {
     return true;
 }
 
+// Copies what is left of `in` from its offset to `out` with reads and writes; 0 or errno.
+int CopyByReading(int in, int out, quint64& copied, const FileSystem::ChunkCallback& onChunk) {
+    std::vector<char> buffer(kChunkBytes);
+    for (;;) {
+        const ssize_t got = ::read(in, buffer.data(), buffer.size());
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        if (got == 0) {
+            return 0;
+        }
+        if (!WriteAll(out, buffer.data(), static_cast<size_t>(got))) {
+            return errno;
+        }
+        copied += static_cast<quint64>(got);
+        if (onChunk) {
+            onChunk(copied);
+        }
+    }
+}
+
+// Whether copy_file_range failed only because it is not offered for these files.
+bool KernelCopyUnsupported(int error) {
+    return error == EXDEV || error == ENOSYS || error == EOPNOTSUPP || error == EINVAL ||
+           error == EBADF || error == ETXTBSY || error == EPERM;
+}
+
+// Copies `in` to `out` from their offsets to the end of `in` (`size` bytes when it was
+// opened), in the kernel where it can (copy_file_range), else by reading; reports each whole
+// chunk. 0 or errno.
+int CopyContent(int in, int out, quint64 size, const FileSystem::ChunkCallback& onChunk) {
+    quint64 copied = 0;
+    for (;;) {
+        size_t chunk = 0;
+        ssize_t moved = 0;
+        while (chunk < kChunkBytes) {
+            moved = ::copy_file_range(in, nullptr, out, nullptr, kChunkBytes - chunk, 0);
+            if (moved < 0 && errno == EINTR) {
+                continue;
+            }
+            if (moved <= 0) {
+                break;
+            }
+            chunk += static_cast<size_t>(moved);
+        }
+        if (moved < 0 && !KernelCopyUnsupported(errno)) {
+            return errno;
+        }
+        copied += chunk;
+        // Not offered here, or nothing given where something should be (proc and sys make
+        // up their content on reading): the offsets stand where the kernel stopped, so
+        // reading goes on from there.
+        if (moved < 0 || (moved == 0 && (copied == 0 || copied < size))) {
+            return CopyByReading(in, out, copied, onChunk);
+        }
+        if (chunk > 0 && onChunk) {
+            onChunk(copied);
+        }
+        if (moved == 0) {
+            return 0;
+        }
+    }
+}
+
 // flock() on an open folder: released when the descriptor closes, by the kernel when the
 // process dies, and seen by every process on this computer whatever its user.
 class FolderLock final : public FileLock {
@@ -110,7 +177,7 @@ private:
 class PosixFileSystem final : public FileSystem {
 public:
     IoStatus CopyFile(const QString& source, const QString& target, const ChunkCallback& onChunk,
-                      CopyMode mode) override {
+                      CopyMode mode, CopyFlush flush) override {
         const QString what = texts::kCouldNotCopy.arg(source, target);
         Descriptor in(::open(Native(source).constData(), O_RDONLY | O_CLOEXEC));
         if (!in.valid()) {
@@ -126,8 +193,13 @@ public:
         }
         struct stat inStat {};
         struct stat outStat {};
-        if (::fstat(in.get(), &inStat) == 0 && ::fstat(out.get(), &outStat) == 0 &&
-            inStat.st_dev == outStat.st_dev && inStat.st_ino == outStat.st_ino) {
+        if (::fstat(in.get(), &inStat) != 0 || ::fstat(out.get(), &outStat) != 0) {
+            const int error = errno;
+            out.Close();
+            ::unlink(Native(target).constData());
+            return IoStatus::FromErrno(error, what);
+        }
+        if (inStat.st_dev == outStat.st_dev && inStat.st_ino == outStat.st_ino) {
             return IoStatus::Failure(IoStatus::Code::Other, what + texts::kSameFile);
         }
         const auto fail = [&](int error) {
@@ -135,31 +207,15 @@ public:
             ::unlink(Native(target).constData());
             return IoStatus::FromErrno(error, what);
         };
-        if (::ftruncate(out.get(), 0) != 0) {
+        if (outStat.st_size > 0 && ::ftruncate(out.get(), 0) != 0) {
             return fail(errno);
         }
-        std::vector<char> buffer(kChunkBytes);
-        quint64 copied = 0;
-        for (;;) {
-            const ssize_t got = ::read(in.get(), buffer.data(), buffer.size());
-            if (got < 0) {
-                if (errno == EINTR) {
-                    continue;
-                }
-                return fail(errno);
-            }
-            if (got == 0) {
-                break;
-            }
-            if (!WriteAll(out.get(), buffer.data(), static_cast<size_t>(got))) {
-                return fail(errno);
-            }
-            copied += static_cast<quint64>(got);
-            if (onChunk) {
-                onChunk(copied);
-            }
+        const int copyError =
+            CopyContent(in.get(), out.get(), static_cast<quint64>(inStat.st_size), onChunk);
+        if (copyError != 0) {
+            return fail(copyError);
         }
-        if (::fsync(out.get()) != 0) {
+        if (flush == CopyFlush::Now && ::fsync(out.get()) != 0) {
             return fail(errno);
         }
         if (out.Close() != 0) {

@@ -308,6 +308,8 @@ inline const QString kNoSuitableFiles = QStringLiteral("No suitable files found.
 inline const QString kImportPlaylistName = QStringLiteral("Orvane %1/%2/%3 %4");
 inline const QString kNotEnoughRoom =
     QStringLiteral("Could not copy %1 to %2: not enough free space (%3 bytes must stay free)");
+inline const QString kCopiesStopped =
+    QStringLiteral("Could not copy %1 to %2: the copies were stopped");
 
 // Progress labels.
 inline const QString kProgressDatabaseUpdating = QStringLiteral("Database updating");

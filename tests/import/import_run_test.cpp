@@ -2,9 +2,11 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
+#include <QThread>
 
 #include "library/entities.h"
 #include "library/library_keys.h"
@@ -275,15 +277,50 @@ private Q_SLOTS:
     }
 
     void copyThatWouldEatTheRoomForTheLibraryFails() {
-        f_->host.onEvents = [this] {
-            if (f_->host.refreshes > 0) {
-                f_->files.freeBytes = 200000;  // the card filled up while records were written
-            }
-        };
+        // The card filled up after the run checked its 30 MiB, before the copies began.
+        f_->host.onEvents = [this] { f_->files.freeBytes = 200000; };
         const ImportReport report = Import({Song(QStringLiteral("one.wma"))});
         QCOMPARE(report.failedToCopy, 1);
         QCOMPARE(Count(QStringLiteral("songinfo")), 0);
         QVERIFY(CardFiles().isEmpty());
+    }
+
+    // The files of the songs recorded first are copied while the later records are written.
+    void copiesBeginWhileLaterRecordsAreWritten() {
+        bool copiedBeforeTheLastRecord = false;
+        f_->host.onEvents = [&] {
+            if (f_->host.refreshes > 0 || copiedBeforeTheLastRecord ||
+                Count(QStringLiteral("songinfo")) < 2) {
+                return;
+            }
+            QElapsedTimer waited;
+            waited.start();
+            while (CardFiles().isEmpty() && waited.elapsed() < 30000) {
+                QThread::msleep(1);
+            }
+            copiedBeforeTheLastRecord = !CardFiles().isEmpty();
+        };
+        const ImportReport report = Import({Song(QStringLiteral("one.wma"), Tags("One")),
+                                            Song(QStringLiteral("two.wma"), Tags("Two")),
+                                            Song(QStringLiteral("three.wma"), Tags("Three"))});
+        QCOMPARE(report.accepted, 3);
+        QVERIFY(copiedBeforeTheLastRecord);
+        QCOMPARE(CardFiles().size(), 3);
+    }
+
+    // A statement failing after some files were copied takes those files off the card again.
+    void failingStatementTakesBackTheFilesCopiedMeanwhile() {
+        Db().ExecuteBatch(QStringLiteral(
+            "CREATE TRIGGER refuse BEFORE INSERT ON songinfo WHEN NEW.DB_Song_Title = 'Three' "
+            "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        const ImportReport report = Import({Song(QStringLiteral("one.wma"), Tags("One")),
+                                            Song(QStringLiteral("two.wma"), Tags("Two")),
+                                            Song(QStringLiteral("three.wma"), Tags("Three"))});
+        QVERIFY(!report.ran);
+        QCOMPARE(Count(QStringLiteral("songinfo")), 0);
+        QVERIFY2(CardFiles().isEmpty(), qPrintable(CardFiles().join(u' ')));
+        QCOMPARE(f_->prompt.shown.size(), 1);
+        QVERIFY(f_->prompt.shown[0].text.startsWith(QStringLiteral("Internal error occured.")));
     }
 
     void recordsMayBeEditedOnlyOnceTheyAreWritten() {

@@ -114,6 +114,20 @@ private Q_SLOTS:
             << "Band";
         QTest::newRow("no album") << none << Descriptors{} << "album"
                                   << "Def Album";
+        // Names are matched with letter case ignored as Qt ignores it, Unicode's simple
+        // case folding included: the long s is an s.
+        QTest::newRow("name in capitals")
+            << none << Descriptors{AsfDescriptor::Text("WM/GENRE", "Jazz")} << "genre"
+            << "Jazz";
+        QTest::newRow("long s in a name")
+            << none << Descriptors{AsfDescriptor::Text(u"WM/Arti\u017Ft"_qs, "Band")} << "artist"
+            << "Band";
+        QTest::newRow("a name too short for the template")
+            << none << Descriptors{AsfDescriptor::Text("Alb", "X")} << "album"
+            << "Def Album";
+        QTest::newRow("a surrogate pair in a name")
+            << none << Descriptors{AsfDescriptor::Text(u"\U0001F600Genre"_qs, "Pop")} << "genre"
+            << "Pop";
 
         // Lone surrogates would become different bytes in the record and in the card's
         // folder names: each becomes U+FFFD; whole pairs stay.

@@ -326,8 +326,14 @@ private Q_SLOTS:
     }
 
     // Another file system at the card's place (a different card, or a folder on this
-    // computer) is not the card: nothing is copied onto it.
+    // computer) is not the card: nothing is copied onto it, even into folders it has.
+    void copiesNeverGoToAnotherFileSystem_data() {
+        QTest::addColumn<QString>("foldersThere");
+        QTest::newRow("the song folder only") << QStringLiteral("WM");
+        QTest::newRow("the songs' own folders too") << QStringLiteral("WM/Artist 0/Album 0");
+    }
     void copiesNeverGoToAnotherFileSystem() {
+        QFETCH(QString, foldersThere);
         QTemporaryDir elsewhere(QStringLiteral("/dev/shm/orvane-XXXXXX"));
         if (!elsewhere.isValid() || QFileInfo(elsewhere.path()).canonicalFilePath().isEmpty() ||
             f_->files.Stat(elsewhere.path())->device == f_->files.Stat(f_->card.Root())->device) {
@@ -336,13 +342,24 @@ private Q_SLOTS:
         f_->session->ConnectDatabase(f_->card.CardFolder());
         const QString moved = f_->card.Root() + QStringLiteral("-pulled");
         QVERIFY(QDir().rename(f_->card.Root(), moved));
-        QVERIFY(QDir().mkpath(elsewhere.filePath(QStringLiteral("PRIVATE/DOCOMO/MMFILE/WM"))));
+        const QString otherCard = elsewhere.filePath(QStringLiteral("PRIVATE/DOCOMO/MMFILE/"));
+        QVERIFY(QDir().mkpath(otherCard + foldersThere));
         QVERIFY(QFile::link(elsewhere.path(), f_->card.Root()));
+        const auto entries = [&] {
+            QStringList found;
+            QDirIterator it(otherCard, QDir::AllEntries | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                found.append(it.next());
+            }
+            found.sort();
+            return found;
+        };
+        const QStringList before = entries();
 
         const ImportReport report = Import(Sources(2));
         QCOMPARE(report.failedToCopy, 2);
-        QVERIFY(QDir(elsewhere.filePath(QStringLiteral("PRIVATE/DOCOMO/MMFILE/WM")))
-                    .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
+        QCOMPARE(entries(), before);
         QFile::remove(f_->card.Root());
         QVERIFY(QDir().rename(moved, f_->card.Root()));
     }

@@ -55,6 +55,17 @@ private:
     QTemporaryDir dir_;
 };
 
+// Every job through one batch, as an import gives them.
+QList<IoStatus> RunCopyBatch(const QList<CopyJob>& jobs, const CopyBatchOptions& options,
+                             CopyProgressState& state, FileSystem& fileSystem, Host& host,
+                             const Clock& clock) {
+    CopyBatch batch(options, fileSystem);
+    for (const CopyJob& job : jobs) {
+        batch.Add(job);
+    }
+    return batch.Finish(state, host, clock);
+}
+
 }  // namespace
 
 class CopyProgressTest : public QObject {
@@ -242,6 +253,106 @@ private Q_SLOTS:
             QCOMPARE(statuses[0].code(), IoStatus::Code::NoSpace);
         }
         QCOMPARE(state.CopyDoneBytes, quint64(1000));
+    }
+
+    // The copies run beside the caller: a job added is copied before Finish is called.
+    void jobIsCopiedWhileTheCallerWorks() {
+        CopyFixture fixture;
+        const CopyJob job = fixture.Job("a_001.wma", 1000);
+        FaultyFileSystem fileSystem;
+        CopyBatch batch(fixture.Options(fileSystem), fileSystem);
+        batch.Add(job);
+        QTRY_VERIFY_WITH_TIMEOUT(Read(job.target) == Read(job.source), 30000);
+        CopyProgressState state;
+        state.CopyTotalBytes = 1000;
+        FakeHost host;
+        const QList<IoStatus> statuses = batch.Finish(state, host, ClockAt(3600));
+        QCOMPARE(statuses.size(), 1);
+        QVERIFY(statuses[0].ok());
+        // The progress of the copy made meanwhile is shown once the caller asks.
+        QCOMPARE(host.captions, QStringList{CopyingCaption("100")});
+    }
+
+    // Whenever it comes, a cancel leaves every job either copied whole or not at all.
+    void cancelReportsEveryJobAndLeavesNoPartialCopy() {
+        CopyFixture fixture;
+        QList<CopyJob> jobs;
+        for (int i = 0; i < 20; ++i) {
+            jobs.append(
+                fixture.Job(QStringLiteral("s_%1.wma").arg(i, 3, 10, QLatin1Char('0')), 20000 + i));
+        }
+        FaultyFileSystem fileSystem;
+        CopyBatch batch(fixture.Options(fileSystem), fileSystem);
+        for (const CopyJob& job : jobs) {
+            batch.Add(job);
+        }
+        const QList<IoStatus> statuses = batch.Cancel();
+        QCOMPARE(statuses.size(), jobs.size());
+        for (qsizetype i = 0; i < jobs.size(); ++i) {
+            QCOMPARE(QFile::exists(jobs[i].target), statuses[i].ok());
+            if (statuses[i].ok()) {
+                QCOMPARE(Read(jobs[i].target), Read(jobs[i].source));
+            } else {
+                QVERIFY(statuses[i].message().contains(jobs[i].target));
+            }
+        }
+    }
+
+    // A kill simulated on the copying thread stops the copies there and reaches the caller.
+    void whatTheCopyingThreadThrowsReachesTheCaller() {
+        CopyFixture fixture;
+        const QList<CopyJob> jobs{fixture.Job("a_001.wma", 1000), fixture.Job("b_002.wma", 2000),
+                                  fixture.Job("c_003.wma", 500)};
+        FaultyFileSystem fileSystem;
+        fileSystem.beforeChange = [](const QString& kind, const QString& path) {
+            if (kind == QStringLiteral("copy") && path.contains(QStringLiteral("b_002"))) {
+                throw SimulatedCrash{};
+            }
+        };
+        CopyProgressState state;
+        state.CopyTotalBytes = 3500;
+        FakeHost host;
+        QVERIFY_THROWS_EXCEPTION(
+            SimulatedCrash, RunCopyBatch(jobs, fixture.Options(fileSystem), state, fileSystem, host,
+                                         ClockAt(3600)));
+        QVERIFY(QFile::exists(jobs[0].target));
+        QVERIFY(!QFile::exists(jobs[1].target));
+        QVERIFY(!QFile::exists(jobs[2].target));
+    }
+
+    // Free space is read once and counted down; it is read again after a failed copy, and
+    // before a job the count would refuse.
+    void freeSpaceIsReadOnceAndCountedDown_data() {
+        QTest::addColumn<quint64>("free");
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<int>("reads");
+        constexpr quint64 keep = 1000000;
+        QTest::newRow("plenty of room") << (quint64(1) << 32) << QString() << 1;
+        QTest::newRow("a copy fails") << (quint64(1) << 32) << QStringLiteral("b_002") << 2;
+        // Each file counts as a whole 32 KiB: the count runs out at the third, the card not.
+        QTest::newRow("the count runs out") << keep + 40000 << QString() << 2;
+    }
+    void freeSpaceIsReadOnceAndCountedDown() {
+        QFETCH(quint64, free);
+        QFETCH(QString, failing);
+        QFETCH(int, reads);
+        CopyFixture fixture;
+        const QList<CopyJob> jobs{fixture.Job("a_001.wma", 1000), fixture.Job("b_002.wma", 2000),
+                                  fixture.Job("c_003.wma", 500)};
+        FaultyFileSystem fileSystem;
+        fileSystem.freeBytes = free;
+        if (!failing.isEmpty()) {
+            fileSystem.failCopyTo = {failing};
+        }
+        CopyProgressState state;
+        state.CopyTotalBytes = 3500;
+        FakeHost host;
+        const QList<IoStatus> statuses = RunCopyBatch(jobs, fixture.Options(fileSystem, 1000000),
+                                                      state, fileSystem, host, ClockAt(3600));
+        QCOMPARE(fileSystem.freeSpaceReads, reads);
+        for (qsizetype i = 0; i < jobs.size(); ++i) {
+            QCOMPARE(statuses[i].ok(), failing.isEmpty() || i != 1);
+        }
     }
 
     void batchReplacesExistingTarget() {

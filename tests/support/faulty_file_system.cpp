@@ -36,11 +36,11 @@ void FaultyFileSystem::Change(const QString& kind, const QString& path) {
 }
 
 IoStatus FaultyFileSystem::CopyFile(const QString& source, const QString& target,
-                                    const ChunkCallback& onChunk, CopyMode mode) {
+                                    const ChunkCallback& onChunk, CopyMode mode, CopyFlush flush) {
     Change(QStringLiteral("copy"), target);
     ++copies;
     if (!AnyIn(failCopyTo, target) && !AnyIn(failCopyFrom, source)) {
-        return real_.CopyFile(source, target, onChunk, mode);
+        return real_.CopyFile(source, target, onChunk, mode, flush);
     }
     // Write part of the file, as a card pulled mid-copy would, then fail and clean up.
     QFile in(source);
@@ -156,6 +156,7 @@ std::optional<QList<FolderEntry>> FaultyFileSystem::ListFolder(const QString& pa
 }
 
 quint64 FaultyFileSystem::FreeBytes(const QString& path) {
+    ++freeSpaceReads;
     if (const auto at = freeBytesAt.constFind(path); at != freeBytesAt.cend()) {
         return *at;
     }

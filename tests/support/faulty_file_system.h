@@ -47,6 +47,7 @@ public:
     // freeBytes is set.
     QMap<QString, quint64> freeBytesAt;
     std::optional<quint64> freeBytes;
+    int freeSpaceReads = 0;
     // Reads of a matching file return these bytes instead of the file's: a card that does not
     // keep what was written.
     QStringList corruptReads;
@@ -61,7 +62,7 @@ public:
     int copies = 0;
 
     IoStatus CopyFile(const QString& source, const QString& target, const ChunkCallback& onChunk,
-                      CopyMode mode = CopyMode::Replace) override;
+                      CopyMode mode = CopyMode::Replace, CopyFlush flush = CopyFlush::Now) override;
     IoStatus ReadFile(const QString& path, QByteArray& content) override;
     IoStatus WriteFileAtomically(const QString& path, const QByteArray& content) override;
     IoStatus RemoveFile(const QString& path) override;
