@@ -12,6 +12,7 @@
 #include "library/library_checks.h"
 #include "library/library_files.h"
 #include "library/session_error.h"
+#include "library/written_library.h"
 #include "platform/host.h"
 
 namespace orvane {
@@ -63,10 +64,10 @@ CardTransaction::~CardTransaction() {
 }
 
 std::unique_ptr<CardTransaction> CardTransaction::Begin(Services services,
-                                                        const QString& cardFolder) {
+                                                        const QString& cardFolder, Admit admit) {
     std::unique_ptr<CardTransaction> transaction(
         new CardTransaction(std::move(services), cardFolder));
-    transaction->Open();
+    transaction->Open(admit);
     return transaction;
 }
 
@@ -92,7 +93,7 @@ void CardTransaction::Release() {
     cardLock_.reset();
 }
 
-void CardTransaction::Open() {
+void CardTransaction::Open(Admit admit) {
     FileSystem& files = services_.fileSystem;
     const QString& card = CardFolder();
     const QString data = services_.paths.DataFolder();
@@ -164,7 +165,7 @@ void CardTransaction::Open() {
         // into the file so that the file alone is the library.
         db_.OpenFile(WorkingCopy());
         db_.QueryRow(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-        problem = LibraryProblem(db_);
+        problem = admit == Admit::Usable ? LibraryProblem(db_) : TablesProblem(db_);
     } catch (const Error& error) {
         problem = error.message();
     }
@@ -323,11 +324,13 @@ CommitReport CardTransaction::Commit(Overwrite overwrite) {
     const QString& card = CardFolder();
     const QString library = CardLibraryPath(card);
     QSet<QString> named;
+    WrittenLibrary sent;
     try {
         if (!intent_.deletes.isEmpty()) {
             named = NamedSongFiles(db_, card);
         }
         db_.QueryRow(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        sent = DescribeWrittenLibrary(db_);
     } catch (const DbError& error) {
         throw WriteBackError(FailedWriteBack(error.message()));
     }
@@ -357,7 +360,7 @@ CommitReport CardTransaction::Commit(Overwrite overwrite) {
     if (const IoStatus read = FingerprintLibraryFiles(files, library, now); !read.ok()) {
         fail(WriteBackError(FailedWriteBack(read.message())));
     }
-    if (overwrite == Overwrite::IfUnchanged && now != cardFingerprint_) {
+    if (overwrite == Overwrite::IfUnchanged && !unverifiedWrite_ && now != cardFingerprint_) {
         fail(CardChangedError(
             QStringLiteral("The card's library %1 was changed by another program, or by the "
                            "phone, since it was connected. Writing this library back would lose "
@@ -398,6 +401,9 @@ CommitReport CardTransaction::Commit(Overwrite overwrite) {
         status = {};
     }
     if (status.ok()) {
+        status = files.ReadFile(WorkingCopy(), sent.bytes);
+    }
+    if (status.ok()) {
         status =
             files.CopyFile(WorkingCopy(), temporary, services_.onLibraryChunk, CopyMode::CreateNew);
     }
@@ -411,8 +417,18 @@ CommitReport CardTransaction::Commit(Overwrite overwrite) {
         fail(WriteBackError(FailedWriteBack(status.message())));
     }
 
+    const IoStatus flushed = files.SyncFolder(CardLibraryFolder(card));
+    if (const QString mismatch = VerifyWrittenLibrary(files, library, sent); !mismatch.isEmpty()) {
+        // What the card holds now came from this session: writing again asks nothing.
+        unverifiedWrite_ = true;
+        fail(WriteBackError(
+            QStringLiteral("The library written to the card does not read back as it was "
+                           "written: %1\nThe card may not keep what is written to it, and its "
+                           "library may be damaged now.")
+                .arg(mismatch)));
+    }
     CommitReport report;
-    if (const IoStatus flushed = files.SyncFolder(CardLibraryFolder(card)); !flushed.ok()) {
+    if (!flushed.ok()) {
         // The intent written above lets the next connect judge by what the card really kept.
         report.unconfirmed = flushed.message();
     } else {

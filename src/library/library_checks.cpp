@@ -15,6 +15,8 @@ const QStringList kLibraryTables = {QStringLiteral("dbinfo"),   QStringLiteral("
                                     QStringLiteral("album"),    QStringLiteral("genre"),
                                     QStringLiteral("playlist"), QStringLiteral("playlist_item")};
 
+}  // namespace
+
 QString DamageProblem(LibraryDb& db) {
     QStringList findings;
     for (const DbRow& row : db.QueryRows(QStringLiteral("PRAGMA quick_check(5)"))) {
@@ -45,6 +47,8 @@ QString TablesProblem(LibraryDb& db) {
         .arg(missing.join(QStringLiteral(", ")),
              missing.size() == 1 ? QStringLiteral("table") : QStringLiteral("tables"));
 }
+
+namespace {
 
 QString KeyCounterProblem(LibraryDb& db) {
     const qint64 rows =

@@ -58,13 +58,13 @@ quint64 LibrarySession::WriteBackReserve() const {
     return (info ? info->size : 0) + kWriteBackMargin;
 }
 
-void LibrarySession::ConnectDatabase(const QString& cardFolder) {
+void LibrarySession::ConnectDatabase(const QString& cardFolder, CardTransaction::Admit admit) {
     BusyScope busy(*this);
     if (IsConnected()) {
         DisconnectDatabase();
     }
     QuietCopies quiet(copyState_);
-    card_ = CardTransaction::Begin(TransactionServices(), cardFolder);
+    card_ = CardTransaction::Begin(TransactionServices(), cardFolder, admit);
 }
 
 CommitReport LibrarySession::DisconnectDatabase(CardTransaction::Overwrite overwrite) {
