@@ -95,6 +95,17 @@ AddedSong AddSong(LibraryDb& db, Host& host, const SongValues& song, const CardP
     return added;
 }
 
+std::optional<qint32> FindSameSong(LibraryDb& db, const SongValues& song) {
+    const std::optional<qint32> artistKey = FindArtist(db, song.artist);
+    const qint32 albumKey = FindAlbum(db, song.album);
+    if (!artistKey || albumKey == -1) {
+        return std::nullopt;
+    }
+    const QueryResult found = db.QueryRow(QStringLiteral("SELECT DB_Song_ID") + kSameSong,
+                                          {song.title, *artistKey, albumKey});
+    return found.isEmpty() ? std::nullopt : std::optional(found.value().toInt32());
+}
+
 qint32 CreatePlaylist(LibraryDb& db, const QString& name) {
     const qint32 key = NextLibraryKey(db);
     db.QueryRow(QStringLiteral("INSERT INTO playlist (Playlist_ID, Playlist_Name) VALUES (?, ?)"),

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 namespace orvane {
 
@@ -28,6 +29,11 @@ struct AddedSong {
 // after each step. REQUIRES: an open library; throws DbError or RangeError.
 AddedSong AddSong(LibraryDb& db, Host& host, const SongValues& song, const CardPlace& place,
                   qint32 playlistKey);
+
+// The key of the song the library holds already under this title, artist and album, found
+// by name as AddSong finds them: the key AddSong would return without adding anything.
+// Nothing when AddSong would add the song. Writes nothing.
+std::optional<qint32> FindSameSong(LibraryDb& db, const SongValues& song);
 
 // Creates a playlist with a key from the shared counter and returns the key.
 qint32 CreatePlaylist(LibraryDb& db, const QString& name);

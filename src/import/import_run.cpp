@@ -2,13 +2,12 @@
 
 #include <QSet>
 #include <cmath>
-#include <limits>
 
 #include "asf/asf_meta.h"
-#include "asf/asf_parse_error.h"
 #include "import/add_song.h"
 #include "import/card_naming.h"
 #include "import/copy_progress.h"
+#include "import/importable_song.h"
 #include "import/song_values.h"
 #include "library/card_detection.h"
 #include "library/library_session.h"
@@ -114,33 +113,17 @@ private:
     // Adds the entry's song; false when the entry is skipped (not taken for a song at all).
     bool AddEntry(const ImportEntry& entry, ASFMeta& meta, qint32 playlistKey,
                   QSet<QString>& planned) {
-        if (entry.nameUndecodable) {
+        const ImportableSong read = ReadImportableSong(entry, meta, defaults_, random_);
+        if (!read.song) {
             ++report_.skipped;
-            report_.skippedNamed.append(
-                entry.path + QStringLiteral(": its name is not valid UTF-8, so it cannot be "
-                                            "opened; rename it and import it again"));
-            return false;
-        }
-        // The library keeps a file's size in 32 bits.
-        if (entry.size > static_cast<quint64>(std::numeric_limits<qint32>::max())) {
-            ++report_.skipped;
-            return false;
-        }
-        SongValues song;
-        try {
-            meta.ASF(entry.path);
-            if (!IsAcceptedAudio(meta)) {
-                ++report_.skipped;
-                return false;
+            // Only a name that cannot be opened is the user's to mend; the rest is no song.
+            if (read.skipped == SkipReason::NameUndecodable) {
+                report_.skippedNamed.append(entry.path + QStringLiteral(": ") +
+                                            SkipReasonText(read.skipped));
             }
-            song = ReadSongValues(meta, entry.path, defaults_, random_);
-        } catch (const AsfParseError&) {
-            ++report_.skipped;
-            return false;
-        } catch (const RangeError&) {
-            ++report_.skipped;  // a number in the header that no record field can hold
             return false;
         }
+        const SongValues& song = *read.song;
 
         const QString artistDir = SanitizeCardName(song.artist, 28, false, random_);
         const QString albumDir = SanitizeCardName(song.album, 28, false, random_);
