@@ -10,6 +10,7 @@ int RunClearCliCommand(CliContext& context, const QStringList& args);
 int RunAsfCommand(CliContext& context, const QStringList& args);
 int RunLsCommand(CliContext& context, const QStringList& args);
 int RunEjectCliCommand(CliContext& context, const QStringList& args);
+int RunCheckCommand(CliContext& context, const QStringList& args);
 
 const QList<Command>& Commands() {
     static const QList<Command> commands = {
@@ -30,6 +31,10 @@ const QList<Command>& Commands() {
          RunClearCliCommand},
         {"asf", "asf [--json] FILE... prints the ASF header properties of each file",
          RunAsfCommand},
+        {"check",
+         "check [--json] [--repair]\n"
+         "                      lists what is wrong with the card; --repair mends it",
+         RunCheckCommand},
         {"eject", "eject               unmounts the phone card and powers it off for removal",
          RunEjectCliCommand},
     };
