@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStatusBar>
+#include <optional>
 
 #include "app/about_text.h"
 #include "app/app_icon.h"
@@ -20,6 +21,8 @@
 #include "app/field_edit_box.h"
 #include "app/window_dialogs.h"
 #include "browser/item_commands.h"
+#include "check/card_check.h"
+#include "dialogs/card_check_dialog.h"
 #include "import/import_commands.h"
 #include "library/card_detection.h"
 #include "library/card_layout.h"
@@ -175,7 +178,9 @@ void MainWindow::BuildMenus() {
         "mnuTools", QStringLiteral("&Tools"),
         {{"mnuFolderSync", QStringLiteral("Folder synchronization..."), {}, nullptr},
          sep("mnusep3"),
-         {"mnuInitEmptyDB", QStringLiteral("Clear database..."), {}, &MainWindow::ClearLibrary}});
+         {"mnuInitEmptyDB", QStringLiteral("Clear database..."), {}, &MainWindow::ClearLibrary},
+         sep("mnusep5"),
+         {"mnuCheckCard", QStringLiteral("Check card..."), {}, &MainWindow::CheckAndRepairCard}});
     addMenu("mnuHelp", QStringLiteral("&Help"),
             {{"mnuReadmeShow", QStringLiteral("Help..."), QKeySequence(QStringLiteral("F1")),
               &MainWindow::ShowHelp},
@@ -377,6 +382,36 @@ void MainWindow::MountsChanged() {
 void MainWindow::ClearLibrary() {
     if (RunClearCommand(*session_, services_.prompt))
         ShowRoot();
+}
+
+void MainWindow::CheckAndRepairCard() {
+    if (session_->HoldOff())
+        return;
+    // The card's own library is checked: one open here is written back first, and opened
+    // again afterwards.
+    const bool wasConnected = session_->IsConnected();
+    if (wasConnected) {
+        Disconnect();
+        if (session_->IsConnected())
+            return;
+    }
+    const QString cardFolder = KnownOrFoundCardFolder(*session_, services_.prompt);
+    std::optional<CardCheck> check;
+    if (!cardFolder.isEmpty()) {
+        LibrarySession::BusyScope busy(*session_);
+        AddNotifyMessage(QStringLiteral("Checking the card..."), 20);
+        ProcessEvents();
+        Guarded([&] {
+            check = CheckCard(services_.fileSystem, cardFolder, defaults_, services_.random);
+        });
+    }
+    if (check) {
+        CardCheckDialog dialog(*session_, services_.prompt, *check, defaults_, services_.random,
+                               this);
+        dialog.exec();
+    }
+    if (wasConnected)
+        ConnectAuto();
 }
 
 void MainWindow::ImportFiles() {

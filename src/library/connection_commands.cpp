@@ -79,10 +79,7 @@ bool Connect(LibrarySession& session, Prompt& prompt, const QString& cardFolder)
 
 }  // namespace
 
-bool RunConnectCommand(LibrarySession& session, Prompt& prompt) {
-    if (session.HoldOff()) {
-        return false;
-    }
+QString KnownOrFoundCardFolder(LibrarySession& session, Prompt& prompt) {
     if (session.CardFolder().isEmpty()) {
         auto& services = session.services();
         services.host.AddNotifyMessage(
@@ -95,10 +92,17 @@ bool RunConnectCommand(LibrarySession& session, Prompt& prompt) {
             prompt.Warn(
                 kTitleOrvane,
                 QStringLiteral("Database not found automatically, use offline connection."));
-            return false;
         }
     }
-    return Connect(session, prompt, session.CardFolder());
+    return session.CardFolder();
+}
+
+bool RunConnectCommand(LibrarySession& session, Prompt& prompt) {
+    if (session.HoldOff()) {
+        return false;
+    }
+    const QString cardFolder = KnownOrFoundCardFolder(session, prompt);
+    return !cardFolder.isEmpty() && Connect(session, prompt, cardFolder);
 }
 
 bool RunManualConnectCommand(LibrarySession& session, Prompt& prompt, const QString& chosenFile) {
