@@ -23,6 +23,7 @@
 #include "import/import_sources.h"
 #include "library/library_db.h"
 #include "library/library_session.h"
+#include "library/written_library.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/host.h"
@@ -92,7 +93,27 @@ struct Phases {
     double recordsMs = 0;
     double copiesMs = 0;
     int accepted = 0;
+    double writeBackMs = 0;  // the disconnect, its verification included
+    double verifyMs = 0;     // the verification alone, run again on the card's library
 };
+
+// The write-back's verification of the library now on the card, as the disconnect ran it.
+double VerifyMs(const QString& cardLibrary) {
+    WrittenLibrary written;
+    {
+        LibraryDb db;
+        db.OpenFile(cardLibrary, LibraryDb::Access::ReadOnly);
+        written = DescribeWrittenLibrary(db);
+    }
+    LocalFileSystem().ReadFile(cardLibrary, written.bytes);
+    QElapsedTimer timer;
+    timer.start();
+    if (!VerifyWrittenLibrary(LocalFileSystem(), cardLibrary, written).isEmpty()) {
+        std::fprintf(stderr, "import_bench: the card's library does not verify\n");
+        std::exit(1);
+    }
+    return timer.nsecsElapsed() / 1e6;
+}
 
 Phases Import(const QStringList& sources, int librarySongs) {
     QTemporaryDir home;
@@ -112,12 +133,16 @@ Phases Import(const QStringList& sources, int librarySongs) {
     host.timer.start();
     const ImportReport report = Form_DropFiles(session, prompt, list, DefaultNames{}, random);
     const double totalMs = host.timer.nsecsElapsed() / 1e6;
+    QElapsedTimer writeBack;
+    writeBack.start();
     session.DisconnectDatabase();
+    const double writeBackMs = writeBack.nsecsElapsed() / 1e6;
     if (!report.ran || report.failedToCopy > 0) {
         std::fprintf(stderr, "import_bench: the import failed\n");
         std::exit(1);
     }
-    return Phases{host.recordsDoneMs, totalMs - host.recordsDoneMs, report.accepted};
+    return Phases{host.recordsDoneMs, totalMs - host.recordsDoneMs, report.accepted, writeBackMs,
+                  VerifyMs(card.LibraryPath())};
 }
 
 struct PlainCopy {
@@ -219,6 +244,13 @@ int main(int argc, char* argv[]) {
                 (empty.recordsMs + empty.copiesMs) / plain.flushedMs);
     std::printf("record phase with %d songs:     %.1f ms (%.3f ms per song; goal: under 2)\n",
                 librarySongs, full.recordsMs, full.recordsMs / files);
+    const auto printWriteBack = [](const char* label, const Phases& phases) {
+        std::printf("%s %.1f ms, verifying it %.1f ms: %.2f %% of the import (goal: under 5)\n",
+                    label, phases.writeBackMs, phases.verifyMs,
+                    100 * phases.verifyMs / (phases.recordsMs + phases.copiesMs));
+    };
+    printWriteBack("write-back (empty library):       ", empty);
+    printWriteBack("write-back (with the library):    ", full);
     std::fflush(stdout);
     CompareWithPlainCopy(sourceDir.path(), librarySongs, rounds);
     return 0;

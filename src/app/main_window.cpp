@@ -11,17 +11,20 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStatusBar>
+#include <optional>
 
 #include "app/app_icon.h"
 #include "app/browser_view.h"
 #include "app/details_panel.h"
 #include "app/field_edit_box.h"
 #include "app/window_dialogs.h"
+#include "check/card_check.h"
 #include "commands/clear_command.h"
 #include "commands/connection_commands.h"
 #include "commands/eject_command.h"
 #include "commands/import_commands.h"
 #include "commands/item_commands.h"
+#include "dialogs/card_check_dialog.h"
 #include "library/card_detection.h"
 #include "library/card_layout.h"
 #include "library/card_monitor.h"
@@ -173,7 +176,9 @@ void MainWindow::BuildMenus() {
     addMenu("mnuTools", texts::kMenuTools,
             {{"mnuFolderSync", texts::kMenuFolderSync, {}, nullptr},
              sep("mnusep3"),
-             {"mnuInitEmptyDB", texts::kMenuClearDatabase, {}, &MainWindow::ClearLibrary}});
+             {"mnuInitEmptyDB", texts::kMenuClearDatabase, {}, &MainWindow::ClearLibrary},
+             sep("mnusep5"),
+             {"mnuCheckCard", texts::kMenuCheckCard, {}, &MainWindow::CheckAndRepairCard}});
     addMenu("mnuHelp", texts::kMenuHelp,
             {{"mnuReadmeShow", texts::kMenuHelpContents, QKeySequence(QStringLiteral("F1")),
               &MainWindow::ShowHelp},
@@ -385,6 +390,39 @@ void MainWindow::MountsChanged() {
 void MainWindow::ClearLibrary() {
     if (RunClearCommand(*session_, services_.prompt)) {
         ShowRoot();
+    }
+}
+
+void MainWindow::CheckAndRepairCard() {
+    if (session_->Gate().HoldOff()) {
+        return;
+    }
+    // The card's own library is checked: one open here is written back first, and opened
+    // again afterwards.
+    const bool wasConnected = session_->IsConnected();
+    if (wasConnected) {
+        Disconnect();
+        if (session_->IsConnected()) {
+            return;
+        }
+    }
+    const QString cardFolder = KnownOrFoundCardFolder(*session_, services_.prompt);
+    std::optional<CardCheck> check;
+    if (!cardFolder.isEmpty()) {
+        OperationGate::BusyScope busy(session_->Gate());
+        AddNotifyMessage(texts::kCheckingCard, 20);
+        ProcessEvents();
+        Guarded([&] {
+            check = CheckCard(services_.fileSystem, cardFolder, defaults_, services_.random);
+        });
+    }
+    if (check) {
+        CardCheckDialog dialog(*session_, services_.prompt, *check, defaults_, services_.random,
+                               this);
+        dialog.exec();
+    }
+    if (wasConnected) {
+        ConnectAuto();
     }
 }
 

@@ -77,6 +77,8 @@ public:
     void ImportFiles();
     void OverrideDefaultMetadata();
     void ClearLibrary();
+    // "Check card...": checks the card, and shows what was found with a way to repair it.
+    void CheckAndRepairCard();
     void ShowHelp();
     void ShowAbout();
     // Files and folders dropped on the window, in the order given.

@@ -1,6 +1,5 @@
 #include "cli/cli_host.h"
 
-
 namespace orvane::cli {
 
 namespace {

@@ -74,6 +74,16 @@ protected:
     void ReportUnknownOption(CliContext& context, const QString& word) const override;
 };
 
+// check [--json] [--repair]: what is wrong with the card, read-only; with --repair, mended
+// through the card transaction.
+class CheckCommand : public Command {
+public:
+    CheckCommand();
+
+protected:
+    int Run(CliContext& context, const Arguments& arguments) const override;
+};
+
 // eject: unmounts the phone card and powers it off, as the window's "Disconnect and eject"
 // does once its library is written back.
 class EjectCommand : public Command {

@@ -1,29 +1,16 @@
-#include <QFile>
 #include <QFileInfo>
 
 #include "cli/cli_prompt.h"
 #include "cli/commands.h"
 #include "cli/connected_library.h"
+#include "cli/stored_defaults.h"
 #include "import/import_run.h"
 #include "import/import_sources.h"
 #include "library/library_session.h"
 #include "platform/texts.h"
 #include "settings/default_names.h"
-#include "settings/settings.h"
 
 namespace orvane::cli {
-
-namespace {
-
-// The window's default names, without creating a settings file where none is.
-DefaultNames ReadDefaults(const AppPaths& paths) {
-    if (!QFile::exists(paths.SettingsFile())) {
-        return {};
-    }
-    return DefaultNames::Peek(Settings(paths.SettingsFile()));
-}
-
-}  // namespace
 
 ImportCommand::ImportCommand()
     : Command(QStringLiteral("import"), texts::kCliImportHelp, texts::kCliImportUsage, {{}, 1}) {}
@@ -38,7 +25,7 @@ int ImportCommand::Run(CliContext& context, const Arguments& arguments) const {
         context.err << texts::kCliNoWmaFiles;
         return kExitFailed;
     }
-    const DefaultNames defaults = ReadDefaults(context.paths);
+    const DefaultNames defaults = StoredDefaults(context.paths);
     return WithConnectedLibrary(context, [&](LibrarySession& session) {
         CliPrompt prompt(context.err, false);
         const ImportReport report = Form_DropFiles(session, prompt, list, defaults, context.random);

@@ -67,10 +67,7 @@ bool Connect(LibrarySession& session, Prompt& prompt, const QString& cardFolder)
 
 }  // namespace
 
-bool RunConnectCommand(LibrarySession& session, Prompt& prompt) {
-    if (session.Gate().HoldOff()) {
-        return false;
-    }
+QString KnownOrFoundCardFolder(LibrarySession& session, Prompt& prompt) {
     if (session.CardFolder().isEmpty()) {
         auto& services = session.Services();
         services.host.AddNotifyMessage(texts::kRescanned, 20);
@@ -80,10 +77,17 @@ bool RunConnectCommand(LibrarySession& session, Prompt& prompt) {
         }
         if (session.CardFolder().isEmpty()) {
             prompt.Warn(texts::kTitleOrvane, texts::kLibraryNotFound);
-            return false;
         }
     }
-    return Connect(session, prompt, session.CardFolder());
+    return session.CardFolder();
+}
+
+bool RunConnectCommand(LibrarySession& session, Prompt& prompt) {
+    if (session.Gate().HoldOff()) {
+        return false;
+    }
+    const QString cardFolder = KnownOrFoundCardFolder(session, prompt);
+    return !cardFolder.isEmpty() && Connect(session, prompt, cardFolder);
 }
 
 bool RunManualConnectCommand(LibrarySession& session, Prompt& prompt, const QString& chosenFile) {

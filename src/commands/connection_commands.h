@@ -11,6 +11,9 @@ class Prompt;
 // `prompt` what went wrong and returns whether the library's state changed, so that the
 // window knows to update its status bar and list.
 
+// The card folder the card commands work on: the one found or chosen earlier, or else a new
+// search, which says so in a notice and warns when it finds none (then empty).
+QString KnownOrFoundCardFolder(LibrarySession& session, Prompt& prompt);
 // Connect: the card found earlier, or a new search when none is known yet.
 bool RunConnectCommand(LibrarySession& session, Prompt& prompt);
 // Connect to the library file the user picked (an empty path: the dialog was cancelled). Only

@@ -108,6 +108,16 @@ AddedSong AddSong(LibraryDb& db, Host& host, KnownRecords& known, const SongValu
     return added;
 }
 
+std::optional<qint32> FindSameSong(const KnownRecords& known, const SongValues& song) {
+    using Names = KnownRecords::Names;
+    const std::optional<qint32> artistKey = known.Find(Names::Artist, song.artist);
+    const std::optional<qint32> albumKey = known.Find(Names::Album, song.album);
+    if (!artistKey || !albumKey) {
+        return std::nullopt;
+    }
+    return known.FindSong(song.title, *artistKey, *albumKey);
+}
+
 qint32 CreatePlaylist(LibraryDb& db, const QString& name) {
     const qint32 key = NextLibraryKey(db);
     db.QueryRow(QStringLiteral("INSERT INTO playlist (Playlist_ID, Playlist_Name) VALUES (?, ?)"),

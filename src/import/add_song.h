@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 namespace orvane {
 
@@ -30,6 +31,11 @@ struct AddedSong {
 // from; throws DbError or RangeError.
 AddedSong AddSong(LibraryDb& db, Host& host, KnownRecords& known, const SongValues& song,
                   const CardPlace& place, qint32 playlistKey);
+
+// The key of the song the library holds already under this title, artist and album, found
+// in `known` as AddSong finds them: the key AddSong would return without adding anything.
+// Nothing when AddSong would add the song. Writes nothing.
+std::optional<qint32> FindSameSong(const KnownRecords& known, const SongValues& song);
 
 // Creates a playlist with a key from the shared counter and returns the key.
 qint32 CreatePlaylist(LibraryDb& db, const QString& name);

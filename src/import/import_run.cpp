@@ -2,14 +2,12 @@
 
 #include <QDateTime>
 #include <QSet>
-#include <limits>
 #include <optional>
 
-#include "asf/accepted_audio.h"
 #include "asf/asf_meta.h"
-#include "asf/asf_parse_error.h"
 #include "import/add_song.h"
 #include "import/card_naming.h"
+#include "import/importable_song.h"
 #include "import/known_records.h"
 #include "import/song_values.h"
 #include "library/card_detection.h"
@@ -136,31 +134,18 @@ private:
     // Nothing when the entry is skipped (not taken for a song at all).
     std::optional<PlannedSong> PlanEntry(const ImportEntry& entry, ASFMeta& meta,
                                          QSet<QString>& reserved) {
-        if (entry.nameUndecodable) {
+        ImportableSong read = ReadImportableSong(entry, meta, defaults_, random_);
+        if (!read.song) {
             ++report_.skipped;
-            report_.skippedNamed.append(entry.path + texts::kUndecodableName);
-            return std::nullopt;
-        }
-        // The library keeps a file's size in 32 bits.
-        if (entry.size > static_cast<quint64>(std::numeric_limits<qint32>::max())) {
-            ++report_.skipped;
+            // Only a name that cannot be opened is the user's to mend; the rest is no song.
+            if (read.skipped == SkipReason::NameUndecodable) {
+                report_.skippedNamed.append(entry.path + QStringLiteral(": ") +
+                                            SkipReasonText(read.skipped));
+            }
             return std::nullopt;
         }
         PlannedSong planned;
-        try {
-            meta.ASF(entry.path);
-            if (!IsAcceptedAudio(meta)) {
-                ++report_.skipped;
-                return std::nullopt;
-            }
-            planned.song = ReadSongValues(meta, entry.path, defaults_, random_);
-        } catch (const AsfParseError&) {
-            ++report_.skipped;
-            return std::nullopt;
-        } catch (const RangeError&) {
-            ++report_.skipped;  // a number in the header that no record field can hold
-            return std::nullopt;
-        }
+        planned.song = std::move(*read.song);
 
         const QString artistDir = SanitizeCardName(planned.song.artist, 28, false, random_);
         const QString albumDir = SanitizeCardName(planned.song.album, 28, false, random_);

@@ -11,6 +11,7 @@
 #include "library/library_files.h"
 #include "library/library_write_back.h"
 #include "library/session_error.h"
+#include "library/written_library.h"
 #include "platform/folder_path.h"
 #include "platform/host.h"
 #include "platform/texts.h"
@@ -59,10 +60,10 @@ CardTransaction::~CardTransaction() {
 }
 
 std::unique_ptr<CardTransaction> CardTransaction::Begin(Services services,
-                                                        const QString& cardFolder) {
+                                                        const QString& cardFolder, Admit admit) {
     std::unique_ptr<CardTransaction> transaction(
         new CardTransaction(std::move(services), cardFolder));
-    transaction->Open();
+    transaction->Open(admit);
     return transaction;
 }
 
@@ -79,7 +80,7 @@ void CardTransaction::Release() {
     cardLock_.reset();
 }
 
-void CardTransaction::Open() {
+void CardTransaction::Open(Admit admit) {
     FileSystem& files = services_.fileSystem;
     const QString& card = CardFolder();
     const QString data = services_.paths.DataFolder();
@@ -145,7 +146,7 @@ void CardTransaction::Open() {
         // into the file so that the file alone is the library.
         db_.OpenFile(WorkingCopy());
         db_.QueryRow(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-        problem = LibraryProblem(db_);
+        problem = admit == Admit::Usable ? LibraryProblem(db_) : TablesProblem(db_);
     } catch (const Error& error) {
         problem = error.message();
     }
@@ -291,11 +292,13 @@ CommitReport CardTransaction::Commit(Overwrite overwrite) {
     const QString& card = CardFolder();
     const QString library = CardLibraryPath(card);
     QSet<QString> named;
+    WrittenLibrary sent;
     try {
         if (!intent_.deletes.isEmpty()) {
             named = NamedSongFiles(db_, card);
         }
         db_.QueryRow(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        sent = DescribeWrittenLibrary(db_);
     } catch (const DbError& error) {
         throw WriteBackError(FailedWriteBack(error.message()));
     }
@@ -320,7 +323,7 @@ CommitReport CardTransaction::Commit(Overwrite overwrite) {
     if (const IoStatus read = FingerprintLibraryFiles(files, library, now); !read.ok()) {
         fail(WriteBackError(FailedWriteBack(read.message())));
     }
-    if (overwrite == Overwrite::IfUnchanged && now != cardFingerprint_) {
+    if (overwrite == Overwrite::IfUnchanged && !unverifiedWrite_ && now != cardFingerprint_) {
         fail(CardChangedError(texts::kCardChanged.arg(library)));
     }
     if (intent_.HasCardWork()) {
@@ -349,14 +352,23 @@ CommitReport CardTransaction::Commit(Overwrite overwrite) {
         FingerprintLibraryFiles(files, library, cardFingerprint_);
     }
 
+    if (const IoStatus read = files.ReadFile(WorkingCopy(), sent.bytes); !read.ok()) {
+        fail(WriteBackError(FailedWriteBack(read.message())));
+    }
     if (const IoStatus replaced =
             ReplaceCardLibrary(files, WorkingCopy(), card, services_.onLibraryChunk);
         !replaced.ok()) {
         fail(WriteBackError(FailedWriteBack(replaced.message())));
     }
 
+    const IoStatus flushed = ConfirmCardLibrary(files, card);
+    if (const QString mismatch = VerifyWrittenLibrary(files, library, sent); !mismatch.isEmpty()) {
+        // What the card holds now came from this session: writing again asks nothing.
+        unverifiedWrite_ = true;
+        fail(WriteBackError(texts::kWrittenLibraryMismatch.arg(mismatch)));
+    }
     CommitReport report;
-    if (const IoStatus flushed = ConfirmCardLibrary(files, card); !flushed.ok()) {
+    if (!flushed.ok()) {
         // The intent written above lets the next connect judge by what the card really kept.
         report.unconfirmed = flushed.message();
     } else {

@@ -16,6 +16,8 @@ const QStringList kLibraryTables = {QStringLiteral("dbinfo"),   QStringLiteral("
                                     QStringLiteral("album"),    QStringLiteral("genre"),
                                     QStringLiteral("playlist"), QStringLiteral("playlist_item")};
 
+}  // namespace
+
 QString DamageProblem(LibraryDb& db) {
     QStringList findings;
     for (const DbRow& row : db.QueryRows(QStringLiteral("PRAGMA quick_check(5)"))) {
@@ -44,6 +46,8 @@ QString TablesProblem(LibraryDb& db) {
     return texts::kNotAPhoneLibrary.arg(missing.join(QStringLiteral(", ")),
                                         missing.size() == 1 ? texts::kTable : texts::kTables);
 }
+
+namespace {
 
 QString KeyCounterProblem(LibraryDb& db) {
     const qint64 rows =

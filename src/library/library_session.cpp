@@ -47,13 +47,13 @@ quint64 LibrarySession::WriteBackReserve() const {
     return (info ? info->size : 0) + kWriteBackMargin;
 }
 
-void LibrarySession::ConnectDatabase(const QString& cardFolder) {
+void LibrarySession::ConnectDatabase(const QString& cardFolder, CardTransaction::Admit admit) {
     OperationGate::BusyScope busy(gate_);
     if (IsConnected()) {
         DisconnectDatabase();
     }
     QuietCopies quiet(copyState_);
-    card_ = CardTransaction::Begin(TransactionServices(), cardFolder);
+    card_ = CardTransaction::Begin(TransactionServices(), cardFolder, admit);
 }
 
 CommitReport LibrarySession::DisconnectDatabase(CardTransaction::Overwrite overwrite) {

@@ -62,9 +62,10 @@ public:
     // Begins a card transaction on the library at `cardFolder` + "WM_SYSTEM/ldb.db". An
     // open library is committed first. Throws SessionError, leaving the session
     // disconnected, when the card is held by another Orvane or its library cannot be copied
-    // or used; throws it with the library still open when the open library could not be
-    // committed first.
-    void ConnectDatabase(const QString& cardFolder);
+    // or is not admitted; throws it with the library still open when the open library could
+    // not be committed first.
+    void ConnectDatabase(const QString& cardFolder,
+                         CardTransaction::Admit admit = CardTransaction::Admit::Usable);
     // Commits the working copy back to the card and closes it; nothing when no library is
     // open. Throws WriteBackError (CardChangedError when the card's library changed since
     // connect and `overwrite` is IfUnchanged) with the library still open and every change

@@ -85,6 +85,11 @@ public:
                               CopyFlush flush = CopyFlush::Now) = 0;
     // The whole content of a file.
     virtual IoStatus ReadFile(const QString& path, QByteArray& content) = 0;
+    // As ReadFile, but from the device itself rather than the system's cache of the file,
+    // where the system allows: what a card really keeps after a write.
+    virtual IoStatus ReadFileFromDevice(const QString& path, QByteArray& content) {
+        return ReadFile(path, content);
+    }
     // Replaces `path` with `content` in one step: written beside it, flushed, renamed over
     // it, its folder flushed. A kill leaves the old content or the new, never a mix.
     virtual IoStatus WriteFileAtomically(const QString& path, const QByteArray& content) = 0;

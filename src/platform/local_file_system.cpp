@@ -227,31 +227,11 @@ public:
     }
 
     IoStatus ReadFile(const QString& path, QByteArray& content) override {
-        const QString what = texts::kCouldNotRead.arg(path);
-        Descriptor in(::open(Native(path).constData(), O_RDONLY | O_CLOEXEC));
-        if (!in.valid()) {
-            return IoStatus::FromErrno(errno, what);
-        }
-        struct stat st {};
-        if (::fstat(in.get(), &st) != 0) {
-            return IoStatus::FromErrno(errno, what);
-        }
-        content.clear();
-        content.reserve(static_cast<qsizetype>(st.st_size));
-        std::vector<char> buffer(kChunkBytes);
-        for (;;) {
-            const ssize_t got = ::read(in.get(), buffer.data(), buffer.size());
-            if (got < 0) {
-                if (errno == EINTR) {
-                    continue;
-                }
-                return IoStatus::FromErrno(errno, what);
-            }
-            if (got == 0) {
-                return {};
-            }
-            content.append(buffer.data(), got);
-        }
+        return Read(path, content, false);
+    }
+
+    IoStatus ReadFileFromDevice(const QString& path, QByteArray& content) override {
+        return Read(path, content, true);
     }
 
     IoStatus WriteFileAtomically(const QString& path, const QByteArray& content) override {
@@ -408,6 +388,39 @@ public:
             return 0;
         }
         return static_cast<quint64>(st.f_bavail) * static_cast<quint64>(st.f_frsize);
+    }
+
+private:
+    IoStatus Read(const QString& path, QByteArray& content, bool pastCache) {
+        const QString what = texts::kCouldNotRead.arg(path);
+        Descriptor in(::open(Native(path).constData(), O_RDONLY | O_CLOEXEC));
+        if (!in.valid()) {
+            return IoStatus::FromErrno(errno, what);
+        }
+        // Only pages already written out are dropped: the reads below go to the device.
+        if (pastCache) {
+            ::posix_fadvise(in.get(), 0, 0, POSIX_FADV_DONTNEED);
+        }
+        struct stat st {};
+        if (::fstat(in.get(), &st) != 0) {
+            return IoStatus::FromErrno(errno, what);
+        }
+        content.clear();
+        content.reserve(static_cast<qsizetype>(st.st_size));
+        std::vector<char> buffer(kChunkBytes);
+        for (;;) {
+            const ssize_t got = ::read(in.get(), buffer.data(), buffer.size());
+            if (got < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                return IoStatus::FromErrno(errno, what);
+            }
+            if (got == 0) {
+                return {};
+            }
+            content.append(buffer.data(), got);
+        }
     }
 };
 

@@ -29,6 +29,7 @@ inline const QString kMenuOverrideMetadata = QStringLiteral("Override default me
 inline const QString kMenuTools = QStringLiteral("&Tools");
 inline const QString kMenuFolderSync = QStringLiteral("Folder synchronization...");
 inline const QString kMenuClearDatabase = QStringLiteral("Clear database...");
+inline const QString kMenuCheckCard = QStringLiteral("Check card...");
 inline const QString kMenuHelp = QStringLiteral("&Help");
 inline const QString kMenuHelpContents = QStringLiteral("Help...");
 inline const QString kMenuAbout = QStringLiteral("About...");
@@ -220,6 +221,10 @@ inline const QString kNotReopened = QStringLiteral(
 inline const QString kWorkingCopyJournal =
     QStringLiteral("the working copy %1 still has a journal beside it");
 inline const QString kCardGone = QStringLiteral("the card is not there any more (was it removed?)");
+inline const QString kWrittenLibraryMismatch = QStringLiteral(
+    "The library written to the card does not read back as it was written: %1\nThe card may not "
+    "keep what is written to it, and its library may be damaged now.");
+inline const QString kCheckingCard = QStringLiteral("Checking the card...");
 inline const QString kCardChanged = QStringLiteral(
     "The card's library %1 was changed by another program, or by the phone, since it was "
     "connected. Writing this library back would lose those changes, so the card keeps its library "
@@ -291,8 +296,16 @@ inline const QString kInternalError = QStringLiteral("Internal error occured.\n"
 inline const QString kRecordsWritten = QStringLiteral(
     "Database update complete. You can browse and edit it while files are copying to appropriate "
     "locations in background");
-inline const QString kUndecodableName = QStringLiteral(
-    ": its name is not valid UTF-8, so it cannot be opened; rename it and import it again");
+// Why an import leaves a file out, after the file's path and ": ".
+inline const QString kSkipUndecodableName = QStringLiteral(
+    "its name is not valid UTF-8, so it cannot be opened; rename it and import it again");
+inline const QString kSkipTooLarge =
+    QStringLiteral("it is 2 GiB or larger, more than the library can hold");
+inline const QString kSkipDamagedHeader = QStringLiteral("its Windows Media header is damaged");
+inline const QString kSkipNotAcceptedAudio = QStringLiteral(
+    "it is not a Windows Media Audio 2 file with one audio stream, which is all the phone plays");
+inline const QString kSkipNumberTooLarge =
+    QStringLiteral("a number in its header is too large for the library");
 inline const QString kNoFreeName = QStringLiteral("Every free name for %1 is taken on the card.");
 inline const QString kCopyAndCleanupFailed = QStringLiteral(
     "Internal error occured.\n%1 could not be copied to the card, and their songs could not all be "
@@ -462,6 +475,11 @@ inline const QString kCliAsfUsage =
 inline const QString kCliFileProblem = QStringLiteral("orvane-cli: %1: %2\n");
 inline const QString kCliNoAsfHeader =
     QStringLiteral("no ASF header read (not an ASF file, too short, or unreadable)");
+inline const QString kCliCheckHelp = QStringLiteral(
+    "check [--json] [--repair]\n"
+    "                      lists what is wrong with the card; --repair mends it");
+inline const QString kCliCheckUsage =
+    QStringLiteral("orvane-cli: usage: orvane-cli check [--json] [--repair]\n");
 inline const QString kCliEjectHelp =
     QStringLiteral("eject               unmounts the phone card and powers it off for removal");
 inline const QString kCliEjectUsage = QStringLiteral("orvane-cli: eject takes no arguments\n");

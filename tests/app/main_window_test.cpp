@@ -118,6 +118,7 @@ private Q_SLOTS:
             {"mnuMetaOverride", "Override default metadata...", "", true},
             {"mnuFolderSync", "Folder synchronization...", "", false},
             {"mnuInitEmptyDB", "Clear database...", "", true},
+            {"mnuCheckCard", "Check card...", "", true},
             {"mnuReadmeShow", "Help...", "F1", true},
             {"mnuAbout", "About...", "", true},
         };
@@ -143,7 +144,7 @@ private Q_SLOTS:
                                 "Connect dabase from folder...,-,Exit,|,"
                                 "Import WMA files...,Import WMA folder...,-,"
                                 "Override default metadata...,|,Folder synchronization...,-,"
-                                "Clear database...,|,Help...,-,About...,|"));
+                                "Clear database...,-,Check card...,|,Help...,-,About...,|"));
     }
 
     void cardFoundAtStartUpIsAnnouncedTickByTick() {

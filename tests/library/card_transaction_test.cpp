@@ -215,6 +215,47 @@ private Q_SLOTS:
         VerifyCardIsConsistent(f_->card);
     }
 
+    // The write-back reads the card's library back: a card that gives back other bytes than
+    // were written fails the disconnect like any other failure, and nothing is deleted on the
+    // word of a library the card may have damaged.
+    void cardGivingBackOtherBytesFailsTheDisconnect() {
+        FillCard(f_->card, 3);
+        const QStringList files = SongFilesOnCard(f_->card);
+        f_->session->ConnectDatabase(f_->card.CardFolder());
+        QCOMPARE(RemoveLibraryItem(*f_->session, LibraryItemKind::Song,
+                                   SongKey(QStringLiteral("Nova Song 1")))
+                     ->songsRemoved,
+                 1);
+        f_->files.beforeChange = [this](const QString& kind, const QString& path) {
+            if (kind == QStringLiteral("rename") && path == f_->card.LibraryPath()) {
+                f_->files.corruptReads = {QStringLiteral("WM_SYSTEM/ldb.db")};
+            }
+        };
+
+        QString message;
+        try {
+            f_->session->DisconnectDatabase();
+        } catch (const WriteBackError& error) {
+            message = error.message();
+        }
+
+        QVERIFY2(message.contains(QStringLiteral("does not read back as it was written")),
+                 qPrintable(message));
+        QVERIFY(message.contains(QStringLiteral("other bytes than were written")));
+        QVERIFY(f_->session->IsConnected());
+        QCOMPARE(f_->Value(QStringLiteral("SELECT count(*) FROM songinfo")).toInt32(), 2);
+        QCOMPARE(SongFilesOnCard(f_->card), files);
+
+        // Once the card reads right, disconnecting again writes the library once more, without
+        // taking the card's library for one another program changed.
+        f_->files.beforeChange = nullptr;
+        f_->files.corruptReads.clear();
+        f_->session->DisconnectDatabase();
+        QVERIFY(!f_->session->IsConnected());
+        QCOMPARE(SongsOnCard(f_->card), 2);
+        VerifyCardIsConsistent(f_->card);
+    }
+
     // A kill mid-copy leaves copies no record names; the next run takes them off the card,
     // and keeps the killed run's library among the backups for good.
     void copiesOfAKilledRunAreUndoneByTheNextRun() {

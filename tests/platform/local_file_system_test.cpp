@@ -146,6 +146,22 @@ private Q_SLOTS:
             QCOMPARE(Read(path), data);
         }
     }
+
+    // What a write-back's verification reads: the copy as it was flushed, cache or not.
+    void readFromTheDeviceGivesTheFlushedCopy() {
+        QTemporaryDir dir;
+        const QByteArray data = Pattern(3 * 1024 * 1024 + 17);
+        const QString source = dir.filePath(QStringLiteral("source.db"));
+        const QString copy = dir.filePath(QStringLiteral("ldb.db"));
+        Write(source, data);
+        QVERIFY(LocalFileSystem().CopyFile(source, copy, {}).ok());
+        QByteArray read;
+        QVERIFY(LocalFileSystem().ReadFileFromDevice(copy, read).ok());
+        QCOMPARE(read, data);
+        QCOMPARE(
+            LocalFileSystem().ReadFileFromDevice(dir.filePath(QStringLiteral("none")), read).code(),
+            IoStatus::Code::NotFound);
+    }
 };
 
 QTEST_GUILESS_MAIN(LocalFileSystemTest)
