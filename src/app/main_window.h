@@ -6,13 +6,13 @@
 #include <functional>
 #include <memory>
 
-#include "shell/notification_queue.h"
-#include "shell/window_settings.h"
 #include "browser/context_menus.h"
 #include "browser/library_browser.h"
 #include "library/library_session.h"
 #include "platform/app_paths.h"
 #include "platform/host.h"
+#include "shell/notification_queue.h"
+#include "shell/window_settings.h"
 
 class QFrame;
 class QLabel;

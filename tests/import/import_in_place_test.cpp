@@ -1,5 +1,4 @@
 #include "import/import_in_place.h"
-#include "import/known_records.h"
 
 #include <QTest>
 
@@ -9,6 +8,7 @@
 #include "fake_host.h"
 #include "fixture_card.h"
 #include "import/add_song.h"
+#include "import/known_records.h"
 #include "import/song_values.h"
 #include "library/library_db.h"
 #include "library/library_keys.h"
