@@ -1,6 +1,9 @@
 // Reads the ASF headers of a folder of files and prints files per second; with TagLib, reads
 // the same files' tags and audio properties with it in the same run and prints the ratio.
-//   asf_bench [FOLDER] [ROUNDS]   (default: 2,000 generated files, 5 rounds, best round kept)
+// Then runs "orvane-cli asf --json" (and the text form) on the first 1,000 files end to end,
+// in turns with taglib_tags reading them (when TagLib is installed).
+//   asf_bench [FOLDER] [ROUNDS]   (default: 2,000 generated files, 5 rounds, best round kept;
+//                                  the end-to-end runs take the median of 3 * ROUNDS)
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -12,7 +15,8 @@
 
 #include "asf/asf_meta.h"
 #include "asf/asf_parse_error.h"
-#include "asf_writer.h"
+#include "cli_runs.h"
+#include "samples.h"
 
 #ifdef ORVANE_BENCH_TAGLIB
 #include <asffile.h>
@@ -111,6 +115,38 @@ double FilesPerSecond(const QStringList& paths, int rounds,
     return best;
 }
 
+// orvane-cli reading `paths` as a program of its own, the JSON form against TagLib's.
+void CompareEndToEnd(const QStringList& paths, int rounds) {
+    const QStringList json = QStringList{QStringLiteral("asf"), QStringLiteral("--json")} + paths;
+    const QStringList text = QStringList{QStringLiteral("asf")} + paths;
+    const bench::Contender jsonForm{QStringLiteral("orvane-cli asf --json"), {}, [&] {
+                                        return bench::RunProgram(bench::OrvaneCli(), json);
+                                    }};
+    const bench::Contender textForm{QStringLiteral("orvane-cli asf"), {}, [&] {
+                                        return bench::RunProgram(bench::OrvaneCli(), text);
+                                    }};
+#ifdef ORVANE_BENCH_TAGLIB
+    const bench::Contender tagLib{QStringLiteral("taglib_tags (TagLib)"), {}, [&] {
+                                      return bench::RunProgram(QStringLiteral(ORVANE_TAGLIB_TAGS),
+                                                               paths);
+                                  }};
+    const QByteArray title =
+        QStringLiteral("end to end, %1 files, JSON").arg(paths.size()).toUtf8();
+    bench::PrintComparison(title.constData(), jsonForm, tagLib,
+                           bench::CompareInTurns(jsonForm, tagLib, rounds), rounds, 0.5);
+    const QByteArray textTitle =
+        QStringLiteral("end to end, %1 files, text").arg(paths.size()).toUtf8();
+    bench::PrintComparison(textTitle.constData(), textForm, tagLib,
+                           bench::CompareInTurns(textForm, tagLib, rounds), rounds, 0.5);
+#else
+    const bench::Comparison both = bench::CompareInTurns(jsonForm, textForm, rounds);
+    std::printf(
+        "end to end, %lld files (median of %d runs): orvane-cli asf --json %.1f ms, "
+        "text %.1f ms; TagLib not found at build time: no comparison\n",
+        static_cast<long long>(paths.size()), rounds, both.ours.wallMs, both.peer.wallMs);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -146,5 +182,7 @@ int main(int argc, char* argv[]) {
 #else
     std::printf("TagLib not found at build time: no comparison\n");
 #endif
+    std::fflush(stdout);
+    CompareEndToEnd(paths.mid(0, 1000), 3 * rounds);
     return 0;
 }

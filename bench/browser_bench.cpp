@@ -1,19 +1,25 @@
 // Builds a library of 50,000 songs in 5,000 albums and prints how long the browser takes to
 // list the All songs and Albums levels into an in-memory list, beside SQLite stepping through
-// the same statements on its own, and the memory the 50,000-row level takes.
-//   browser_bench [ROUNDS]   (default 10; the best round of each is kept)
+// the same statements on its own, and the memory the 50,000-row level takes. Then lists the
+// same two levels end to end with "orvane-cli ls --json" from a library of 50,000 songs in
+// 6,250 albums, in turns with "sqlite3 -json" running the same statements.
+//   browser_bench [ROUNDS]   (default 10; the best round of each is kept in process, the
+//                             median end to end)
 #include <sqlite3.h>
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <optional>
 
 #include "browser/browser_listing.h"
 #include "browser/browser_table.h"
 #include "browser/virtual_path.h"
+#include "cli_runs.h"
 #include "fixture_card.h"
 #include "library/library_db.h"
 
@@ -24,6 +30,7 @@ namespace {
 
 constexpr int kSongs = 50000;
 constexpr int kAlbums = 5000;
+constexpr int kEndToEndAlbums = 6250;
 constexpr int kArtists = 500;
 constexpr int kGenres = 25;
 
@@ -33,20 +40,23 @@ constexpr int kGenres = 25;
 }
 
 void Exec(sqlite3* db, const char* sql) {
-    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
         Fail(sql, db);
+    }
 }
 
 // Runs `insert` once per row with `bind` filling its parameters.
 void InsertRows(sqlite3* db, const char* insert, int rows,
                 const std::function<void(sqlite3_stmt*, int)>& bind) {
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, insert, -1, &statement, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(db, insert, -1, &statement, nullptr) != SQLITE_OK) {
         Fail(insert, db);
+    }
     for (int i = 0; i < rows; ++i) {
         bind(statement, i);
-        if (sqlite3_step(statement) != SQLITE_DONE)
+        if (sqlite3_step(statement) != SQLITE_DONE) {
             Fail(insert, db);
+        }
         sqlite3_reset(statement);
     }
     sqlite3_finalize(statement);
@@ -59,14 +69,15 @@ void BindText(sqlite3_stmt* statement, int index, const QByteArray& text) {
 
 // Keys: artists 1.., genres, albums, then songs, each range after the last. Titles and
 // names are spread so that the listings really sort.
-void FillLibrary(const QString& path) {
+void FillLibrary(const QString& path, int albums) {
     sqlite3* db = nullptr;
-    if (sqlite3_open(QFile::encodeName(path).constData(), &db) != SQLITE_OK)
+    if (sqlite3_open(QFile::encodeName(path).constData(), &db) != SQLITE_OK) {
         Fail("open", db);
+    }
     Exec(db, "BEGIN");
     const int firstGenre = kArtists + 1;
     const int firstAlbum = firstGenre + kGenres;
-    const int firstSong = firstAlbum + kAlbums;
+    const int firstSong = firstAlbum + albums;
     InsertRows(db, "INSERT INTO artist (FK_Artist_ID, Artist_Name) VALUES (?, ?)", kArtists,
                [](sqlite3_stmt* s, int i) {
                    sqlite3_bind_int(s, 1, i + 1);
@@ -79,9 +90,9 @@ void FillLibrary(const QString& path) {
     InsertRows(db,
                "INSERT INTO album (FK_Album_ID, Album_Name, FK_Album_Artist_ID, FK_Artist_ID, "
                "FK_Genre_ID) VALUES (?, ?, ?, ?, ?)",
-               kAlbums, [&](sqlite3_stmt* s, int i) {
+               albums, [&](sqlite3_stmt* s, int i) {
                    sqlite3_bind_int(s, 1, firstAlbum + i);
-                   BindText(s, 2, "Album " + QByteArray::number((i * 7919) % kAlbums));
+                   BindText(s, 2, "Album " + QByteArray::number((i * 7919) % albums));
                    sqlite3_bind_int(s, 3, i % kArtists + 1);
                    sqlite3_bind_int(s, 4, i % kArtists + 1);
                    sqlite3_bind_int(s, 5, firstGenre + i % kGenres);
@@ -92,7 +103,7 @@ void FillLibrary(const QString& path) {
                "FK_Album_Artist_ID, FK_Genre_ID) VALUES (?, ?, 'a\\b\\', 's.wma', 128000, "
                "180000, ?, ?, ?, ?)",
                kSongs, [&](sqlite3_stmt* s, int i) {
-                   const int album = i % kAlbums;
+                   const int album = i % albums;
                    sqlite3_bind_int(s, 1, firstSong + i);
                    BindText(s, 2, "Song title " + QByteArray::number((i * 104729) % kSongs));
                    sqlite3_bind_int(s, 3, album % kArtists + 1);
@@ -152,8 +163,9 @@ bool CountsMatch(LibraryDb& db, const BrowserTable& albums) {
             db.QueryRow(QStringLiteral("SELECT count(*) FROM songinfo WHERE FK_Album_ID = ?"), {id})
                 .value()
                 .toString();
-        if (albums.RowAt(row).cells.last().text != expected)
+        if (albums.RowAt(row).cells.last().text != expected) {
             return false;
+        }
     }
     return albums.RowCount() == kAlbums + 1;
 }
@@ -161,11 +173,13 @@ bool CountsMatch(LibraryDb& db, const BrowserTable& albums) {
 // Peak and current resident memory in KiB, from /proc/self/status.
 qint64 StatusKiB(const char* field) {
     QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
+    if (!status.open(QIODevice::ReadOnly)) {
         return -1;
+    }
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
+        if (line.startsWith(field)) {
             return line.mid(qstrlen(field)).trimmed().split(' ')[0].toLongLong();
+        }
     }
     return -1;
 }
@@ -173,8 +187,58 @@ qint64 StatusKiB(const char* field) {
 // Lets the peak resident memory start again from the current one.
 void ResetPeakMemory() {
     QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    if (clearRefs.open(QIODevice::WriteOnly))
+    if (clearRefs.open(QIODevice::WriteOnly)) {
         clearRefs.write("5");
+    }
+}
+
+// The two levels as a user lists them, orvane-cli against the sqlite3 shell on the same file.
+void CompareEndToEnd(int rounds) {
+    const std::optional<QString> sqlite3Shell = bench::FindProgram(QStringLiteral("sqlite3"));
+    if (!sqlite3Shell) {
+        std::printf(
+            "end to end: the sqlite3 shell is not installed (Debian package sqlite3): no "
+            "comparison\n");
+        return;
+    }
+    FixtureCard card;
+    FillLibrary(card.LibraryPath(), kEndToEndAlbums);
+    QTemporaryDir home;
+    const QString library = card.LibraryPath();
+    const QString root = card.Root();
+    const QString environment = QStringLiteral("ORVANE_HOME=") + home.path();
+    const auto ls = [&](const QString& path) {
+        return bench::Contender{QStringLiteral("orvane-cli ls --json '%1'").arg(path), {}, [=] {
+                                    return bench::RunProgram(
+                                        bench::OrvaneCli(),
+                                        {QStringLiteral("--card"), root, QStringLiteral("ls"),
+                                         QStringLiteral("--json"), path},
+                                        QStringLiteral("/dev/null"), {environment});
+                                }};
+    };
+    const auto shell = [&](const QString& name, const QString& sql) {
+        return bench::Contender{name, {}, [=] {
+                                    return bench::RunProgram(
+                                        *sqlite3Shell, {QStringLiteral("-readonly"),
+                                                        QStringLiteral("-json"), library, sql});
+                                }};
+    };
+    const bench::Contender songs = ls(QStringLiteral("/All songs"));
+    const bench::Contender songsShell =
+        shell(QStringLiteral("sqlite3 -json, the same statement"),
+              ListingStatement(*ParseVirtualPath(QStringLiteral("/All songs"))).sql);
+    bench::PrintComparison("end to end, All songs, 50,000 songs", songs, songsShell,
+                           bench::CompareInTurns(songs, songsShell, rounds), rounds, 1.3);
+    const bench::Contender albums = ls(QStringLiteral("/Album"));
+    const bench::Contender albumsShell = shell(
+        QStringLiteral("sqlite3 -json, listing + grouped count"),
+        QStringLiteral(
+            "SELECT album.FK_Album_ID, album.Album_Name, genre.Genre_Name, counts.songs FROM album "
+            "INNER JOIN genre ON album.FK_Genre_ID = genre.FK_Genre_ID LEFT JOIN (SELECT "
+            "FK_Album_ID, count(*) AS songs FROM songinfo GROUP BY FK_Album_ID) AS counts ON "
+            "counts.FK_Album_ID = album.FK_Album_ID ORDER BY album.Album_Name ASC"));
+    bench::PrintComparison("end to end, Albums with counts, 6,250 albums", albums, albumsShell,
+                           bench::CompareInTurns(albums, albumsShell, rounds), rounds, 1.3);
 }
 
 }  // namespace
@@ -183,12 +247,12 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 10;
     FixtureCard card;
-    FillLibrary(card.libraryPath());
+    FillLibrary(card.LibraryPath(), kAlbums);
 
     LibraryDb db;
-    db.OpenFile(card.libraryPath(), LibraryDb::Access::ReadOnly);
+    db.OpenFile(card.LibraryPath(), LibraryDb::Access::ReadOnly);
     sqlite3* raw = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(card.libraryPath()).constData(), &raw,
+    if (sqlite3_open_v2(QFile::encodeName(card.LibraryPath()).constData(), &raw,
                         SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         Fail("open", raw);
     }
@@ -212,9 +276,11 @@ int main(int argc, char* argv[]) {
     BrowserTable songTable;
     BrowserTable albumTable;
     for (int round = 0; round < rounds; ++round) {
-        sqliteSongs = std::min(sqliteSongs, SqliteMs(raw, ListingStatement(allSongs), checksum));
+        sqliteSongs =
+            std::min(sqliteSongs, SqliteMs(raw, ListingStatement(allSongs).sql, checksum));
         levelSongs = std::min(levelSongs, LevelMs(db, allSongs, songTable));
-        sqliteAlbums = std::min(sqliteAlbums, SqliteMs(raw, ListingStatement(albums), checksum));
+        sqliteAlbums =
+            std::min(sqliteAlbums, SqliteMs(raw, ListingStatement(albums).sql, checksum));
         sqliteAlbumCounts =
             std::min(sqliteAlbumCounts, SqliteMs(raw, GroupedCountStatement(albums), checksum));
         levelAlbums = std::min(levelAlbums, LevelMs(db, albums, albumTable));
@@ -241,5 +307,7 @@ int main(int argc, char* argv[]) {
         "the %lld KiB before it)\n",
         static_cast<long long>(peak), static_cast<long long>(peak - rssBefore),
         static_cast<long long>(rssBefore));
+    std::fflush(stdout);
+    CompareEndToEnd(rounds);
     return countsMatch ? 0 : 1;
 }

@@ -76,7 +76,7 @@ Timing BatchTiming(const QStringList& sources, const QString& folder) {
     QElapsedTimer timer;
     timer.start();
     ConversionBatch batch(jobs);
-    while (batch.pending() > 0) {
+    while (batch.Pending() > 0) {
         if (const std::optional<FinishedConversion> done = batch.WaitNext(100)) {
             if (!done->status.ok()) {
                 Fail(done->status.message());

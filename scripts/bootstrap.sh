@@ -8,9 +8,10 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libsqlite3-d
 # The tests of the desktop files, the manual page, the Debian package and the eject service.
 packages+=(desktop-file-utils appstream groff-base bash-completion dpkg-dev dbus-daemon)
 # Optional extras: TagLib for the side-by-side ASF benchmark, the ffmpeg command for the
-# conversion benchmark's comparison, clang for the fuzz target.
+# conversion benchmark's comparison, the sqlite3 shell for the listing benchmark's, clang for
+# the fuzz target.
 if [ "${ORVANE_WITH_EXTRAS:-0}" = 1 ]; then
-    packages+=(libtag1-dev ffmpeg clang libclang-rt-dev)
+    packages+=(libtag1-dev ffmpeg sqlite3 clang libclang-rt-dev)
 fi
 
 missing=()

@@ -6,12 +6,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/bootstrap.sh
 build="${ORVANE_BUILD_DIR:-build}"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_TESTS=ON
-cmake --build "$build"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The programs and the demo tool only: no test needs building to run the window.
+cmake --build "$build" --target orvane orvane-cli orvane-demo-card
 if ! "$build/src/cli/orvane-cli" card >/dev/null 2>&1; then
     demo="$PWD/$build/demo-card"
     if [ ! -e "$demo/PRIVATE/DOCOMO/MMFILE/WM_SYSTEM/ldb.db" ]; then
-        "$build/tests/support/orvane-demo-card" "$demo" "$PWD/$build/demo-music"
+        "$build/tools/orvane-demo-card" "$demo" "$PWD/$build/demo-music"
     fi
     export ORVANE_EXTRA_VOLUMES="$demo${ORVANE_EXTRA_VOLUMES:+:$ORVANE_EXTRA_VOLUMES}"
     echo "No phone card found: using the demo card in $demo"

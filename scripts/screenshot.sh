@@ -14,11 +14,11 @@ if ! command -v xvfb-run >/dev/null || ! dpkg -s qt6-qpa-plugins >/dev/null 2>&1
 fi
 scripts/bootstrap.sh
 build="${ORVANE_BUILD_DIR:-build}"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_TESTS=ON
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" --target orvane-demo-card orvane-screenshot
 demo="$(mktemp -d)"
 trap 'rm -rf "$demo"' EXIT
-"$build/tests/support/orvane-demo-card" "$demo/card" "$demo/music" >/dev/null
+"$build/tools/orvane-demo-card" "$demo/card" "$demo/music" >/dev/null
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x800x24" \
-    "$build/tests/app/orvane-screenshot" "$demo/card" "$demo/music" "$out"
+    "$build/tools/orvane-screenshot" "$demo/card" "$demo/music" "$out"
 echo "Saved $out"

@@ -60,8 +60,9 @@ void BrowserModel::SetCellText(int row, int column, const QString& text) {
 
 void BrowserModel::Flush() {
     const int total = table_.RowCount();
-    if (total <= shownRows_)
+    if (total <= shownRows_) {
         return;
+    }
     beginInsertRows({}, shownRows_, total - 1);
     shownRows_ = total;
     endInsertRows();
@@ -91,8 +92,9 @@ int BrowserModel::LevelListed(bool newLevel, int selected) {
 
 void BrowserModel::CellChanged(int row, int column) {
     // Rows not yet shown are read whole when they are.
-    if (row > shownRows_ || column > table_.ColumnCount())
+    if (row > shownRows_ || column > table_.ColumnCount()) {
         return;
+    }
     const QModelIndex index = createIndex(row - 1, column - 1);
     Q_EMIT dataChanged(index, index, {Qt::DisplayRole});
 }
@@ -106,10 +108,12 @@ int BrowserModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant BrowserModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid())
+    if (!index.isValid()) {
         return {};
-    if (role == Qt::DisplayRole)
+    }
+    if (role == Qt::DisplayRole) {
         return table_.Text(index.row() + 1, index.column() + 1);
+    }
     if (role == Qt::TextAlignmentRole) {
         return QVariant::fromValue(AlignmentOf(table_.Columns()[index.column()].alignment));
     }
@@ -117,13 +121,16 @@ QVariant BrowserModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant BrowserModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || section >= table_.ColumnCount())
+    if (orientation != Qt::Horizontal || section >= table_.ColumnCount()) {
         return {};
+    }
     const BrowserColumn& column = table_.Columns()[section];
-    if (role == Qt::DisplayRole)
+    if (role == Qt::DisplayRole) {
         return column.header;
-    if (role == Qt::TextAlignmentRole)
+    }
+    if (role == Qt::TextAlignmentRole) {
         return QVariant::fromValue(AlignmentOf(column.alignment));
+    }
     return {};
 }
 

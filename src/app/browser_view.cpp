@@ -168,14 +168,16 @@ void BrowserView::SelectRow(int row) {
 void BrowserView::mouseReleaseEvent(QMouseEvent* event) {
     Q_EMIT Released(event->position().x() + horizontalOffset(), ButtonNumber(event->button()));
     QTreeView::mouseReleaseEvent(event);
-    if (indexAt(event->position().toPoint()).isValid())
+    if (indexAt(event->position().toPoint()).isValid()) {
         Q_EMIT Clicked();
+    }
 }
 
 void BrowserView::mouseDoubleClickEvent(QMouseEvent* event) {
     QTreeView::mouseDoubleClickEvent(event);
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         Q_EMIT DoubleClicked();
+    }
 }
 
 void BrowserView::keyPressEvent(QKeyEvent* event) {

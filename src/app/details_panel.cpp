@@ -7,6 +7,7 @@
 #include <QToolTip>
 
 #include "browser/song_details.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -63,9 +64,9 @@ FittedText Fit(const QString& text, const QRect& box, const QFont& font) {
 }  // namespace
 
 DetailsPanel::DetailsPanel(const SongDetails& details, QWidget* parent)
-    : QGroupBox(QStringLiteral("Song Details"), parent), details_(details) {
+    : QGroupBox(texts::kDetailsFrame, parent), details_(details) {
     setObjectName(QStringLiteral("Frame1"));
-    placeholder_ = new QLabel(QStringLiteral("Album art"), this);
+    placeholder_ = new QLabel(texts::kAlbumArt, this);
     placeholder_->setObjectName(QStringLiteral("Label1"));
     // Centred in the square rather than at a fixed width, so that no font cuts it off.
     placeholder_->setGeometry(kArtLeft, kArtLeft, kArtRight - kArtLeft, kArtRight - kArtLeft);
@@ -109,7 +110,8 @@ void DetailsPanel::paintEvent(QPaintEvent* event) {
     painter.drawRect(square);
     if (!picture_.isNull()) {
         const QRect inside = square.adjusted(1, 1, 0, 0);
-        QImage scaled = picture_.scaled(inside.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QImage scaled =
+            picture_.scaled(inside.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
         QRect place = scaled.rect();
         place.moveCenter(inside.center());
         painter.drawImage(place, scaled);

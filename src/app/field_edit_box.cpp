@@ -19,8 +19,9 @@ FieldEditBox::FieldEditBox(LibrarySession& session, Prompt& prompt, BrowserView&
 
 void FieldEditBox::BeginFieldEdit(qint32 itemId, int column) {
     const int row = list_.SelectedRow();
-    if (row == 0)
+    if (row == 0) {
         return;
+    }
     const QRect cell = list_.CellRect(row, column);
     setGeometry(QRect(list_.viewport()->mapTo(parentWidget(), cell.topLeft()), cell.size()));
     setText(SeedEditText(details_, column, text()));
@@ -57,8 +58,9 @@ void FieldEditBox::focusOutEvent(QFocusEvent* event) {
     // Only a move to another control of this window ends the edit: it stays open behind a
     // menu, a message box or another window, and has the focus again when this one is back.
     if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason ||
-        !isVisible())
+        !isVisible()) {
         return;
+    }
     hide();
     edit_.Finish(session_, prompt_, list_, text());
     Q_EMIT Finished();

@@ -4,18 +4,19 @@
 #include <QTimer>
 
 #include "app/app_icon.h"
-#include "app/build_version.h"
 #include "app/main_window.h"
-#include "app/user_guide.h"
 #include "app/widget_prompt.h"
 #include "app/window_dialogs.h"
+#include "build_counter/build_version.h"
 #include "desktop/udisks_ejector.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/mount_watcher.h"
 #include "platform/random_source.h"
+#include "platform/texts.h"
 #include "platform/volumes.h"
 #include "settings/settings.h"
+#include "shell/user_guide.h"
 
 using namespace orvane;
 
@@ -24,12 +25,14 @@ int main(int argc, char* argv[]) {
     // Desktops match the window to its desktop entry, and so to its icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(ORVANE_APP_ID));
     QApplication::setWindowIcon(AppIcon());
-    const BuildVersionReport build = UpdateBuildVersion(QCoreApplication::applicationFilePath(),
-                                                        QCoreApplication::applicationDirPath());
-    if (!build.status.ok())
+    const BuildVersionReport build =
+        UpdateBuildVersion(LocalFileSystem(), QCoreApplication::applicationFilePath(),
+                           QCoreApplication::applicationDirPath());
+    if (!build.status.ok()) {
         qWarning().noquote() << build.status.message();
+    }
     for (const QString& path : build.unreadableSources) {
-        qWarning().noquote() << "Could not read" << path << "- counted as 0";
+        qWarning().noquote() << texts::kBuildSourceUnreadable.arg(path);
     }
     ClockSeededRandom random;
     const AppPaths paths = AppPaths::FromEnvironment();
@@ -44,8 +47,9 @@ int main(int argc, char* argv[]) {
                                        QStringLiteral(ORVANE_GUIDE_FROM_BIN)),
                        ejector, build.developmentRun});
     prompt.SetOwner(&window);
-    if (!window.Load())
+    if (!window.Load()) {
         return 1;
+    }
     window.Start();
     MountWatcher mounts;
     QObject::connect(&mounts, &MountWatcher::Changed, &window, &MainWindow::MountsChanged);
@@ -56,7 +60,8 @@ int main(int argc, char* argv[]) {
     for (const QString& argument : QCoreApplication::arguments().mid(1)) {
         names.append(QFileInfo(argument).absoluteFilePath());
     }
-    if (!names.isEmpty())
+    if (!names.isEmpty()) {
         QTimer::singleShot(0, &window, [&window, names] { window.OpenNames(names); });
+    }
     return QApplication::exec();
 }

@@ -14,31 +14,36 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
+#include <optional>
 
-#include "app/about_text.h"
 #include "app/app_icon.h"
 #include "app/browser_view.h"
-#include "app/card_usage.h"
 #include "app/details_panel.h"
 #include "app/field_edit_box.h"
 #include "app/window_dialogs.h"
-#include "browser/item_commands.h"
-#include "browser/list_hint.h"
+#include "browser/row_keys.h"
 #include "browser/row_shortcuts.h"
-#include "import/import_commands.h"
+#include "check/card_check.h"
+#include "commands/clear_command.h"
+#include "commands/connection_commands.h"
+#include "commands/deletion_notes.h"
+#include "commands/eject_command.h"
+#include "commands/import_commands.h"
+#include "commands/item_commands.h"
+#include "dialogs/card_check_dialog.h"
 #include "import/import_report.h"
 #include "library/card_detection.h"
 #include "library/card_layout.h"
 #include "library/card_monitor.h"
-#include "library/clear_command.h"
-#include "library/connection_commands.h"
-#include "library/deletion_notes.h"
-#include "library/eject_command.h"
 #include "library/engine_check.h"
-#include "platform/app_texts.h"
 #include "platform/prompt.h"
 #include "platform/random_source.h"
+#include "platform/texts.h"
 #include "settings/settings.h"
+#include "shell/about_text.h"
+#include "shell/card_usage.h"
+#include "shell/list_hint.h"
+#include "shell/window_caption.h"
 
 namespace orvane {
 
@@ -59,7 +64,7 @@ constexpr int kFilterGap = 3;
 MainWindow::MainWindow(WindowServices services, QWidget* parent)
     : QMainWindow(parent), services_(std::move(services)) {
     setObjectName(QStringLiteral("dbcontrol"));
-    setWindowTitle(QStringLiteral("Orvane client"));
+    setWindowTitle(texts::kWindowTitleBeforeLoad);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setWindowIcon(AppIcon());
 
@@ -70,7 +75,7 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     list_ = new BrowserView(listFrame_);
     browser_ = std::make_unique<LibraryBrowser>(*list_);
     details_ = new DetailsPanel(browser_->Details(), central);
-    session_ = std::make_unique<LibrarySession>(LibrarySession::Services{
+    session_ = std::make_unique<LibrarySession>(SessionServices{
         services_.fileSystem, services_.volumes, *this, services_.clock, services_.paths});
 
     cardMonitor_ = std::make_unique<CardMonitor>(*session_, services_.prompt);
@@ -86,7 +91,8 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     // The keyboard moves the selection too: the details follow it.
     connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { Guarded([this] { ShowSelectedDetails(); }); });
-    connect(editBox_, &FieldEditBox::Finished, this, [this] { Guarded([this] { ReloadDetails(); }); });
+    connect(editBox_, &FieldEditBox::Finished, this,
+            [this] { Guarded([this] { ReloadDetails(); }); });
     BuildFilterBox();
     notifyTimer_.setParent(this);
     notifyTimer_.setObjectName(QStringLiteral("NotifyTimer"));
@@ -105,11 +111,11 @@ bool MainWindow::Load() {
     notifications_.Clear();
     notifyTimer_.start();
     browser_->SetCurrentPath(QStringLiteral("/"));
-    SetCaption(kAppCaption);
+    setWindowTitle(WindowCaption());
     UpdateCardPanel();
     if (!DatabaseEngineUsable()) {
-        services_.prompt.Message(Prompt::Icon::Critical, kTitleOrvane,
-                                 QStringLiteral("sqlite3u.dll not found in app directory."));
+        services_.prompt.Message(Prompt::Icon::Critical, texts::kTitleOrvane,
+                                 texts::kEngineMissing);
         return false;
     }
     return true;
@@ -131,8 +137,9 @@ void MainWindow::Start() {
     }
     cardMonitor_->SetKnownCard(found);
     const IoStatus saved = services_.settings.SaveStore();
-    if (!saved.ok())
-        services_.prompt.Warn(kTitleOrvane, saved.message());
+    if (!saved.ok()) {
+        services_.prompt.Warn(texts::kTitleOrvane, saved.message());
+    }
 }
 
 void MainWindow::BuildMenus() {
@@ -157,8 +164,9 @@ void MainWindow::BuildMenus() {
                 connect(action, &QAction::triggered, this, [this, command = item.command] {
                     Guarded([&] { (this->*command)(); });
                     // Whatever box or dialog the command showed, the list has the keys again.
-                    if (!editBox_->isVisible())
+                    if (!editBox_->isVisible()) {
                         list_->setFocus(Qt::OtherFocusReason);
+                    }
                 });
             } else {
                 action->setEnabled(false);
@@ -166,43 +174,41 @@ void MainWindow::BuildMenus() {
         }
     };
     const auto sep = [](const char* name) { return Item{name, QStringLiteral("-"), {}, nullptr}; };
-    addMenu("mnuFile", QStringLiteral("&File"),
-            {{"mnuConnectAuto", QStringLiteral("Connect"), QKeySequence(QStringLiteral("Ctrl+S")),
-              &MainWindow::ConnectAuto},
-             {"mnuDisconnect", QStringLiteral("Disconnect"), QKeySequence(QStringLiteral("Ctrl+D")),
-              &MainWindow::Disconnect},
-             {"mnuDisconnectEject",
-              QStringLiteral("Disconnect and eject"),
-              {},
-              &MainWindow::DisconnectAndEject},
-             sep("mnusep0"),
-             {"mnuConnectManual",
-              QStringLiteral("Connect dabase from folder..."),
-              {},
-              &MainWindow::ConnectManual},
-             sep("mnusep1"),
-             {"mnuExit", QStringLiteral("Exit"), QKeySequence(QStringLiteral("Ctrl+X")),
-              &MainWindow::Exit}});
-    addMenu("mnuDatabase", QStringLiteral("&Database"),
-            {{"mnuImportWMAFiles", QStringLiteral("Import WMA files..."),
-              QKeySequence(QStringLiteral("Ctrl+O")), &MainWindow::ImportFiles},
-             {"mnuImportWMAFolder", QStringLiteral("Import WMA folder..."),
+    addMenu(
+        "mnuFile", texts::kMenuFile,
+        {{"mnuConnectAuto", texts::kMenuConnect, QKeySequence(QStringLiteral("Ctrl+S")),
+          &MainWindow::ConnectAuto},
+         {"mnuDisconnect", texts::kMenuDisconnect, QKeySequence(QStringLiteral("Ctrl+D")),
+          &MainWindow::Disconnect},
+         {"mnuDisconnectEject",
+          texts::kMenuDisconnectAndEject,
+          {},
+          &MainWindow::DisconnectAndEject},
+         sep("mnusep0"),
+         {"mnuConnectManual", texts::kMenuConnectManual, {}, &MainWindow::ConnectManual},
+         sep("mnusep1"),
+         {"mnuExit", texts::kMenuExit, QKeySequence(QStringLiteral("Ctrl+X")), &MainWindow::Exit}});
+    addMenu("mnuDatabase", texts::kMenuDatabase,
+            {{"mnuImportWMAFiles", texts::kMenuImportFiles, QKeySequence(QStringLiteral("Ctrl+O")),
+              &MainWindow::ImportFiles},
+             {"mnuImportWMAFolder", texts::kMenuImportFolder,
               QKeySequence(QStringLiteral("Ctrl+P")), &MainWindow::ImportFolder},
              sep("mnusep4"),
              {"mnuMetaOverride",
-              QStringLiteral("Override default metadata..."),
+              texts::kMenuOverrideMetadata,
               {},
               &MainWindow::OverrideDefaultMetadata}});
-    addMenu(
-        "mnuTools", QStringLiteral("&Tools"),
-        {{"mnuFolderSync", QStringLiteral("Folder synchronization..."), {}, nullptr},
-         sep("mnusep3"),
-         {"mnuInitEmptyDB", QStringLiteral("Clear database..."), {}, &MainWindow::ClearLibrary}});
-    addMenu("mnuHelp", QStringLiteral("&Help"),
-            {{"mnuReadmeShow", QStringLiteral("Help..."), QKeySequence(QStringLiteral("F1")),
+    addMenu("mnuTools", texts::kMenuTools,
+            {{"mnuFolderSync", texts::kMenuFolderSync, {}, nullptr},
+             sep("mnusep3"),
+             {"mnuInitEmptyDB", texts::kMenuClearDatabase, {}, &MainWindow::ClearLibrary},
+             sep("mnusep5"),
+             {"mnuCheckCard", texts::kMenuCheckCard, {}, &MainWindow::CheckAndRepairCard}});
+    addMenu("mnuHelp", texts::kMenuHelp,
+            {{"mnuReadmeShow", texts::kMenuHelpContents, QKeySequence(QStringLiteral("F1")),
               &MainWindow::ShowHelp},
              sep("mnusep2"),
-             {"mnuAbout", QStringLiteral("About..."), {}, &MainWindow::ShowAbout}});
+             {"mnuAbout", texts::kMenuAbout, {}, &MainWindow::ShowAbout}});
 }
 
 void MainWindow::BuildContextMenus() {
@@ -218,29 +224,31 @@ void MainWindow::BuildContextMenus() {
 
 void MainWindow::ListClicked() {
     const int row = list_->SelectedRow();
-    if (row == 0 || !session_->IsConnected())
+    if (row == 0 || !session_->IsConnected()) {
         return;
+    }
     try {
         // The press that selected the row loaded its details already.
         ShowSelectedDetails();
     } catch (const DbError& error) {
-        services_.prompt.Warn(
-            kTitleOrvane,
-            QStringLiteral("The song's details could not be read.\r\n") + error.message());
+        services_.prompt.Warn(texts::kTitleOrvane, texts::kDetailsUnreadable + error.message());
         return;
     }
-    if (browser_->LastMouseButton() != 2)
+    if (browser_->LastMouseButton() != 2) {
         return;
+    }
     ShowRowMenu(QCursor::pos());
 }
 
 void MainWindow::ShowRowMenu(QPoint position) {
     const int row = list_->SelectedRow();
-    if (row == 0)
+    if (row == 0) {
         return;
+    }
     const auto choice = ChooseContextMenu(browser_->CurrentPath(), list_->RowKey(row));
-    if (!choice)
+    if (!choice) {
         return;
+    }
     RunRowCommand(*choice, services_.dialogs.PopupMenu(*contextMenus_[choice->menu], position));
 }
 
@@ -252,8 +260,9 @@ void MainWindow::RunRowCommand(const ContextMenuChoice& choice, qint32 command) 
 }
 
 void MainWindow::ListKeyPressed(ListKey key) {
-    if (!session_->IsConnected())
+    if (!session_->IsConnected()) {
         return;
+    }
     switch (key) {
         case ListKey::Open:
             RunListing([&] { browser_->OpenSelected(session_->Db()); });
@@ -270,11 +279,13 @@ void MainWindow::ListKeyPressed(ListKey key) {
         case ListKey::Rename:
         case ListKey::Delete: {
             const int row = list_->SelectedRow();
-            if (row == 0)
+            if (row == 0) {
                 return;
+            }
             const auto choice = ChooseContextMenu(browser_->CurrentPath(), list_->RowKey(row));
-            if (!choice)
+            if (!choice) {
                 return;
+            }
             const ItemCommand command = key == ListKey::Rename ? RenameCommandOf(choice->menu)
                                                                : DeleteCommandOf(choice->menu);
             RunRowCommand(*choice, static_cast<qint32>(command));
@@ -285,18 +296,23 @@ void MainWindow::ListKeyPressed(ListKey key) {
 
 void MainWindow::ShowSelectedDetails() {
     const int row = list_->SelectedRow();
-    if (row == 0 || !session_->IsConnected())
+    if (row == 0 || !session_->IsConnected()) {
         return;
+    }
     const QString key = list_->RowKey(row);
-    if (!browser_->DetailsSongKey().isEmpty() && key == u"SID_" + browser_->DetailsSongKey())
+    if (!browser_->DetailsSongKey().isEmpty() && IsSongRowKey(key) &&
+        SongKeyText(key) == browser_->DetailsSongKey()) {
         return;
-    if (browser_->LoadSelectedDetails(session_->Db()))
+    }
+    if (browser_->LoadSelectedDetails(session_->Db())) {
         PaintDetails();
+    }
 }
 
 void MainWindow::ReloadDetails() {
-    if (session_->IsConnected())
+    if (session_->IsConnected()) {
         browser_->ReloadDetails(session_->Db());
+    }
     PaintDetails();
 }
 
@@ -306,8 +322,9 @@ void MainWindow::PaintDetails() {
 }
 
 void MainWindow::ListDoubleClicked() {
-    if (!session_->IsConnected())
+    if (!session_->IsConnected()) {
         return;
+    }
     DoubleClickAction action;
     RunListing([&] { action = browser_->DoubleClick(session_->Db()); });
     if (action.kind == DoubleClickAction::Kind::EditField) {
@@ -318,10 +335,10 @@ void MainWindow::ListDoubleClicked() {
 void MainWindow::BuildStatusBar() {
     statusBar()->setObjectName(QStringLiteral("notifyBar"));
     statusBar()->setSizeGripEnabled(true);
-    const QString texts[3] = {QStringLiteral("Disconnected"), QString(), QString()};
+    const QString initial[3] = {texts::kPanelDisconnected, QString(), QString()};
     const int stretch[3] = {0, 0, 1};
     for (int i = 0; i < 3; ++i) {
-        panels_[i] = new QLabel(texts[i], statusBar());
+        panels_[i] = new QLabel(initial[i], statusBar());
         panels_[i]->setFrameShape(QFrame::Panel);
         panels_[i]->setFrameShadow(QFrame::Sunken);
         panels_[i]->setMinimumWidth(i == 2 ? 0 : 90);
@@ -350,7 +367,7 @@ void MainWindow::LayOut() {
 void MainWindow::BuildFilterBox() {
     filter_ = new QLineEdit(listFrame_);
     filter_->setObjectName(QStringLiteral("FilterBox"));
-    filter_->setPlaceholderText(QStringLiteral("Filter (Ctrl+F)"));
+    filter_->setPlaceholderText(texts::kFilterPlaceholder);
     filter_->setClearButtonEnabled(true);
     connect(filter_, &QLineEdit::textChanged, list_, &BrowserView::SetFilter);
     connect(filter_, &QLineEdit::returnPressed, list_, [this] { list_->setFocus(); });
@@ -364,36 +381,37 @@ void MainWindow::BuildFilterBox() {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), filter_);
     escape->setContext(Qt::WidgetShortcut);
     connect(escape, &QShortcut::activated, filter_, [this] {
-        if (filter_->text().isEmpty())
+        if (filter_->text().isEmpty()) {
             list_->setFocus(Qt::ShortcutFocusReason);
+        }
         filter_->clear();
     });
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    if (!isMinimized())
+    if (!isMinimized()) {
         LayOut();
+    }
 }
 
 void MainWindow::SaveSettings() {
     const IoStatus saved =
         SaveWindowSettings(services_.settings, {folderSyncHelp_, QRect(pos(), size()), defaults_});
-    if (!saved.ok())
-        services_.prompt.Warn(kTitleOrvane, saved.message());
+    if (!saved.ok()) {
+        services_.prompt.Warn(texts::kTitleOrvane, saved.message());
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (session_->HoldOff()) {
+    if (session_->Gate().HoldOff()) {
         event->ignore();
         return;
     }
     SaveSettings();
     if (session_->IsConnected()) {
-        if (!services_.prompt.Ask(
-                {kTitleOrvane,
-                 QStringLiteral("Are you really want to quit?\r\n(Opened database will close)"),
-                 WriteBackNote(session_->Card().PendingDeletes()), false})) {
+        if (!services_.prompt.Ask({texts::kTitleOrvane, texts::kQuitQuestion,
+                                   WriteBackNote(session_->Card().PendingDeletes()), false})) {
             event->ignore();
             return;
         }
@@ -415,7 +433,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::ShowConnected() {
     browser_->SetCardFolder(session_->ConnectedCardFolder());
-    panels_[0]->setText(QStringLiteral("Connected"));
+    panels_[0]->setText(texts::kPanelConnected);
     panels_[1]->setText(VolumeRootOf(session_->ConnectedCardFolder()));
     ShowRoot();
 }
@@ -426,7 +444,7 @@ void MainWindow::ShowRoot() {
 }
 
 void MainWindow::ShowDisconnected() {
-    panels_[0]->setText(QStringLiteral("Disconnected"));
+    panels_[0]->setText(texts::kPanelDisconnected);
     panels_[1]->clear();
     browser_->SetCardFolder(QString());
     browser_->LibraryClosed();
@@ -453,16 +471,19 @@ void MainWindow::UpdateCardPanel() {
 }
 
 void MainWindow::ConnectAuto() {
-    if (RunConnectCommand(*session_, services_.prompt))
+    if (RunConnectCommand(*session_, services_.prompt)) {
         ShowConnected();
+    }
 }
 
 void MainWindow::ConnectManual() {
-    if (session_->HoldOff())
+    if (session_->Gate().HoldOff()) {
         return;
+    }
     const QString chosen = services_.dialogs.ChooseLibraryFile(this);
-    if (RunManualConnectCommand(*session_, services_.prompt, chosen))
+    if (RunManualConnectCommand(*session_, services_.prompt, chosen)) {
         ShowConnected();
+    }
 }
 
 void MainWindow::Exit() {
@@ -470,25 +491,29 @@ void MainWindow::Exit() {
 }
 
 void MainWindow::Disconnect() {
-    if (RunDisconnectCommand(*session_, services_.prompt))
+    if (RunDisconnectCommand(*session_, services_.prompt)) {
         ShowDisconnected();
+    }
 }
 
 void MainWindow::DisconnectAndEject() {
     // Disconnected first, so that the window says so while the system is asked.
     if (session_->IsConnected()) {
         Disconnect();
-        if (session_->IsConnected())
+        if (session_->IsConnected()) {
             return;
+        }
     }
     EjectCard(*session_, services_.prompt, services_.ejector);
 }
 
 void MainWindow::OpenNames(const QStringList& names) {
-    if (!session_->IsConnected())
+    if (!session_->IsConnected()) {
         ConnectAuto();
-    if (session_->IsConnected())
+    }
+    if (session_->IsConnected()) {
         ImportDropped(names);
+    }
 }
 
 void MainWindow::MountsChanged() {
@@ -504,24 +529,62 @@ void MainWindow::ClearLibrary() {
     }
 }
 
+void MainWindow::CheckAndRepairCard() {
+    if (session_->Gate().HoldOff()) {
+        return;
+    }
+    // The card's own library is checked: one open here is written back first, and opened
+    // again afterwards.
+    const bool wasConnected = session_->IsConnected();
+    if (wasConnected) {
+        Disconnect();
+        if (session_->IsConnected()) {
+            return;
+        }
+    }
+    const QString cardFolder = KnownOrFoundCardFolder(*session_, services_.prompt);
+    std::optional<CardCheck> check;
+    if (!cardFolder.isEmpty()) {
+        OperationGate::BusyScope busy(session_->Gate());
+        AddNotifyMessage(texts::kCheckingCard, 20);
+        ProcessEvents();
+        Guarded([&] {
+            check = CheckCard(services_.fileSystem, cardFolder, defaults_, services_.random);
+        });
+    }
+    if (check) {
+        CardCheckDialog dialog(*session_, services_.prompt, *check, defaults_, services_.random,
+                               this);
+        dialog.exec();
+    }
+    if (wasConnected) {
+        ConnectAuto();
+    }
+}
+
 void MainWindow::ImportFiles() {
-    if (session_->HoldOff())
+    if (session_->Gate().HoldOff()) {
         return;
-    if (!services_.developmentRun && !MayChooseFilesToImport(*session_, services_.prompt))
+    }
+    if (!services_.developmentRun && !MayChooseFilesToImport(*session_, services_.prompt)) {
         return;
+    }
     const QStringList files = services_.dialogs.ChooseImportFiles(this);
     ShowImportReport(
         ImportChosenFiles(*session_, services_.prompt, files, defaults_, services_.random));
 }
 
 void MainWindow::ImportFolder() {
-    if (session_->HoldOff())
+    if (session_->Gate().HoldOff()) {
         return;
-    if (!services_.developmentRun && !MayChooseFilesToImport(*session_, services_.prompt))
+    }
+    if (!services_.developmentRun && !MayChooseFilesToImport(*session_, services_.prompt)) {
         return;
+    }
     const QString folder = services_.dialogs.ChooseImportFolder(this);
-    if (!folder.isEmpty())
+    if (!folder.isEmpty()) {
         ImportDropped({folder});
+    }
 }
 
 void MainWindow::ImportDropped(const QStringList& names) {
@@ -544,48 +607,54 @@ void MainWindow::OverrideDefaultMetadata() {
 void MainWindow::ShowHelp() {
     const QString readme = services_.programFolder + QStringLiteral("/readme.txt");
     if (!services_.dialogs.OpenInViewer(readme)) {
-        services_.prompt.Warn(kTitleOrvane,
-                              QStringLiteral("The help file %1 could not be opened.").arg(readme));
+        services_.prompt.Warn(texts::kTitleOrvane, texts::kHelpUnopened.arg(readme));
     }
 }
 
 void MainWindow::ShowAbout() {
-    services_.prompt.Message(Prompt::Icon::Information, kTitleDocomo, AboutText());
+    services_.prompt.Message(Prompt::Icon::Information, texts::kTitleDocomo, AboutText());
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (event->mimeData()->hasUrls())
+    if (event->mimeData()->hasUrls()) {
         event->acceptProposedAction();
+    }
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {
     // A development run takes its first drop only.
-    if (services_.developmentRun)
+    if (services_.developmentRun) {
         setAcceptDrops(false);
+    }
     QStringList names;
     for (const QUrl& url : event->mimeData()->urls()) {
-        if (url.isLocalFile())
+        if (url.isLocalFile()) {
             names.append(url.toLocalFile());
+        }
     }
     event->acceptProposedAction();
-    if (!names.isEmpty())
+    if (!names.isEmpty()) {
         Guarded([&] { ImportDropped(names); });
+    }
 }
 
 void MainWindow::NotifyTick() {
-    if (const auto text = notifications_.Tick(panels_[2]->text()))
+    if (const auto text = notifications_.Tick(panels_[2]->text())) {
         panels_[2]->setText(*text);
+    }
 }
 
 QString MainWindow::PanelText(int panel) const {
     return panels_[panel - 1]->text();
 }
 
-void MainWindow::SetCaption(const QString& caption) {
-    setWindowTitle(caption);
-    // The plain caption comes back when an operation ends.
-    if (caption == kAppCaption)
-        UpdateCardPanel();
+void MainWindow::ShowProgress(const Progress& progress) {
+    setWindowTitle(WindowCaption(progress));
+}
+
+void MainWindow::EndProgress() {
+    setWindowTitle(WindowCaption());
+    UpdateCardPanel();
 }
 
 void MainWindow::ProcessEvents() {
@@ -601,8 +670,9 @@ void MainWindow::SetBrowserEnabled(bool enabled) {
 }
 
 void MainWindow::RefreshBrowser() {
-    if (!session_->IsConnected())
+    if (!session_->IsConnected()) {
         return;
+    }
     RunListing([&] { browser_->Refresh(session_->Db()); });
     UpdateCardPanel();
 }
@@ -612,21 +682,20 @@ bool MainWindow::Guarded(const std::function<void()>& command) {
         command();
         return true;
     } catch (const Error& error) {
-        services_.prompt.Warn(kTitleOrvane, error.message());
+        services_.prompt.Warn(texts::kTitleOrvane, error.message());
         return false;
     }
 }
 
 void MainWindow::RunListing(const std::function<void()>& work) {
     // Commands that change the library wait while the listing lets events run.
-    LibrarySession::BusyScope busy(*session_);
+    OperationGate::BusyScope busy(session_->Gate());
     // The rows added so far are shown, whatever stops the work.
     const auto flush = qScopeGuard([this] { list_->Flush(); });
     try {
         work();
     } catch (const DbError& error) {
-        services_.prompt.Warn(
-            kTitleOrvane, QStringLiteral("The library could not be listed.\r\n") + error.message());
+        services_.prompt.Warn(texts::kTitleOrvane, texts::kListingFailed + error.message());
     }
 }
 

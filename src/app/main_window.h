@@ -6,13 +6,13 @@
 #include <functional>
 #include <memory>
 
-#include "app/notification_queue.h"
-#include "app/window_settings.h"
 #include "browser/context_menus.h"
 #include "browser/library_browser.h"
 #include "library/library_session.h"
 #include "platform/app_paths.h"
 #include "platform/host.h"
+#include "shell/notification_queue.h"
+#include "shell/window_settings.h"
 
 class QFrame;
 class QLabel;
@@ -82,6 +82,8 @@ public:
     void ImportFolder();
     void OverrideDefaultMetadata();
     void ClearLibrary();
+    // "Check card...": checks the card, and shows what was found with a way to repair it.
+    void CheckAndRepairCard();
     void ShowHelp();
     void ShowAbout();
     // Files and folders dropped on the window, in the order given.
@@ -99,7 +101,8 @@ public:
     // The text of status bar panel 1, 2 or 3.
     QString PanelText(int panel) const;
 
-    void SetCaption(const QString& caption) override;
+    void ShowProgress(const Progress& progress) override;
+    void EndProgress() override;
     void ProcessEvents() override;
     void AddNotifyMessage(const QString& text, int delay) override;
     void SetBrowserEnabled(bool enabled) override;

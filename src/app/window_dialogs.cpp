@@ -9,21 +9,22 @@
 
 #include "dialogs/import_report_dialog.h"
 #include "dialogs/meta_override_dialog.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
 QString DesktopDialogs::ChooseLibraryFile(QWidget* owner) {
-    return QFileDialog::getOpenFileName(owner, QStringLiteral("Choose DB file..."), QString(),
-                                        QStringLiteral("Docomo Phone Music DB (ldb.db)"));
+    return QFileDialog::getOpenFileName(owner, texts::kChooseLibraryTitle, QString(),
+                                        texts::kChooseLibraryFilter);
 }
 
 QStringList DesktopDialogs::ChooseImportFiles(QWidget* owner) {
-    return QFileDialog::getOpenFileNames(owner, QStringLiteral("Choose files..."), QString(),
-                                         QStringLiteral("Windows Media Audio (*.wma)"));
+    return QFileDialog::getOpenFileNames(owner, texts::kChooseFilesTitle, QString(),
+                                         texts::kChooseFilesFilter);
 }
 
 QString DesktopDialogs::ChooseImportFolder(QWidget* owner) {
-    return QFileDialog::getExistingDirectory(owner, QStringLiteral("Choose folder..."));
+    return QFileDialog::getExistingDirectory(owner, texts::kChooseFolderTitle);
 }
 
 void DesktopDialogs::ShowImportReport(QWidget* owner, const QString& summary,

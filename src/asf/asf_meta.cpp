@@ -7,6 +7,7 @@
 #include "asf/asf_packet.h"
 #include "asf/asf_parse_error.h"
 #include "asf/asf_source.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -36,8 +37,7 @@ public:
             return false;
         }
         if (size < kHeaderPreamble) {
-            throw AsfParseError(
-                QStringLiteral("header size %1 is below its 30-byte preamble").arg(size));
+            throw AsfParseError(texts::kAsfHeaderTooSmall.arg(size));
         }
         HeaderData.resize(size - kHeaderPreamble);
         if (source.ReadAt(kHeaderPreamble, HeaderData.data(), HeaderData.size()) <
@@ -63,23 +63,17 @@ public:
             return false;
         }
         if (length - HeaderPos < kObjectPreamble) {
-            throw AsfParseError(QStringLiteral("the object at file offset %1 is cut off by the "
-                                               "end of the header")
-                                    .arg(HeaderPos + kHeaderPreamble));
+            throw AsfParseError(texts::kAsfObjectCutOff.arg(HeaderPos + kHeaderPreamble));
         }
         const char* object = HeaderData.constData() + HeaderPos;
         const qint32 size = qFromLittleEndian<qint32>(object + 16);
         if (size < kObjectPreamble) {
-            throw AsfParseError(QStringLiteral("the object at file offset %1 declares %2 bytes, "
-                                               "below its 24-byte preamble")
-                                    .arg(HeaderPos + kHeaderPreamble)
-                                    .arg(size));
+            throw AsfParseError(
+                texts::kAsfObjectTooSmall.arg(HeaderPos + kHeaderPreamble).arg(size));
         }
         if (size > length - HeaderPos) {
-            throw AsfParseError(QStringLiteral("the object at file offset %1 (%2 bytes) runs "
-                                               "past the end of the header")
-                                    .arg(HeaderPos + kHeaderPreamble)
-                                    .arg(size));
+            throw AsfParseError(
+                texts::kAsfObjectTooLarge.arg(HeaderPos + kHeaderPreamble).arg(size));
         }
         ObjectGuid = object;
         ObjectBody = QByteArrayView(object + kObjectPreamble, size - kObjectPreamble);
@@ -104,7 +98,7 @@ void ASFMeta::ASF(const QString& path) {
     properties_.clear();
     fstate = 0;
     AsfFileSource file(path);
-    if (file.isOpen()) {
+    if (file.IsOpen()) {
         Read(file);
     }
 }

@@ -37,7 +37,7 @@ public:
     // other index a text holding one NUL character, `pname` untouched.
     QString RetvParam(qint32 index, QString& pname) const;
 
-    const AsfProperties& properties() const { return properties_; }
+    const AsfProperties& Properties() const { return properties_; }
 
 private:
     void Read(AsfSource& source);

@@ -6,6 +6,7 @@
 #include "asf/asf_guids.h"
 #include "asf/asf_numbers.h"
 #include "asf/asf_parse_error.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -20,10 +21,7 @@ public:
     void Require(qint64 offset, qint64 width) const {
         if (offset < 0 || width < 0 || offset > body_.size() || width > body_.size() - offset) {
             throw AsfParseError(
-                QStringLiteral("%1: a field at offset %2 runs past its %3-byte body")
-                    .arg(QLatin1String(name_))
-                    .arg(offset)
-                    .arg(body_.size()));
+                texts::kAsfFieldPastBody.arg(QLatin1String(name_)).arg(offset).arg(body_.size()));
         }
     }
     const char* At(qint64 offset, qint64 width) const {
@@ -87,28 +85,26 @@ void ParseFileProperties(QByteArrayView body, qint32 packetOverhead, AsfProperti
 
     // The count is a whole number, so it only has to fit.
     if (dataPacketsCount > std::numeric_limits<qint32>::max()) {
-        throw AsfParseError(QStringLiteral("DataPacketsCount %1 does not fit 32 bits")
-                                .arg(PlainDigitsText(dataPacketsCount)));
+        throw AsfParseError(texts::kAsfPacketCountTooLarge.arg(PlainDigitsText(dataPacketsCount)));
     }
     const qint64 packets = static_cast<qint64>(dataPacketsCount);
     const qint64 payloadPerPacket = qint64{maximumPacketSize} - packetOverhead;
     if (payloadPerPacket < std::numeric_limits<qint32>::min()) {
-        throw AsfParseError(
-            QStringLiteral("MaximumDataPacketSize less the packet overhead overflows"));
+        throw AsfParseError(texts::kAsfPacketSizeOverflows);
     }
     const std::optional<FixedDecimal> payload =
         FixedDecimal::FromInteger(payloadPerPacket * packets);
     if (!payload) {
-        throw AsfParseError(QStringLiteral("the payload size overflows"));
+        throw AsfParseError(texts::kAsfPayloadOverflows);
     }
     if (maximumBitrate == 0) {
-        throw AsfParseError(QStringLiteral("MaximumBitrate is 0"));
+        throw AsfParseError(texts::kAsfNoBitrate);
     }
     // Bytes x 8 bits / bits per second x 10,000,000: 100-ns ticks, in this order.
     const std::optional<FixedDecimal> duration =
         FixedDecimal::FromDouble(payload->ToDouble() / maximumBitrate * 80000000.0);
     if (!duration) {
-        throw AsfParseError(QStringLiteral("CalcDuration overflows"));
+        throw AsfParseError(texts::kAsfDurationOverflows);
     }
     Add(out, QStringLiteral("CalcDuration"), duration->ToText());
 }

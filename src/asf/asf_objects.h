@@ -10,6 +10,9 @@ namespace orvane {
 // size) and appends its properties to `out` in the order they are read. Names ending in "_"
 // get the stream number appended ("StreamType_1"). Throws AsfParseError for a field outside
 // the body or an arithmetic overflow; what was appended before the error stays.
+// The property names ("SongTitle", "BlockAlingment_1", "CalcDuration"...) are a format the
+// import and orvane-cli's output depend on, misspellings included: they keep their spelling
+// and stand apart from the program's naming style.
 
 // Needs the packet overhead for the computed "CalcDuration".
 void ParseFileProperties(QByteArrayView body, qint32 packetOverhead, AsfProperties& out);

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "asf/asf_parse_error.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -43,7 +44,7 @@ qint32 PacketOverhead(const quint8* packet) {
     count += 1;  // the stream number
 
     if (count > std::numeric_limits<qint32>::max()) {
-        throw AsfParseError(QStringLiteral("the first data packet's padding length is too large"));
+        throw AsfParseError(texts::kAsfPaddingTooLarge);
     }
     return static_cast<qint32>(count);
 }

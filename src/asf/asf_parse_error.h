@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/error.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -9,7 +10,7 @@ namespace orvane {
 class AsfParseError : public Error {
 public:
     explicit AsfParseError(QString reason)
-        : Error(QStringLiteral("Malformed ASF header: ") + reason), reason_(std::move(reason)) {}
+        : Error(texts::kMalformedAsf + reason), reason_(std::move(reason)) {}
     const QString& reason() const { return reason_; }
 
 private:

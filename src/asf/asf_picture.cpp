@@ -2,20 +2,15 @@
 
 #include <QtEndian>
 
-#include "asf/asf_guids.h"
-#include "asf/asf_source.h"
+#include "asf/asf_header_objects.h"
 
 namespace orvane {
 
 namespace {
 
-constexpr qint64 kHeaderPreamble = 30;  // GUID, size, object count, two reserved bytes
-constexpr qint64 kObjectPreamble = 24;  // GUID and size
-// Far above any real header, cover pictures included; guards the allocation.
-constexpr qint64 kLargestHeader = 64 * 1024 * 1024;
 constexpr quint16 kByteArrayType = 1;
 // The Header Extension's body: a GUID, a WORD, and the DWORD size of the objects after them.
-constexpr qint64 kExtensionPreamble = 22;
+constexpr qsizetype kExtensionPreamble = 22;
 
 const Guid& MetadataLibraryObject() {
     static const Guid guid = *GuidFromText(u"44231C94-9498-49D1-A141-1D134E457054");
@@ -38,35 +33,12 @@ std::optional<QString> TakeUtf16z(QByteArrayView bytes, qsizetype& pos) {
 
 // Whether a stored attribute name (UTF-16LE, terminated or not) is "WM/Picture".
 bool IsPictureName(QByteArrayView name) {
-    QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(name.data()),
-                                      name.size() / 2);
+    QString text =
+        QString::fromUtf16(reinterpret_cast<const char16_t*>(name.data()), name.size() / 2);
     while (text.endsWith(QChar(0))) {
         text.chop(1);
     }
     return text == u"WM/Picture";
-}
-
-// The objects laid end to end in `bytes`, each given whole to `visit` until one returns a
-// value; an object that does not fit ends the walk.
-template <typename Visit>
-std::optional<CoverPicture> FirstInObjects(QByteArrayView bytes, Visit visit) {
-    qsizetype pos = 0;
-    while (bytes.size() - pos >= kObjectPreamble) {
-        const quint64 size = qFromLittleEndian<quint64>(bytes.data() + pos + 16);
-        if (size < quint64{kObjectPreamble} || size > quint64(bytes.size() - pos)) {
-            return std::nullopt;
-        }
-        const QByteArrayView object = bytes.sliced(pos, static_cast<qsizetype>(size));
-        if (std::optional<CoverPicture> picture = visit(object)) {
-            return picture;
-        }
-        pos += static_cast<qsizetype>(size);
-    }
-    return std::nullopt;
-}
-
-bool Is(const Guid& guid, QByteArrayView object) {
-    return GuidEquals(guid, object.data());
 }
 
 // Descriptors: name length (WORD), name, value type (WORD), value length (WORD), value.
@@ -135,14 +107,22 @@ std::optional<CoverPicture> InHeaderExtension(QByteArrayView body) {
         return std::nullopt;
     }
     const quint32 size = qFromLittleEndian<quint32>(body.data() + 18);
-    const QByteArrayView objects =
-        body.sliced(kExtensionPreamble, std::min<qint64>(size, body.size() - kExtensionPreamble));
-    return FirstInObjects(objects, [](QByteArrayView object) -> std::optional<CoverPicture> {
-        if (Is(MetadataLibraryObject(), object)) {
-            return InMetadataLibrary(object.sliced(kObjectPreamble));
-        }
+    if (size > quint64(body.size() - kExtensionPreamble)) {
         return std::nullopt;
-    });
+    }
+    const std::optional<QList<AsfHeaderObject>> objects =
+        SplitAsfObjects(body.sliced(kExtensionPreamble, size));
+    if (!objects) {
+        return std::nullopt;
+    }
+    for (const AsfHeaderObject& object : *objects) {
+        if (GuidEquals(MetadataLibraryObject(), object.bytes.data())) {
+            if (std::optional<CoverPicture> picture = InMetadataLibrary(object.Body())) {
+                return picture;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -170,46 +150,26 @@ std::optional<CoverPicture> DecodeWmPicture(QByteArrayView value) {
 }
 
 std::optional<CoverPicture> FindWmPicture(QByteArrayView header) {
-    if (header.size() < kHeaderPreamble ||
-        !GuidEquals(AsfGuid(AsfGuidRow::HeaderObject), header.data())) {
+    const std::optional<QList<AsfHeaderObject>> objects = SplitAsfHeader(header);
+    if (!objects) {
         return std::nullopt;
     }
-    const quint64 size = qFromLittleEndian<quint64>(header.data() + 16);
-    if (size < quint64{kHeaderPreamble} || size > quint64(header.size())) {
-        return std::nullopt;
+    for (const AsfHeaderObject& object : *objects) {
+        std::optional<CoverPicture> picture;
+        if (object.Is(AsfGuidRow::ExtendedContentDescriptionObject)) {
+            picture = InExtendedContent(object.Body());
+        } else if (object.Is(AsfGuidRow::HeaderExtensionObject)) {
+            picture = InHeaderExtension(object.Body());
+        }
+        if (picture) {
+            return picture;
+        }
     }
-    const QByteArrayView objects =
-        header.sliced(kHeaderPreamble, static_cast<qsizetype>(size) - kHeaderPreamble);
-    return FirstInObjects(objects, [](QByteArrayView object) -> std::optional<CoverPicture> {
-        if (Is(AsfGuid(AsfGuidRow::ExtendedContentDescriptionObject), object)) {
-            return InExtendedContent(object.sliced(kObjectPreamble));
-        }
-        if (Is(AsfGuid(AsfGuidRow::HeaderExtensionObject), object)) {
-            return InHeaderExtension(object.sliced(kObjectPreamble));
-        }
-        return std::nullopt;
-    });
+    return std::nullopt;
 }
 
 std::optional<CoverPicture> ReadWmPicture(const QString& path) {
-    AsfFileSource file(path);
-    if (!file.isOpen()) {
-        return std::nullopt;
-    }
-    char preamble[kHeaderPreamble];
-    if (file.ReadAt(0, preamble, kHeaderPreamble) < kHeaderPreamble) {
-        return std::nullopt;
-    }
-    const quint64 size = qFromLittleEndian<quint64>(preamble + 16);
-    if (size < quint64{kHeaderPreamble} || size > quint64{kLargestHeader} ||
-        size > quint64(file.Length())) {
-        return std::nullopt;
-    }
-    QByteArray header(static_cast<qsizetype>(size), Qt::Uninitialized);
-    if (file.ReadAt(0, header.data(), header.size()) < header.size()) {
-        return std::nullopt;
-    }
-    return FindWmPicture(header);
+    return FindWmPicture(ReadAsfHeaderBytes(path));
 }
 
 }  // namespace orvane

@@ -23,12 +23,12 @@ std::optional<CoverPicture> DecodeWmPicture(QByteArrayView value);
 
 // The first WM/Picture attribute of an ASF Header Object (`header` begins with it): in the
 // Extended Content Description Object, or in a Metadata Library Object of the Header
-// Extension (where pictures of 64 KiB or more go). Nothing when there is none or it is
-// malformed; objects that do not fit are not looked into.
+// Extension (where pictures of 64 KiB or more go). Nothing when there is none, when it is
+// malformed, or when the objects around it do not fill their parent exactly.
 std::optional<CoverPicture> FindWmPicture(QByteArrayView header);
 
 // FindWmPicture over the header of the ASF file at `path`, reading the header alone. Nothing
-// when the file cannot be read or is not a regular file.
+// when the file cannot be read.
 std::optional<CoverPicture> ReadWmPicture(const QString& path);
 
 }  // namespace orvane

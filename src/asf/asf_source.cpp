@@ -32,7 +32,26 @@ AsfFileSource::~AsfFileSource() {
     }
 }
 
+namespace {
+
+constexpr qint64 kStartBytes = 64 * 1024;
+
+}  // namespace
+
 qint64 AsfFileSource::ReadAt(qint64 offset, char* into, qint64 size) {
+    if (!startRead_) {
+        startRead_ = true;
+        start_.resize(std::min(length_, kStartBytes));
+        start_.resize(ReadFromFile(0, start_.data(), start_.size()));
+    }
+    if (offset >= 0 && size >= 0 && offset + size <= start_.size()) {
+        std::memcpy(into, start_.constData() + offset, static_cast<size_t>(size));
+        return size;
+    }
+    return ReadFromFile(offset, into, size);
+}
+
+qint64 AsfFileSource::ReadFromFile(qint64 offset, char* into, qint64 size) {
     qint64 done = 0;
     while (done < size) {
         const ssize_t got = ::pread(fd_, into + done, static_cast<size_t>(size - done),

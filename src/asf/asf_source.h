@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
@@ -18,7 +19,8 @@ public:
 
 // A regular file opened for reading by its plain path; closed when the object goes.
 // Anything that is not a regular file (a folder, a pipe, a device) counts as not opened, so
-// that reading never blocks on it.
+// that reading never blocks on it. Its first 64 KiB are read at once, on the first read: the
+// header and the first packet of most files lie within them.
 class AsfFileSource final : public AsfSource {
 public:
     explicit AsfFileSource(const QString& path);
@@ -26,13 +28,17 @@ public:
     AsfFileSource(const AsfFileSource&) = delete;
     AsfFileSource& operator=(const AsfFileSource&) = delete;
 
-    bool isOpen() const { return fd_ >= 0; }
+    bool IsOpen() const { return fd_ >= 0; }
     qint64 Length() const override { return length_; }
     qint64 ReadAt(qint64 offset, char* into, qint64 size) override;
 
 private:
+    qint64 ReadFromFile(qint64 offset, char* into, qint64 size);
+
     int fd_ = -1;
     qint64 length_ = 0;
+    QByteArray start_;
+    bool startRead_ = false;
 };
 
 // Bytes in memory, which the caller keeps alive while the source is used.

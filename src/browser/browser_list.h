@@ -35,34 +35,40 @@ struct CellKey {
     bool operator==(const CellKey&) const = default;
 };
 
-// What the library listing needs of a list control. The window's list, the command line's table
-// and the tests' table all offer it. Rows and columns are numbered from 1; row 0 means "none".
-class BrowserList {
+// Where a listing of the library goes: the window's list, a table, or the command line
+// printing it as it comes. The columns come first, then the rows, each followed by its cells.
+// Rows are numbered from 1.
+class ListingSink {
 public:
-    virtual ~BrowserList() = default;
+    virtual ~ListingSink() = default;
 
     virtual void ClearRows() = 0;
     virtual void ClearColumns() = 0;
     virtual void AddColumn(const BrowserColumn& column) = 0;
     // Appends a row whose first column shows `text`; returns its position.
     virtual int AddRow(QString key, QString text) = 0;
-    // Appends a cell after the row's last one.
+    // Appends a cell after the row's last one. REQUIRES: `row` is the row added last.
     virtual void AppendCell(int row, CellKey key, QString text) = 0;
-
-    virtual int RowCount() const = 0;
-    virtual QString RowKey(int row) const = 0;
-    virtual int ColumnCount() const = 0;
-    virtual double ColumnWidth(int column) const = 0;
 
     // The list's current width, and the length of one screen pixel, in the list's unit.
     virtual double Width() const = 0;
     virtual double PixelLength() const = 0;
 
-    // The selected row, or 0.
-    virtual int SelectedRow() const = 0;
-
     // Lets pending window messages run once.
     virtual void ProcessEvents() = 0;
+};
+
+// What the browser needs of a list control beyond the listing. The window's list, the
+// tests' table and the benchmarks' table offer it. Row 0 means "none".
+class BrowserList : public ListingSink {
+public:
+    virtual int RowCount() const = 0;
+    virtual QString RowKey(int row) const = 0;
+    virtual int ColumnCount() const = 0;
+    virtual double ColumnWidth(int column) const = 0;
+
+    // The selected row, or 0.
+    virtual int SelectedRow() const = 0;
 
     // Changes made by the item commands and the field editor.
     virtual void RemoveRow(int row) = 0;

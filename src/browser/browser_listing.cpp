@@ -7,8 +7,11 @@
 #include "browser/browser_list.h"
 #include "browser/column_sets.h"
 #include "browser/library_counts.h"
+#include "browser/row_keys.h"
 #include "browser/virtual_path.h"
 #include "library/library_db.h"
+#include "platform/text.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -33,33 +36,8 @@ QString ArtistPath(qint64 artist) {
     return QStringLiteral("/Artist/") + QString::number(artist);
 }
 
-// `prefix`, the number in decimal and `suffix`, made with one allocation: lists of tens of
-// thousands of rows build two of these per row.
-QString WithNumber(QStringView prefix, qint64 number, QStringView suffix = {}) {
-    char16_t digits[20];
-    char16_t* start = std::end(digits);
-    quint64 magnitude = number < 0 ? 0 - static_cast<quint64>(number) : number;
-    do {
-        *--start = static_cast<char16_t>(u'0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    const QStringView sign = number < 0 ? u"-" : u"";
-    QString text(prefix.size() + sign.size() + (std::end(digits) - start) + suffix.size(),
-                 Qt::Uninitialized);
-    QChar* out = text.data();
-    for (const QStringView part : {prefix, sign, QStringView(start, std::end(digits)), suffix}) {
-        out = std::copy(part.begin(), part.end(), out);
-    }
-    return text;
-}
-
 QString EntryNumber(qint32 number) {
     return WithNumber({}, number, u".");
-}
-
-// A key made of `prefix` and an id as the engine returned it.
-QString KeyWithId(QStringView prefix, const DbValue& id) {
-    return id.isInteger() ? WithNumber(prefix, id.toInt64()) : prefix.toString() + id.toString();
 }
 
 ColumnSet ColumnsOf(BrowserLevel level) {
@@ -122,32 +100,29 @@ QString FolderPrefix(const VirtualPath& path) {
 Counts GroupedCounts(LibraryDb& db, const QString& sql) {
     Counts counts;
     for (const DbRow& row : db.QueryRows(sql)) {
-        if (row[0].isInteger())
+        if (row[0].isInteger()) {
             counts.insert(row[0].toInt64(), row[1].toInt32());
+        }
     }
     return counts;
 }
 
-// Appends to each row from `first` on the count of the id at the end of its key.
-void CountingPass(BrowserList& list, int first, const Counts& counts) {
-    const int rows = list.RowCount();
-    for (int i = first; i <= rows; ++i) {
-        const qint32 count = counts.value(ReadKeyId(list.RowKey(i)));
-        list.AppendCell(i, CellKey{u'D', i}, QString::number(count));
-    }
+// The count column's cell of the folder row at `row`, keyed by that place in the list.
+void AppendCount(ListingSink& list, int row, qint32 count) {
+    list.AppendCell(row, CellKey{u'D', row}, QString::number(count));
 }
 
 // Song rows; the genre and playlist levels leave the Genre column empty.
-void AddSongRows(BrowserList& list, LibraryDb& db, const QString& sql, bool withGenre) {
+void AddSongRows(ListingSink& list, LibraryDb& db, const BoundStatement& listing, bool withGenre) {
     qint32 number = 0;
     // Artist, album and genre names repeat from song to song: rows share one copy of each,
     // which keeps a long listing's memory (and the time to fill it) down.
     const QList<int> names = {2, 3, 4};
     db.ForEachRow(
-        sql,
+        listing.sql, listing.params,
         [&](const DbRow& row) {
             ++number;
-            QString key = KeyWithId(u"SID_", row[0]);
+            QString key = MakeSongRowKey(row[0]);
             if (withGenre) {
                 AddBrowserRow(list, std::move(key), number, EntryNumber(number), row[1].toString(),
                               row[2].toString(), row[3].toString(), row[4].toString());
@@ -159,140 +134,142 @@ void AddSongRows(BrowserList& list, LibraryDb& db, const QString& sql, bool with
         names);
 }
 
-// Rows of (id, name[, genre]) keyed `prefix` + id and numbered from `first`.
-void AddFolderRows(BrowserList& list, LibraryDb& db, const QString& sql, const QString& prefix,
-                   qint32 first) {
+// Rows of (id, name[, genre]) keyed `prefix` + id and numbered from `first`, each with the
+// count of its id.
+void AddFolderRows(ListingSink& list, LibraryDb& db, const BoundStatement& listing,
+                   const QString& prefix, qint32 first, const Counts& counts) {
     qint32 number = first - 1;
-    db.ForEachRow(sql, [&](const DbRow& row) {
+    db.ForEachRow(listing.sql, listing.params, [&](const DbRow& row) {
         ++number;
-        QString key = KeyWithId(prefix, row[0]);
-        if (row.size() > 2) {
-            AddBrowserRow(list, std::move(key), number, EntryNumber(number), row[1].toString(),
-                          row[2].toString());
-        } else {
-            AddBrowserRow(list, std::move(key), number, EntryNumber(number), row[1].toString());
-        }
+        QString key = FolderRowKey(prefix, row[0]);
+        const qint32 count = counts.value(ReadKeyId(key));
+        const int at = row.size() > 2
+                           ? AddBrowserRow(list, std::move(key), number, EntryNumber(number),
+                                           row[1].toString(), row[2].toString())
+                           : AddBrowserRow(list, std::move(key), number, EntryNumber(number),
+                                           row[1].toString());
+        AppendCount(list, at, count);
     });
 }
 
 // Artists carry their album count in the row itself.
-void AddArtistRows(BrowserList& list, LibraryDb& db, const QString& sql, const Counts& albums) {
+void AddArtistRows(ListingSink& list, LibraryDb& db, const BoundStatement& listing,
+                   const Counts& albums) {
     qint32 number = 0;
-    db.ForEachRow(sql, [&](const DbRow& row) {
+    db.ForEachRow(listing.sql, listing.params, [&](const DbRow& row) {
         ++number;
-        AddBrowserRow(list, KeyWithId(u"/Artist/", row[0]), number, EntryNumber(number),
+        AddBrowserRow(list, FolderRowKey(u"/Artist/", row[0]), number, EntryNumber(number),
                       row[1].toString(), QString::number(albums.value(row[0].toInt64())));
     });
 }
 
-void BuildRoot(BrowserList& list, LibraryDb& db) {
+void BuildRoot(ListingSink& list, LibraryDb& db) {
     list.ClearColumns();
     AddColumnSet(list, ColumnSet::Root);
     list.ClearRows();
     const LibraryCounts counts = ReadLibraryCounts(db);
     const struct {
-        const char16_t* name;
+        const QString& name;
         qint32 count;
         const char16_t* key;
-    } rows[] = {{u"All songs", counts.songs, u"/All songs"},
-                {u"Artists", counts.artists, u"/Artist"},
-                {u"Albums", counts.albums, u"/Album"},
-                {u"Genres", counts.genres, u"/Genre"},
-                {u"Playlists", counts.playlists, u"/Playlist"}};
+    } rows[] = {{texts::kRootAllSongs, counts.songs, u"/All songs"},
+                {texts::kRootArtists, counts.artists, u"/Artist"},
+                {texts::kRootAlbums, counts.albums, u"/Album"},
+                {texts::kRootGenres, counts.genres, u"/Genre"},
+                {texts::kRootPlaylists, counts.playlists, u"/Playlist"}};
     qint32 number = 0;
     for (const auto& row : rows) {
         ++number;
-        AddBrowserRow(list, QString::fromUtf16(row.key), number, EntryNumber(number),
-                      QString::fromUtf16(row.name), QString::number(row.count));
+        AddBrowserRow(list, QString::fromUtf16(row.key), number, EntryNumber(number), row.name,
+                      QString::number(row.count));
     }
 }
 
 // The rows of a level below the root, once its columns are shown.
-void BuildEntries(BrowserList& list, LibraryDb& db, const VirtualPath& path) {
-    AddBrowserRow(list, UpKey(path), 0, QString(), QStringLiteral(".."));
+void BuildEntries(ListingSink& list, LibraryDb& db, const VirtualPath& path) {
+    AddBrowserRow(list, UpKey(path), 0, QString(), texts::kUpRow);
     const QString prefix = FolderPrefix(path);
     if (path.level == L::ArtistAlbums) {
-        AddBrowserRow(list, prefix + kAllSongsMarker, 1, EntryNumber(1),
-                      QStringLiteral("[All songs]"), QString());
+        const qint32 songs =
+            db.QueryRow(QStringLiteral("SELECT count(*) FROM songinfo WHERE FK_Artist_ID = ?"),
+                        {path.firstId})
+                .value()
+                .toInt32();
+        const int row = AddBrowserRow(list, prefix + kAllSongsMarker, 1, EntryNumber(1),
+                                      texts::kAllSongsRow, QString());
+        AppendCount(list, row, songs);
     }
     const QString countSql = GroupedCountStatement(path);
     const Counts counts = countSql.isEmpty() ? Counts() : GroupedCounts(db, countSql);
-    const QString sql = ListingStatement(path);
+    const BoundStatement listing = ListingStatement(path);
     switch (path.level) {
         case L::Artists:
-            AddArtistRows(list, db, sql, counts);
+            AddArtistRows(list, db, listing, counts);
             return;
         case L::ArtistAlbums:
-            AddFolderRows(list, db, sql, prefix, 2);
-            CountingPass(list, 3, counts);
-            list.AppendCell(
-                2, CellKey{u'D', 2},
-                db.QueryRow(QStringLiteral("SELECT count(*) FROM songinfo WHERE FK_Artist_ID = ?"),
-                            {path.firstId})
-                    .value()
-                    .toString());
+            AddFolderRows(list, db, listing, prefix, 2, counts);
             return;
         case L::Albums:
         case L::Genres:
         case L::Playlists:
-            AddFolderRows(list, db, sql, prefix, 1);
-            CountingPass(list, 2, counts);
+            AddFolderRows(list, db, listing, prefix, 1, counts);
             return;
         case L::GenreSongs:
         case L::PlaylistSongs:
-            AddSongRows(list, db, sql, false);
+            AddSongRows(list, db, listing, false);
             return;
         default:
-            AddSongRows(list, db, sql, true);
+            AddSongRows(list, db, listing, true);
             return;
     }
 }
 
 }  // namespace
 
-QString ListingStatement(const VirtualPath& path) {
-    const QString first = QString::number(path.firstId);
+BoundStatement ListingStatement(const VirtualPath& path) {
+    const DbRow first{path.firstId};
     switch (path.level) {
         case L::Root:
-            return QString();
+            return {};
         case L::AllSongs:
-            return kSongSelection + kByTitle;
+            return {kSongSelection + kByTitle, {}};
         case L::Artists:
-            return QStringLiteral(
-                "SELECT artist.FK_Artist_ID, artist.Artist_Name FROM artist "
-                "ORDER BY artist.Artist_Name ASC");
+            return {QStringLiteral("SELECT artist.FK_Artist_ID, artist.Artist_Name FROM artist "
+                                   "ORDER BY artist.Artist_Name ASC"),
+                    {}};
         case L::ArtistAlbums:
-            return kAlbumSelection + QStringLiteral("WHERE album.FK_Artist_ID = ") + first + u' ' +
-                   kByAlbumName;
+            return {
+                kAlbumSelection + QStringLiteral("WHERE album.FK_Artist_ID = ? ") + kByAlbumName,
+                first};
         case L::ArtistAlbumSongs:
-            return kSongSelection + QStringLiteral("WHERE songinfo.FK_Album_ID = ") +
-                   QString::number(path.secondId) + u' ' + kByTitle;
+            return {kSongSelection + QStringLiteral("WHERE songinfo.FK_Album_ID = ? ") + kByTitle,
+                    {path.secondId}};
         case L::ArtistSongs:
-            return kSongSelection + QStringLiteral("WHERE songinfo.FK_Artist_ID = ") + first +
-                   u' ' + kByTitle;
+            return {kSongSelection + QStringLiteral("WHERE songinfo.FK_Artist_ID = ? ") + kByTitle,
+                    first};
         case L::Albums:
-            return kAlbumSelection + kByAlbumName;
+            return {kAlbumSelection + kByAlbumName, {}};
         case L::AlbumSongs:
-            return kSongSelection + QStringLiteral("WHERE songinfo.FK_Album_ID = ") + first + u' ' +
-                   kByTitle;
+            return {kSongSelection + QStringLiteral("WHERE songinfo.FK_Album_ID = ? ") + kByTitle,
+                    first};
         case L::Genres:
-            return QStringLiteral(
-                "SELECT genre.FK_Genre_ID, genre.Genre_Name FROM genre ORDER BY genre.Genre_Name "
-                "ASC");
+            return {QStringLiteral("SELECT genre.FK_Genre_ID, genre.Genre_Name FROM genre ORDER BY "
+                                   "genre.Genre_Name ASC"),
+                    {}};
         case L::GenreSongs:
-            return kSongSelection + QStringLiteral("WHERE songinfo.FK_Genre_ID = ") + first;
+            return {kSongSelection + QStringLiteral("WHERE songinfo.FK_Genre_ID = ?"), first};
         case L::Playlists:
-            return QStringLiteral(
-                "SELECT playlist.Playlist_ID, playlist.Playlist_Name FROM playlist "
-                "ORDER BY playlist.Playlist_Name ASC");
+            return {QStringLiteral("SELECT playlist.Playlist_ID, playlist.Playlist_Name FROM "
+                                   "playlist ORDER BY playlist.Playlist_Name ASC"),
+                    {}};
         case L::PlaylistSongs:
-            return kSongSelection +
-                   QStringLiteral(
-                       "INNER JOIN playlist_item ON songinfo.DB_Song_ID = "
-                       "playlist_item.DB_Song_ID WHERE playlist_item.Playlist_ID = ") +
-                   first;
+            return {kSongSelection +
+                        QStringLiteral("INNER JOIN playlist_item ON songinfo.DB_Song_ID = "
+                                       "playlist_item.DB_Song_ID WHERE playlist_item.Playlist_ID = "
+                                       "?"),
+                    first};
     }
-    return QString();
+    return {};
 }
 
 QString GroupedCountStatement(const VirtualPath& path) {
@@ -314,7 +291,7 @@ QString GroupedCountStatement(const VirtualPath& path) {
     }
 }
 
-void BuildLevel(BrowserList& list, LibraryDb& db, const VirtualPath& path) {
+void BuildLevel(ListingSink& list, LibraryDb& db, const VirtualPath& path) {
     if (path.level == L::Root) {
         BuildRoot(list, db);
         return;
@@ -324,8 +301,9 @@ void BuildLevel(BrowserList& list, LibraryDb& db, const VirtualPath& path) {
     AddColumnSet(list, ColumnsOf(path.level));
     list.ProcessEvents();
     // A command run from that pass may have closed the library; it emptied the list then.
-    if (!db.isOpen())
+    if (!db.IsOpen()) {
         return;
+    }
     BuildEntries(list, db, path);
 }
 

@@ -4,8 +4,9 @@ namespace orvane {
 
 QString BrowserTable::Text(int row, int column) const {
     const Row& r = RowAt(row);
-    if (column == 1)
+    if (column == 1) {
         return r.text;
+    }
     const int index = column - 2;
     return index < r.cells.size() ? r.cells[index].text : QString();
 }
@@ -28,10 +29,11 @@ void BrowserTable::AppendCell(int row, CellKey key, QString text) {
 
 void BrowserTable::RemoveRow(int row) {
     rows_.removeAt(row - 1);
-    if (selected_ == row)
+    if (selected_ == row) {
         selected_ = 0;
-    else if (selected_ > row)
+    } else if (selected_ > row) {
         --selected_;
+    }
 }
 
 void BrowserTable::SetCellText(int row, int column, const QString& text) {

@@ -2,13 +2,15 @@
 
 #include <QList>
 
+#include "platform/texts.h"
+
 namespace orvane {
 
 namespace {
 
 struct ColumnSpec {
     const char16_t* key;
-    const char16_t* header;
+    QString header;
     ColumnWidthRule rule;
     ColumnAlignment alignment;
 };
@@ -16,43 +18,46 @@ struct ColumnSpec {
 QList<ColumnSpec> Specs(ColumnSet set) {
     constexpr auto L = ColumnAlignment::Left;
     constexpr auto C = ColumnAlignment::Centre;
-    const ColumnSpec number{u"a0", u"", {0, 0, 30}, L};
+    const ColumnSpec number{u"a0", QString(), {0, 0, 30}, L};
     switch (set) {
         case ColumnSet::Root:
             return {number,
-                    {u"a1", u"Music Database - Root", {1, 130, 0}, L},
-                    {u"a2", u"Items count", {0, 0, 80}, C}};
+                    {u"a1", texts::kColumnRoot, {1, 130, 0}, L},
+                    {u"a2", texts::kColumnItemsCount, {0, 0, 80}, C}};
         case ColumnSet::Songs:
             return {number,
-                    {u"a1", u"Title", {0.4, 50, 0}, L},
-                    {u"a2", u"Author", {0.2, 50, 0}, C},
-                    {u"a3", u"Album", {0.2, 50, 0}, C},
-                    {u"a4", u"Genre", {0.2, 50, 0}, C}};
+                    {u"a1", texts::kColumnTitle, {0.4, 50, 0}, L},
+                    {u"a2", texts::kColumnAuthor, {0.2, 50, 0}, C},
+                    {u"a3", texts::kColumnAlbum, {0.2, 50, 0}, C},
+                    {u"a4", texts::kColumnGenre, {0.2, 50, 0}, C}};
         case ColumnSet::Artists:
-            return {
-                number, {u"a1", u"Artist", {1, 130, 0}, L}, {u"a2", u"Albums count", {0, 0, 80}, C}};
+            return {number,
+                    {u"a1", texts::kColumnArtist, {1, 130, 0}, L},
+                    {u"a2", texts::kColumnAlbumsCount, {0, 0, 80}, C}};
         case ColumnSet::Albums:
             return {number,
-                    {u"a1", u"Album Name", {0.7, 130, 0}, L},
-                    {u"a2", u"Genre", {0.3, 130, 0}, C},
-                    {u"a3", u"Songs count", {0, 0, 80}, C}};
+                    {u"a1", texts::kColumnAlbumName, {0.7, 130, 0}, L},
+                    {u"a2", texts::kColumnGenre, {0.3, 130, 0}, C},
+                    {u"a3", texts::kColumnSongsCount, {0, 0, 80}, C}};
         case ColumnSet::Genres:
-            return {number, {u"a1", u"Genre", {1, 130, 0}, L}, {u"a3", u"Songs count", {0, 0, 80}, C}};
+            return {number,
+                    {u"a1", texts::kColumnGenre, {1, 130, 0}, L},
+                    {u"a3", texts::kColumnSongsCount, {0, 0, 80}, C}};
         case ColumnSet::Playlists:
             return {number,
-                    {u"a1", u"Playlist name", {1, 130, 0}, L},
-                    {u"a3", u"Songs count", {0, 0, 80}, C}};
+                    {u"a1", texts::kColumnPlaylistName, {1, 130, 0}, L},
+                    {u"a3", texts::kColumnSongsCount, {0, 0, 80}, C}};
     }
     return {};
 }
 
 }  // namespace
 
-void AddColumnSet(BrowserList& list, ColumnSet set) {
+void AddColumnSet(ListingSink& list, ColumnSet set) {
     const double w = list.Width();
     const double p = list.PixelLength();
     for (const ColumnSpec& spec : Specs(set)) {
-        list.AddColumn(BrowserColumn{QString::fromUtf16(spec.key), QString::fromUtf16(spec.header),
+        list.AddColumn(BrowserColumn{QString::fromUtf16(spec.key), spec.header,
                                      ColumnWidthFor(spec.rule, w, p), spec.alignment, spec.rule});
     }
 }

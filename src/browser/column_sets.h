@@ -9,7 +9,7 @@ enum class ColumnSet { Root, Songs, Artists, Albums, Genres, Playlists };
 
 // Appends the set's columns to `list`, sized from the list's current width less 20 pixels;
 // they keep those widths until the next level is built.
-void AddColumnSet(BrowserList& list, ColumnSet set);
+void AddColumnSet(ListingSink& list, ColumnSet set);
 
 // The width `rule` gives a column of a list `width` wide whose pixel is `pixelLength` long.
 double ColumnWidthFor(const ColumnWidthRule& rule, double width, double pixelLength);

@@ -1,26 +1,28 @@
 #include "browser/context_menus.h"
 
+#include "browser/row_keys.h"
 #include "platform/error.h"
 #include "platform/leading_number.h"
 #include "platform/numbers.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
 namespace {
 
-ContextMenuItem Command(ItemCommand command, const char* text) {
-    return {command, QString::fromLatin1(text), false};
+ContextMenuItem Command(ItemCommand command, const QString& text) {
+    return {command, text, false};
 }
 
 ContextMenuItem Separator(ItemCommand id) {
     return {id, QString(), true};
 }
 
-// Where a list's row key holds the item id: part `part` of the key split at "/", or the key
-// after its "SID_" prefix.
+// Where a list's row key holds the item id: part `part` of the key split at "/", or the song
+// key of a song row.
 struct IdSource {
     ContextMenuKind menu;
-    int part;  // 0: the key from its fifth character on
+    int part;  // 0: a song row's key
 };
 
 // The levels that list folders of one kind, each with song lists below it.
@@ -59,29 +61,29 @@ std::optional<IdSource> IdSourceFor(const QStringList& pathParts) {
 const QList<ContextMenu>& ContextMenus() {
     static const QList<ContextMenu> menus = {
         {ContextMenuKind::Playlist,
-         {Command(ItemCommand::EditPlaylistTitle, "Edit playlist title"),
+         {Command(ItemCommand::EditPlaylistTitle, texts::kMenuEditPlaylistTitle),
           Separator(ItemCommand::PlaylistSeparator),
-          Command(ItemCommand::DeletePlaylist, "Delete playlist...")}},
+          Command(ItemCommand::DeletePlaylist, texts::kMenuDeletePlaylist)}},
         {ContextMenuKind::Album,
-         {Command(ItemCommand::EditAlbumTitle, "Edit album title"),
-          Command(ItemCommand::EditAlbumGenre, "Edit album genre"),
+         {Command(ItemCommand::EditAlbumTitle, texts::kMenuEditAlbumTitle),
+          Command(ItemCommand::EditAlbumGenre, texts::kMenuEditAlbumGenre),
           Separator(ItemCommand::AlbumSeparator),
-          Command(ItemCommand::DeleteAlbum, "Delete album...")}},
+          Command(ItemCommand::DeleteAlbum, texts::kMenuDeleteAlbum)}},
         {ContextMenuKind::Artist,
-         {Command(ItemCommand::EditArtistName, "Edit artist name"),
+         {Command(ItemCommand::EditArtistName, texts::kMenuEditArtistName),
           Separator(ItemCommand::ArtistSeparator),
-          Command(ItemCommand::DeleteArtist, "Delete artist's songs...")}},
+          Command(ItemCommand::DeleteArtist, texts::kMenuDeleteArtist)}},
         {ContextMenuKind::Genre,
-         {Command(ItemCommand::EditGenreTitle, "Edit genre title"),
+         {Command(ItemCommand::EditGenreTitle, texts::kMenuEditGenreTitle),
           Separator(ItemCommand::GenreSeparator),
-          Command(ItemCommand::DeleteGenre, "Delete genre...")}},
+          Command(ItemCommand::DeleteGenre, texts::kMenuDeleteGenre)}},
         {ContextMenuKind::Song,
-         {Command(ItemCommand::EditSongTitle, "Edit song title"),
-          Command(ItemCommand::EditSongArtist, "Edit song artist"),
-          Command(ItemCommand::EditSongAlbum, "Edit song album"),
-          Command(ItemCommand::EditSongGenre, "Edit song genre"),
+         {Command(ItemCommand::EditSongTitle, texts::kMenuEditSongTitle),
+          Command(ItemCommand::EditSongArtist, texts::kMenuEditSongArtist),
+          Command(ItemCommand::EditSongAlbum, texts::kMenuEditSongAlbum),
+          Command(ItemCommand::EditSongGenre, texts::kMenuEditSongGenre),
           Separator(ItemCommand::SongSeparator),
-          Command(ItemCommand::DeleteSong, "Delete song...")}},
+          Command(ItemCommand::DeleteSong, texts::kMenuDeleteSong)}},
     };
     return menus;
 }
@@ -110,19 +112,17 @@ std::optional<ContextMenuChoice> ChooseContextMenu(const QString& currentPath,
     if (!source) {
         return std::nullopt;
     }
-    QString idText;
-    if (source->part == 0) {
-        idText = rowKey.mid(4);
-    } else {
-        const QStringList keyParts = rowKey.split(u'/');
-        if (source->part >= keyParts.size()) {
-            return std::nullopt;
-        }
-        idText = keyParts[source->part];
-    }
     qint32 id = 0;
     try {
-        id = RoundToInt32(LeadingNumber(idText));
+        if (source->part == 0) {
+            id = SongIdOfRowKey(rowKey);
+        } else {
+            const QStringList keyParts = rowKey.split(u'/');
+            if (source->part >= keyParts.size()) {
+                return std::nullopt;
+            }
+            id = RoundToInt32(LeadingNumber(keyParts[source->part]));
+        }
     } catch (const RangeError&) {
         return std::nullopt;
     }

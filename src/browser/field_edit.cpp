@@ -1,24 +1,22 @@
 #include "browser/field_edit.h"
 
 #include "browser/browser_list.h"
+#include "browser/row_keys.h"
 #include "browser/song_details.h"
-#include "browser/virtual_path.h"
 #include "library/entities.h"
 #include "library/library_db.h"
 #include "library/library_session.h"
-#include "platform/app_texts.h"
 #include "platform/prompt.h"
 #include "platform/text.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
 namespace {
 
 // The edited song or album went (another row of it was deleted) while the editor was open.
-[[noreturn]] void Gone(const char* record, qint32 key) {
-    throw FieldEditError(QStringLiteral("The %1 %2 is no longer in the library.")
-                             .arg(QLatin1String(record))
-                             .arg(key));
+[[noreturn]] void Gone(const QString& record, qint32 key) {
+    throw FieldEditError(texts::kNoLongerInLibrary.arg(record).arg(key));
 }
 
 // How a song or an album is pointed at an artist or genre record by name: the old one read
@@ -27,7 +25,7 @@ namespace {
 struct Repointing {
     qint32 (*findOrCreate)(LibraryDb&, const QString&);
     void (*removeIfUnused)(LibraryDb&, qint32);
-    const char* record;
+    const QString& record;
     QString selectOld;
     QString update;
 };
@@ -43,15 +41,15 @@ void Repoint(LibraryDb& db, const Repointing& how, qint32 id, const QString& nam
 }
 
 const Repointing kSongArtist{
-    FindOrCreateArtist, RemoveArtistIfUnused, "song",
+    FindOrCreateArtist, RemoveArtistIfUnused, texts::kSong,
     QStringLiteral("SELECT FK_Artist_ID FROM songinfo WHERE DB_Song_ID = ?"),
     QStringLiteral("UPDATE songinfo SET FK_Artist_ID = ? WHERE songinfo.DB_Song_ID = ?")};
 const Repointing kSongGenre{
-    FindOrCreateGenre, RemoveGenreIfUnused, "song",
+    FindOrCreateGenre, RemoveGenreIfUnused, texts::kSong,
     QStringLiteral("SELECT FK_Genre_ID FROM songinfo WHERE DB_Song_ID = ?"),
     QStringLiteral("UPDATE songinfo SET FK_Genre_ID = ? WHERE songinfo.DB_Song_ID = ?")};
 const Repointing kAlbumGenre{
-    FindOrCreateGenre, RemoveGenreIfUnused, "album",
+    FindOrCreateGenre, RemoveGenreIfUnused, texts::kAlbum,
     QStringLiteral("SELECT FK_Genre_ID FROM album WHERE album.FK_Album_ID = ?"),
     QStringLiteral("UPDATE album SET FK_Genre_ID = ? WHERE FK_Album_ID = ?")};
 
@@ -59,7 +57,7 @@ void RenameSong(LibraryDb& db, qint32 songId, const QString& title) {
     if (db.QueryRow(QStringLiteral("SELECT count(*) FROM songinfo WHERE DB_Song_ID = ?"), {songId})
             .value()
             .toInt32() == 0) {
-        Gone("song", songId);
+        Gone(texts::kSong, songId);
     }
     db.QueryRow(
         QStringLiteral("UPDATE songinfo SET DB_Song_Title = ? WHERE songinfo.DB_Song_ID = ?"),
@@ -78,8 +76,7 @@ void MoveSongToAlbum(LibraryDb& db, qint32 songId, const QString& name) {
                        "WHERE songinfo.DB_Song_ID = ?"),
         {songId});
     if (song.isEmpty()) {
-        throw FieldEditError(
-            QStringLiteral("The song %1 or its artist is no longer in the library.").arg(songId));
+        throw FieldEditError(texts::kSongOrArtistGone.arg(songId));
     }
     const DbRow& values = song.list();
     DbValue albumArtist;
@@ -145,24 +142,24 @@ EditKind RunEdit(LibraryDb& db, EditKind kind, qint32 itemId, qint32 songId, con
 }  // namespace
 
 QString SeedEditText(const SongDetails& details, int column, const QString& currentText) {
-    int index = -1;
+    DbValue (SongDetails::*value)() const = nullptr;
     switch (column) {
         case 2:
-            index = 0;
+            value = &SongDetails::Title;
             break;
         case 3:
-            index = 6;
+            value = &SongDetails::Artist;
             break;
         case 4:
-            index = 7;
+            value = &SongDetails::Album;
             break;
         case 5:
-            index = 8;
+            value = &SongDetails::Genre;
             break;
         default:
             return currentText;
     }
-    return details.HasRow() ? details.At(index).toString() : QString();
+    return details.HasRow() ? (details.*value)().toString() : QString();
 }
 
 EditKind CommitFieldEdit(LibraryDb& db, EditKind kind, qint32 itemId, qint32 songId,
@@ -191,11 +188,11 @@ FieldEditSession::Outcome FieldEditSession::Finish(LibrarySession& session, Prom
         return Outcome::Declined;
     }
     accepted_ = false;
-    if (session.HoldOffEdit()) {
+    if (session.Gate().HoldOffEdit()) {
         return Outcome::HeldOff;
     }
     if (!session.IsConnected()) {
-        prompt.Warn(kTitleOrvane, QStringLiteral("The change was not saved: no library is open."));
+        prompt.Warn(texts::kTitleOrvane, texts::kEditNotSavedClosed);
         return Outcome::Failed;
     }
     try {
@@ -203,8 +200,7 @@ FieldEditSession::Outcome FieldEditSession::Finish(LibrarySession& session, Prom
         const qint32 songId = songEdit ? SongIdOfRowKey(rowKey_) : 0;
         kind_ = CommitFieldEdit(session.Db(), kind_, itemId_, songId, text);
     } catch (const Error& error) {
-        prompt.Warn(kTitleOrvane,
-                    QStringLiteral("The change was not saved: %1").arg(error.message()));
+        prompt.Warn(texts::kTitleOrvane, texts::kEditNotSaved.arg(error.message()));
         return Outcome::Failed;
     }
     const int row = list.SelectedRow();

@@ -4,6 +4,7 @@
 
 #include "browser/browser_list.h"
 #include "browser/browser_listing.h"
+#include "browser/row_keys.h"
 #include "browser/song_picture.h"
 #include "browser/virtual_path.h"
 
@@ -14,8 +15,9 @@ int ColumnUnderPointer(const BrowserList& list, double x) {
     int column = 1;
     for (; column <= count; ++column) {
         x -= list.ColumnWidth(column);
-        if (x < 0)
+        if (x < 0) {
             break;
+        }
     }
     return column;
 }
@@ -52,12 +54,14 @@ void LibraryBrowser::RecordRelease(double pointerX, int button) {
 
 bool LibraryBrowser::LoadSelectedDetails(LibraryDb& db) {
     const int row = list_.SelectedRow();
-    if (row == 0)
+    if (row == 0) {
         return false;
+    }
     const QString key = list_.RowKey(row);
-    if (!key.startsWith(u"SID"))
+    if (!IsSongRowKey(key)) {
         return false;
-    ShowDetails(db, key.mid(4));
+    }
+    ShowDetails(db, SongKeyText(key).toString());
     return true;
 }
 
@@ -88,15 +92,17 @@ void LibraryBrowser::ShowDetails(LibraryDb& db, const QString& songKey) {
 
 DoubleClickAction LibraryBrowser::DoubleClick(LibraryDb& db) {
     const int row = list_.SelectedRow();
-    if (row == 0)
+    if (row == 0) {
         return {};
+    }
     if (OpenSelected(db)) {
         return {DoubleClickAction::Kind::Moved};
     }
     const QString key = list_.RowKey(row);
     const int column = ColumnUnderPointer(list_, lastPointerX_);
-    if (column < 2 || column > list_.ColumnCount())
+    if (column < 2 || column > list_.ColumnCount()) {
         return {};
+    }
     return {DoubleClickAction::Kind::EditField, SongIdOfRowKey(key), column};
 }
 

@@ -5,6 +5,7 @@
 
 #include "library/library_db.h"
 #include "platform/error.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -19,18 +20,6 @@ const QString kDetailsQuery = QStringLiteral(
     "INNER JOIN album ON songinfo.FK_Album_ID = album.FK_Album_ID \r\n"
     "INNER JOIN genre ON songinfo.FK_Genre_ID = genre.FK_Genre_ID \r\n"
     "WHERE songinfo.DB_Song_ID = ?");
-
-enum Index {
-    kTitle,
-    kReleaseDate,
-    kBitRate,
-    kDuration,
-    kSampleRate,
-    kTrack,
-    kArtist,
-    kAlbum,
-    kGenre
-};
 
 // Shortest decimal of up to 15 significant digits, in the user's notation.
 QString ShortNumber(double value) {
@@ -70,8 +59,8 @@ SongDetails SongDetails::NoRow() {
 
 SongDetails::SongDetails(DbRow values) : values_(std::move(values)) {}
 
-DbValue SongDetails::At(int index) const {
-    return index >= 0 && index < values_.size() ? values_[index] : DbValue();
+DbValue SongDetails::At(int column) const {
+    return column < values_.size() ? values_[column] : DbValue();
 }
 
 SongDetails LoadSongDetails(LibraryDb& db, const QString& songIdText) {
@@ -80,20 +69,20 @@ SongDetails LoadSongDetails(LibraryDb& db, const QString& songIdText) {
 }
 
 QList<DetailLine> SongDetailLines(const SongDetails& details) {
-    if (!details.HasRow())
+    if (!details.HasRow()) {
         return {};
-    const auto d = [&](int index) { return details.At(index); };
-    const QString audio = ShortNumber(d(kBitRate).toDouble() / 1000) + QStringLiteral("kbps, ") +
-                          d(kSampleRate).toString() + QStringLiteral("Hz");
+    }
+    const QString audio = ShortNumber(details.BitRate().toDouble() / 1000) + texts::kDetailKbps +
+                          details.SampleRate().toString() + QStringLiteral("Hz");
     return {
-        {QStringLiteral("Title: ") + d(kTitle).toString(), QRect(5, 165, 175, 30)},
-        {QStringLiteral("Author: ") + d(kArtist).toString(), QRect(5, 195, 175, 15)},
-        {QStringLiteral("Album: ") + d(kAlbum).toString(), QRect(5, 210, 175, 15)},
-        {QStringLiteral("Track no.: ") + TrackText(d(kTrack)), QRect(85, 225, 90, 15)},
-        {QStringLiteral("Year: ") + YearText(d(kReleaseDate)), QRect(5, 225, 80, 15)},
-        {QStringLiteral("Genre: ") + d(kGenre).toString(), QRect(5, 240, 175, 15)},
-        {QStringLiteral("Length: ") + LengthText(d(kDuration)), QRect(5, 270, 175, 15)},
-        {QStringLiteral("Audio: ") + audio, QRect(5, 285, 175, 15)},
+        {texts::kDetailTitle + details.Title().toString(), QRect(5, 165, 175, 30)},
+        {texts::kDetailAuthor + details.Artist().toString(), QRect(5, 195, 175, 15)},
+        {texts::kDetailAlbum + details.Album().toString(), QRect(5, 210, 175, 15)},
+        {texts::kDetailTrack + TrackText(details.Track()), QRect(85, 225, 90, 15)},
+        {texts::kDetailYear + YearText(details.ReleaseDate()), QRect(5, 225, 80, 15)},
+        {texts::kDetailGenre + details.Genre().toString(), QRect(5, 240, 175, 15)},
+        {texts::kDetailLength + LengthText(details.Duration()), QRect(5, 270, 175, 15)},
+        {texts::kDetailAudio + audio, QRect(5, 285, 175, 15)},
     };
 }
 

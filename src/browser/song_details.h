@@ -21,10 +21,32 @@ public:
     explicit SongDetails(DbRow values);
 
     bool HasRow() const { return hasRow_; }
-    // The value at `index`; the empty value past the row's end or with no row.
-    DbValue At(int index) const;
+    // Each value; the empty value when the row has no such value or there is no row.
+    DbValue Title() const { return At(kTitle); }
+    DbValue ReleaseDate() const { return At(kReleaseDate); }
+    DbValue BitRate() const { return At(kBitRate); }
+    DbValue Duration() const { return At(kDuration); }
+    DbValue SampleRate() const { return At(kSampleRate); }
+    DbValue Track() const { return At(kTrack); }
+    DbValue Artist() const { return At(kArtist); }
+    DbValue Album() const { return At(kAlbum); }
+    DbValue Genre() const { return At(kGenre); }
 
 private:
+    // The details query's columns, in its order.
+    enum Column {
+        kTitle,
+        kReleaseDate,
+        kBitRate,
+        kDuration,
+        kSampleRate,
+        kTrack,
+        kArtist,
+        kAlbum,
+        kGenre
+    };
+    DbValue At(int column) const;
+
     bool hasRow_ = true;
     DbRow values_;
 };

@@ -45,8 +45,4 @@ qint64 ReadId(QStringView text);
 // The id after the last "/" of a row key.
 qint64 ReadKeyId(QStringView key);
 
-// The song key in a song row's key ("SID_" followed by the key); 0 when there is none.
-// Throws RangeError when it does not fit 32 bits.
-qint32 SongIdOfRowKey(QStringView rowKey);
-
 }  // namespace orvane

@@ -1,17 +1,14 @@
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-
 #include "asf/asf_meta.h"
 #include "asf/asf_parse_error.h"
 #include "cli/cli.h"
+#include "cli/commands.h"
+#include "cli/json_writer.h"
 #include "cli/terminal_text.h"
+#include "platform/texts.h"
 
 namespace orvane::cli {
 
 namespace {
-
-constexpr char kUsage[] = "orvane-cli: usage: orvane-cli asf [--json] FILE...\n";
 
 // One file's answer: what the reader kept, and the parse error's message if it raised one.
 struct FileReading {
@@ -28,7 +25,7 @@ FileReading ReadFile(ASFMeta& meta, const QString& path) {
         reading.error = error.message();
     }
     reading.fstate = meta.fstate;
-    reading.properties = meta.properties();
+    reading.properties = meta.Properties();
     return reading;
 }
 
@@ -38,66 +35,68 @@ void PrintText(CliContext& context, const QString& path, const FileReading& read
         context.out << TerminalText(property.name) << " = " << TerminalText(property.value) << "\n";
     }
     if (reading.error) {
-        context.err << "orvane-cli: " << path << ": " << *reading.error << "\n";
+        context.err << texts::kCliFileProblem.arg(path, *reading.error);
     } else if (reading.fstate == 0) {
-        context.err << "orvane-cli: " << path
-                    << ": no ASF header read (not an ASF file, too short, or unreadable)\n";
+        context.err << texts::kCliFileProblem.arg(path, texts::kCliNoAsfHeader);
     }
 }
 
-QJsonObject JsonFor(const QString& path, const FileReading& reading) {
-    QJsonArray properties;
-    for (const AsfProperty& property : reading.properties) {
-        properties.append(QJsonArray{property.name, property.value});
-    }
-    QJsonObject file{{QStringLiteral("path"), path},
-                     {QStringLiteral("fstate"), reading.fstate},
-                     {QStringLiteral("properties"), properties}};
+// One file's object, laid out as an indented JSON document lays it out (fields in name
+// order), so that the output is the same whether it is read whole or file by file.
+void WriteJson(JsonWriter& json, const QString& path, const FileReading& reading) {
+    json.Raw("    {\n");
     if (reading.error) {
-        file.insert(QStringLiteral("error"), *reading.error);
+        json.Raw("        \"error\": ").String(*reading.error).Raw(",\n");
     }
-    return file;
+    json.Raw("        \"fstate\": ").Number(reading.fstate).Raw(",\n");
+    json.Raw("        \"path\": ").String(path).Raw(",\n");
+    json.Raw("        \"properties\": [\n");
+    for (qsizetype i = 0; i < reading.properties.size(); ++i) {
+        const AsfProperty& property = reading.properties[i];
+        json.Raw(i > 0 ? ",\n            [\n                " : "            [\n                ")
+            .String(property.name)
+            .Raw(",\n                ")
+            .String(property.value)
+            .Raw("\n            ]");
+    }
+    json.Raw(reading.properties.isEmpty() ? "        ]\n    }" : "\n        ]\n    }");
 }
 
 }  // namespace
 
-// orvane-cli asf [--json] FILE...: the ASF header properties of each file, in order.
-int RunAsfCommand(CliContext& context, const QStringList& args) {
-    bool json = false;
-    bool optionsEnded = false;
-    QStringList paths;
-    for (const QString& arg : args) {
-        if (!optionsEnded && arg == QStringLiteral("--")) {
-            optionsEnded = true;
-        } else if (!optionsEnded && arg == QStringLiteral("--json")) {
-            json = true;
-        } else if (!optionsEnded && arg.size() > 1 && arg.startsWith(u'-')) {
-            context.err << "orvane-cli: asf: unknown option '" << arg << "'\n" << kUsage;
-            return kExitUsage;
-        } else {
-            paths << arg;
-        }
-    }
-    if (paths.isEmpty()) {
-        context.err << kUsage;
-        return kExitUsage;
-    }
+AsfCommand::AsfCommand()
+    : Command(QStringLiteral("asf"), texts::kCliAsfHelp, texts::kCliAsfUsage,
+              {{QStringLiteral("json")}, 1}) {}
 
+void AsfCommand::ReportUnknownOption(CliContext& context, const QString& word) const {
+    context.err << texts::kCliUnknownOption.arg(Name(), word);
+    UsageError(context);
+}
+
+int AsfCommand::Run(CliContext& context, const Arguments& arguments) const {
+    const bool json = arguments.Has(QStringLiteral("json"));
+    const QStringList& paths = arguments.words;
     ASFMeta meta;
-    QJsonArray files;
     bool anyError = false;
-    for (const QString& path : paths) {
-        const FileReading reading = ReadFile(meta, path);
-        anyError = anyError || reading.error.has_value();
-        if (json) {
-            files.append(JsonFor(path, reading));
-        } else {
+    if (!json) {
+        for (const QString& path : paths) {
+            const FileReading reading = ReadFile(meta, path);
+            anyError = anyError || reading.error.has_value();
             PrintText(context, path, reading);
         }
+        return anyError ? kExitFailed : kExitOk;
     }
-    if (json) {
-        context.out << QJsonDocument(files).toJson(QJsonDocument::Indented);
+    JsonWriter writer(context.out);
+    writer.Raw("[\n");
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const FileReading reading = ReadFile(meta, paths[i]);
+        anyError = anyError || reading.error.has_value();
+        if (i > 0) {
+            writer.Raw(",\n");
+        }
+        WriteJson(writer, paths[i], reading);
     }
+    writer.Raw("\n]\n");
     return anyError ? kExitFailed : kExitOk;
 }
 

@@ -1,13 +1,13 @@
 #include "cli/card_folder.h"
+#include "cli/commands.h"
+#include "platform/texts.h"
 
 namespace orvane::cli {
 
-// orvane-cli card: prints the card folder the other commands would work on.
-int RunCardCommand(CliContext& context, const QStringList& args) {
-    if (!args.isEmpty()) {
-        context.err << "orvane-cli: card takes no arguments\n";
-        return kExitUsage;
-    }
+CardCommand::CardCommand()
+    : Command(QStringLiteral("card"), texts::kCliCardHelp, texts::kCliCardUsage, {{}, 0, 0}) {}
+
+int CardCommand::Run(CliContext& context, const Arguments&) const {
     const std::optional<QString> cardFolder = ResolveCardFolder(context);
     if (!cardFolder) {
         return kExitFailed;

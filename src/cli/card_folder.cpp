@@ -6,6 +6,7 @@
 #include "library/card_layout.h"
 #include "platform/file_system.h"
 #include "platform/host.h"
+#include "platform/texts.h"
 
 namespace orvane::cli {
 
@@ -26,8 +27,7 @@ std::optional<QString> CardFolderFromOption(CliContext& context) {
             return candidate;
         }
     }
-    context.err << "orvane-cli: no phone library in " << context.cardOption
-                << " (looked for WM_SYSTEM/ldb.db and PRIVATE/DOCOMO/MMFILE/WM_SYSTEM/ldb.db)\n";
+    context.err << texts::kCliNoLibraryIn.arg(context.cardOption);
     return std::nullopt;
 }
 
@@ -42,8 +42,7 @@ std::optional<QString> ResolveCardFolder(CliContext& context) {
     if (DetectPhoneCard(context.volumes, context.fileSystem, host, cardFolder)) {
         return cardFolder;
     }
-    context.err << "orvane-cli: no phone card found on the mounted removable volumes; "
-                   "give its folder with --card DIR\n";
+    context.err << texts::kCliNoCardFound;
     return std::nullopt;
 }
 

@@ -1,9 +1,5 @@
 #include "cli/cli_host.h"
 
-#include <QRegularExpression>
-
-#include "platform/app_texts.h"
-
 namespace orvane::cli {
 
 namespace {
@@ -24,19 +20,9 @@ void CliHost::EndBar() {
     }
 }
 
-void CliHost::SetCaption(const QString& caption) {
-    // The window's caption is "Docomo Orvane [<what> - <percent>%]"; only the bracket matters
-    // here.
-    static const QRegularExpression progress(QStringLiteral("\\[(.*) - ([0-9.]+)%\\]$"));
-    const QRegularExpressionMatch match = progress.match(caption);
-    if (!match.hasMatch()) {
-        EndBar();
-        lastProgress_.clear();
-        return;
-    }
-    const QString what = match.captured(1);
-    const QString percent = match.captured(2);
-    const QString line = what + QStringLiteral(" ") + percent + QStringLiteral("%");
+void CliHost::ShowProgress(const Progress& progress) {
+    const QString percent = PercentText(progress);
+    const QString line = progress.label + QStringLiteral(" ") + percent + QStringLiteral("%");
     if (line == lastProgress_) {
         return;
     }
@@ -47,10 +33,15 @@ void CliHost::SetCaption(const QString& caption) {
         return;
     }
     const int filled = qBound(0, static_cast<int>(percent.toDouble() * kBarWidth / 100), kBarWidth);
-    err_ << "\r" << what << " [" << QString(filled, u'#') << QString(kBarWidth - filled, u' ')
-         << "] " << percent << "%  ";
+    err_ << "\r" << progress.label << " [" << QString(filled, u'#')
+         << QString(kBarWidth - filled, u' ') << "] " << percent << "%  ";
     err_.flush();
     barShown_ = true;
+}
+
+void CliHost::EndProgress() {
+    EndBar();
+    lastProgress_.clear();
 }
 
 void CliHost::AddNotifyMessage(const QString& text, int) {

@@ -14,7 +14,8 @@ public:
     CliHost(QTextStream& err, bool isTerminal) : err_(err), isTerminal_(isTerminal) {}
     ~CliHost() override;
 
-    void SetCaption(const QString& caption) override;
+    void ShowProgress(const Progress& progress) override;
+    void EndProgress() override;
     void ProcessEvents() override {}
     void AddNotifyMessage(const QString& text, int delay) override;
     void SetBrowserEnabled(bool) override {}

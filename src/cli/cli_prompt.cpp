@@ -1,12 +1,14 @@
 #include "cli/cli_prompt.h"
 
+#include "platform/texts.h"
+
 namespace orvane::cli {
 
 void CliPrompt::Message(Icon icon, const QString&, const QString& text) {
     if (icon != Icon::Information) {
         ++problems_;
     }
-    err_ << "orvane-cli: " << text << "\n";
+    err_ << texts::kCliMessage.arg(text);
     err_.flush();
 }
 

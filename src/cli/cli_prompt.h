@@ -17,7 +17,7 @@ public:
     bool Ask(const Question& question) override;
 
     // How many warnings and errors were shown.
-    int problems() const { return problems_; }
+    int Problems() const { return problems_; }
 
 private:
     QTextStream& err_;

@@ -1,20 +1,100 @@
 #pragma once
 
-#include <QStringList>
+#include <QList>
+#include <memory>
+
+#include "cli/command.h"
 
 namespace orvane::cli {
 
-struct CliContext;
+// orvane-cli's commands; each is defined in its own file.
 
-// One command of orvane-cli: its name, its usage line, and what runs it with the words
-// after the command's name.
-struct Command {
-    const char* name;
-    const char* usage;
-    int (*run)(CliContext& context, const QStringList& args);
+// card: prints the card folder the other commands would work on.
+class CardCommand : public Command {
+public:
+    CardCommand();
+
+protected:
+    int Run(CliContext& context, const Arguments& arguments) const override;
+};
+
+// info [--json]: the library's root counts and its last key, read-only.
+class InfoCommand : public Command {
+public:
+    InfoCommand();
+
+protected:
+    int Run(CliContext& context, const Arguments& arguments) const override;
+};
+
+// ls [--json] [VPATH]: one level of the library as the window lists it, read-only.
+class LsCommand : public Command {
+public:
+    LsCommand();
+
+protected:
+    int Run(CliContext& context, const Arguments& arguments) const override;
+};
+
+// import PATH...: imports files and folders as a drop of those names would, then writes the
+// library back.
+class ImportCommand : public Command {
+public:
+    ImportCommand();
+
+protected:
+    int Run(CliContext& context, const Arguments& arguments) const override;
+};
+
+// rm KIND ID [--with-tracks]: what the browser's delete commands do, then the write-back.
+class RmCommand : public Command {
+public:
+    RmCommand();
+
+protected:
+    int Run(CliContext& context, const Arguments& arguments) const override;
+};
+
+// clear --yes: empties the library and the card's song folder.
+class ClearCommand : public Command {
+public:
+    ClearCommand();
+
+protected:
+    int Run(CliContext& context, const Arguments& arguments) const override;
+};
+
+// asf [--json] FILE...: the ASF header properties of each file, in order.
+class AsfCommand : public Command {
+public:
+    AsfCommand();
+
+protected:
+    int Run(CliContext& context, const Arguments& arguments) const override;
+    void ReportUnknownOption(CliContext& context, const QString& word) const override;
+};
+
+// check [--json] [--repair]: what is wrong with the card, read-only; with --repair, mended
+// through the card transaction.
+class CheckCommand : public Command {
+public:
+    CheckCommand();
+
+protected:
+    int Run(CliContext& context, const Arguments& arguments) const override;
+};
+
+// eject: unmounts the phone card and powers it off, as the window's "Disconnect and eject"
+// does once its library is written back.
+class EjectCommand : public Command {
+public:
+    EjectCommand();
+
+protected:
+    int Run(CliContext& context, const Arguments& arguments) const override;
 };
 
 // All commands, in the order --help lists them.
-const QList<Command>& Commands();
+const QList<std::shared_ptr<const Command>>& Commands();
 
 }  // namespace orvane::cli

@@ -7,6 +7,7 @@
 #include "library/library_session.h"
 #include "library/read_only_library.h"
 #include "platform/text.h"
+#include "platform/texts.h"
 
 namespace orvane::cli {
 
@@ -16,46 +17,39 @@ int WithConnectedLibrary(CliContext& context, const std::function<int(LibrarySes
         return kExitFailed;
     }
     CliHost host(context.err, context.errIsTerminal);
-    LibrarySession session(LibrarySession::Services{context.fileSystem, context.volumes, host,
-                                                    context.clock, context.paths});
+    LibrarySession session(
+        SessionServices{context.fileSystem, context.volumes, host, context.clock, context.paths});
     session.SetCardFolder(*cardFolder);
     try {
         session.ConnectDatabase(*cardFolder);
     } catch (const Error& error) {
-        context.err << "orvane-cli: " << error.message() << "\n";
+        context.err << texts::kCliMessage.arg(error.message());
         return kExitFailed;
     }
     int status = kExitFailed;
     try {
         status = work(session);
     } catch (const Error& error) {
-        context.err << "orvane-cli: " << error.message() << "\n";
+        context.err << texts::kCliMessage.arg(error.message());
     }
     try {
         const CommitReport report = session.DisconnectDatabase();
         if (!report.unconfirmed.isEmpty()) {
-            context.err << "orvane-cli: the library was written to the card, but the card did "
-                           "not confirm that it keeps it: "
-                        << report.unconfirmed
-                        << "\nCheck the card; files waiting to be deleted are deleted at the next "
-                           "run.\n";
+            context.err << texts::kCliUnconfirmed.arg(report.unconfirmed);
             return kExitFailed;
         }
         if (report.filesNotDeleted > 0) {
-            context.err << "orvane-cli: the library was written to the card, but "
-                        << Counted(report.filesNotDeleted, QStringLiteral("song file"),
-                                   QStringLiteral("song files"))
-                        << " it no longer names could not be deleted; the next run tries again: "
-                        << report.firstFailure << "\n";
+            context.err << texts::kCliFilesLeft.arg(
+                Counted(report.filesNotDeleted, texts::kSongFile, texts::kSongFiles),
+                report.firstFailure);
             return kExitFailed;
         }
     } catch (const Error& error) {
         // This process ends here: what it changed is kept on this computer, not lost.
         const QString kept = session.AbandonChanges();
-        context.err << "orvane-cli: " << error.message() << "\n";
+        context.err << texts::kCliMessage.arg(error.message());
         if (!kept.isEmpty()) {
-            context.err << "orvane-cli: your changes are kept in " << kept
-                        << "; the next run on this card takes off it the songs this run copied.\n";
+            context.err << texts::kCliChangesKept.arg(kept);
         }
         return kExitFailed;
     }
@@ -71,7 +65,7 @@ int WithLibraryReadOnly(CliContext& context, const std::function<int(LibraryDb&)
         ReadOnlyLibrary library(context.fileSystem, CardLibraryPath(*cardFolder));
         return work(library.Db());
     } catch (const Error& error) {
-        context.err << "orvane-cli: " << error.message() << "\n";
+        context.err << texts::kCliMessage.arg(error.message());
         return kExitFailed;
     }
 }

@@ -1,47 +1,33 @@
-#include <QFile>
 #include <QFileInfo>
 
 #include "cli/cli_prompt.h"
+#include "cli/commands.h"
 #include "cli/connected_library.h"
+#include "cli/stored_defaults.h"
 #include "cli/terminal_text.h"
 #include "import/import_report.h"
 #include "import/import_run.h"
 #include "import/import_sources.h"
 #include "library/library_session.h"
+#include "platform/texts.h"
 #include "settings/default_names.h"
-#include "settings/settings.h"
 
 namespace orvane::cli {
 
-namespace {
+ImportCommand::ImportCommand()
+    : Command(QStringLiteral("import"), texts::kCliImportHelp, texts::kCliImportUsage, {{}, 1}) {}
 
-// The window's default names, without creating a settings file where none is.
-DefaultNames ReadDefaults(const AppPaths& paths) {
-    if (!QFile::exists(paths.SettingsFile())) {
-        return {};
-    }
-    return DefaultNames::Peek(Settings(paths.SettingsFile()));
-}
-
-}  // namespace
-
-// orvane-cli import PATH...: imports files and folders as a drop of those names would, then
-// writes the library back.
-int RunImportCommand(CliContext& context, const QStringList& args) {
-    if (args.isEmpty()) {
-        context.err << "orvane-cli: usage: orvane-cli import PATH...\n";
-        return kExitUsage;
-    }
+int ImportCommand::Run(CliContext& context, const Arguments& arguments) const {
     QStringList names;
-    for (const QString& arg : args) {
+    for (const QString& arg : arguments.words) {
         names.append(QFileInfo(arg).absoluteFilePath());
     }
     const ImportList list = ImportListFromDrop(context.fileSystem, names);
     if (list.isEmpty()) {
-        context.err << "orvane-cli: no Windows Media Audio files (.wma) among the given paths\n";
+        context.err << texts::kCliNoWmaFiles;
         return kExitFailed;
     }
-    const DefaultNames defaults = ReadDefaults(context.paths);
+    const DefaultNames defaults = StoredDefaults(context.paths);
     return WithConnectedLibrary(context, [&](LibrarySession& session) {
         CliPrompt prompt(context.err, false);
         const ImportReport report = Form_DropFiles(session, prompt, list, defaults, context.random);
@@ -51,9 +37,10 @@ int RunImportCommand(CliContext& context, const QStringList& args) {
         for (const QString& line : ImportReportLines(report)) {
             context.err << TerminalText(line) << "\n";
         }
-        context.out << report.accepted << " accepted, " << report.skipped << " skipped, "
-                    << report.alreadyInLibrary << " already in the library, " << report.failedToCopy
-                    << " failed to copy\n";
+        context.out << texts::kCliImported.arg(report.accepted)
+                           .arg(report.skipped)
+                           .arg(report.alreadyInLibrary)
+                           .arg(report.failedToCopy);
         return static_cast<int>(report.failedToCopy == 0 ? kExitOk : kExitFailed);
     });
 }

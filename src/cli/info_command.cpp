@@ -1,17 +1,18 @@
 #include "browser/library_counts.h"
+#include "cli/commands.h"
 #include "cli/connected_library.h"
 #include "library/library_db.h"
 #include "library/library_keys.h"
+#include "platform/texts.h"
 
 namespace orvane::cli {
 
-// orvane-cli info [--json]: the library's root counts and its last key, read-only.
-int RunInfoCommand(CliContext& context, const QStringList& args) {
-    const bool json = args == QStringList{QStringLiteral("--json")};
-    if (!json && !args.isEmpty()) {
-        context.err << "orvane-cli: usage: orvane-cli info [--json]\n";
-        return kExitUsage;
-    }
+InfoCommand::InfoCommand()
+    : Command(QStringLiteral("info"), texts::kCliInfoHelp, texts::kCliInfoUsage,
+              {{QStringLiteral("json")}, 0, 0}) {}
+
+int InfoCommand::Run(CliContext& context, const Arguments& arguments) const {
+    const bool json = arguments.Has(QStringLiteral("json"));
     return WithLibraryReadOnly(context, [&](LibraryDb& db) {
         const LibraryCounts counts = ReadLibraryCounts(db);
         const qint32 lastKey = LastLibraryKey(db);
@@ -27,12 +28,12 @@ int RunInfoCommand(CliContext& context, const QStringList& args) {
                                .arg(counts.playlists)
                                .arg(lastKey);
         } else {
-            context.out << "songs: " << counts.songs << "\n"
-                        << "artists: " << counts.artists << "\n"
-                        << "albums: " << counts.albums << "\n"
-                        << "genres: " << counts.genres << "\n"
-                        << "playlists: " << counts.playlists << "\n"
-                        << "last key: " << lastKey << "\n";
+            context.out << texts::kCliInfo.arg(counts.songs)
+                               .arg(counts.artists)
+                               .arg(counts.albums)
+                               .arg(counts.genres)
+                               .arg(counts.playlists)
+                               .arg(lastKey);
         }
         return static_cast<int>(kExitOk);
     });

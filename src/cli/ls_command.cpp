@@ -1,97 +1,120 @@
-#include <QJsonArray>
-#include <QJsonDocument>
+#include <QVarLengthArray>
 
 #include "browser/browser_listing.h"
-#include "browser/browser_table.h"
 #include "browser/virtual_path.h"
+#include "cli/commands.h"
 #include "cli/connected_library.h"
+#include "cli/json_writer.h"
 #include "cli/terminal_text.h"
 #include "library/library_db.h"
+#include "platform/texts.h"
 
 namespace orvane::cli {
 
 namespace {
 
-constexpr char kUsage[] = "orvane-cli: usage: orvane-cli ls [--json] [VPATH]\n";
+// Prints a level row by row as the listing makes it, each row once its cells are in: as text,
+// the key and column 1's text and the cells, tab-separated, a line each; or as JSON, written
+// by hand to keep the fields in this order, one row a line.
+class LevelPrinter final : public ListingSink {
+public:
+    LevelPrinter(QTextStream& out, const QString& path, bool json)
+        : writer_(out), path_(path), json_(json) {}
 
-// A JSON string literal, quotes included.
-QString JsonString(const QString& text) {
-    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(array.sliced(1, array.size() - 2));
-}
-
-// Column 1's text, then the cells, as they stand.
-QStringList RowTexts(const BrowserTable::Row& row) {
-    QStringList texts{row.text};
-    for (const BrowserTable::Cell& cell : row.cells)
-        texts << cell.text;
-    return texts;
-}
-
-void PrintText(CliContext& context, const BrowserTable& table) {
-    for (int i = 1; i <= table.RowCount(); ++i) {
-        const BrowserTable::Row& row = table.RowAt(i);
-        context.out << TerminalText(row.key);
-        for (const QString& text : RowTexts(row))
-            context.out << '\t' << TerminalText(text);
-        context.out << '\n';
+    void ClearRows() override {}
+    void ClearColumns() override { columns_.clear(); }
+    void AddColumn(const BrowserColumn& column) override { columns_.append(column); }
+    int AddRow(QString key, QString text) override {
+        WriteRow();
+        key_ = std::move(key);
+        texts_.clear();
+        texts_.append(std::move(text));
+        return ++rows_;
     }
-}
+    void AppendCell(int, CellKey, QString text) override { texts_.append(std::move(text)); }
+    // The widths are not printed.
+    double Width() const override { return 600; }
+    double PixelLength() const override { return 1; }
+    void ProcessEvents() override {}
 
-// Written by hand to keep the fields in this order; one row a line.
-void PrintJson(CliContext& context, const QString& path, const BrowserTable& table) {
-    context.out << "{\"path\":" << JsonString(path) << ",\"columns\":[";
-    for (qsizetype i = 0; i < table.Columns().size(); ++i) {
-        const BrowserColumn& column = table.Columns()[i];
-        context.out << (i ? "," : "") << "{\"key\":" << JsonString(column.key)
-                    << ",\"header\":" << JsonString(column.header) << "}";
-    }
-    context.out << "],\"rows\":[";
-    for (int i = 1; i <= table.RowCount(); ++i) {
-        const BrowserTable::Row& row = table.RowAt(i);
-        context.out << (i > 1 ? ",\n" : "\n") << "{\"key\":" << JsonString(row.key)
-                    << ",\"cells\":[";
-        const QStringList texts = RowTexts(row);
-        for (qsizetype t = 0; t < texts.size(); ++t) {
-            context.out << (t ? "," : "") << JsonString(texts[t]);
+    // Writes the last row, and the end.
+    void Finish() {
+        WriteRow();
+        if (json_) {
+            WriteJsonHead();
+            writer_.Raw("\n]}\n");
         }
-        context.out << "]}";
+        writer_.Flush();
     }
-    context.out << "\n]}\n";
-}
+
+private:
+    void WriteJsonHead() {
+        if (headWritten_) {
+            return;
+        }
+        headWritten_ = true;
+        writer_.Raw("{\"path\":").String(path_).Raw(",\"columns\":[");
+        for (qsizetype i = 0; i < columns_.size(); ++i) {
+            writer_.Raw(i ? ",{\"key\":" : "{\"key\":")
+                .String(columns_[i].key)
+                .Raw(",\"header\":")
+                .String(columns_[i].header)
+                .Raw("}");
+        }
+        writer_.Raw("],\"rows\":[");
+    }
+
+    void WriteRow() {
+        if (rows_ == written_) {
+            return;
+        }
+        ++written_;
+        if (!json_) {
+            writer_.Text(TerminalText(key_));
+            for (const QString& text : texts_) {
+                writer_.Raw("\t").Text(TerminalText(text));
+            }
+            writer_.Raw("\n");
+            return;
+        }
+        WriteJsonHead();
+        writer_.Raw(written_ > 1 ? ",\n{\"key\":" : "\n{\"key\":").String(key_).Raw(",\"cells\":[");
+        for (qsizetype t = 0; t < texts_.size(); ++t) {
+            writer_.Raw(t ? "," : "").String(texts_[t]);
+        }
+        writer_.Raw("]}");
+    }
+
+    JsonWriter writer_;
+    const QString path_;
+    const bool json_;
+    QList<BrowserColumn> columns_;
+    bool headWritten_ = false;
+    int rows_ = 0;
+    int written_ = 0;
+    // The row added last: its key, then column 1's text and its cells.
+    QString key_;
+    QVarLengthArray<QString, 6> texts_;
+};
 
 }  // namespace
 
-// orvane-cli ls [--json] [VPATH]: one level of the library as the window lists it, read-only.
-int RunLsCommand(CliContext& context, const QStringList& args) {
-    bool json = false;
-    std::optional<QString> path;
-    for (const QString& arg : args) {
-        if (arg == u"--json" && !json) {
-            json = true;
-        } else if (!arg.startsWith(u"--") && !path) {
-            path = arg;
-        } else {
-            context.err << kUsage;
-            return kExitUsage;
-        }
-    }
-    const QString vpath = path.value_or(QStringLiteral("/"));
+LsCommand::LsCommand()
+    : Command(QStringLiteral("ls"), texts::kCliLsHelp, texts::kCliLsUsage,
+              {{QStringLiteral("json")}, 0, 1}) {}
+
+int LsCommand::Run(CliContext& context, const Arguments& arguments) const {
+    const bool json = arguments.Has(QStringLiteral("json"));
+    const QString vpath = arguments.words.value(0, QStringLiteral("/"));
     const std::optional<VirtualPath> level = ParseVirtualPath(vpath);
     if (!level) {
-        context.err << "orvane-cli: \"" << vpath
-                    << "\" names no level of the library; levels begin with /All songs, "
-                       "/Artist, /Album, /Genre or /Playlist, or are the root /\n";
+        context.err << texts::kCliNoLevel.arg(vpath);
         return kExitFailed;
     }
     return WithLibraryReadOnly(context, [&](LibraryDb& db) {
-        BrowserTable table;
-        BuildLevel(table, db, *level);
-        if (json) {
-            PrintJson(context, vpath, table);
-        } else {
-            PrintText(context, table);
-        }
+        LevelPrinter printer(context.out, vpath, json);
+        BuildLevel(printer, db, *level);
+        printer.Finish();
         return static_cast<int>(kExitOk);
     });
 }

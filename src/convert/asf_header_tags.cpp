@@ -3,7 +3,7 @@
 #include <QList>
 #include <QtEndian>
 
-#include "convert/asf_header_objects.h"
+#include "asf/asf_header_objects.h"
 #include "convert/little_endian_bytes.h"
 #include "convert/wm_picture.h"
 

@@ -26,7 +26,7 @@ ConversionBatch::~ConversionBatch() {
 
 std::optional<FinishedConversion> ConversionBatch::WaitNext(int timeoutMs) {
     const QMutexLocker lock(&mutex_);
-    if (done_.isEmpty() && pending() > 0) {
+    if (done_.isEmpty() && Pending() > 0) {
         finished_.wait(&mutex_, QDeadlineTimer(timeoutMs));
     }
     if (done_.isEmpty()) {

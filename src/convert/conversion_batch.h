@@ -42,9 +42,9 @@ public:
     // started do not start. All are handed back as cancelled.
     void Cancel();
 
-    const QList<ConversionJob>& jobs() const { return jobs_; }
+    const QList<ConversionJob>& Jobs() const { return jobs_; }
     // Jobs not handed back yet.
-    qsizetype pending() const { return jobs_.size() - handedBack_; }
+    qsizetype Pending() const { return jobs_.size() - handedBack_; }
 
 private:
     const QList<ConversionJob> jobs_;

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "platform/texts.h"
+
 namespace orvane {
 
 namespace {
@@ -31,7 +33,7 @@ void LogCallback(void* object, int level, const char* format, va_list arguments)
 QString FfmpegErrorText(int error) {
     char text[AV_ERROR_MAX_STRING_SIZE];
     if (av_strerror(error, text, sizeof text) < 0) {
-        return QStringLiteral("error %1").arg(error);
+        return texts::kFfmpegError.arg(error);
     }
     return QString::fromUtf8(text);
 }

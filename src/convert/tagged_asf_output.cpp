@@ -7,9 +7,10 @@
 #include <cerrno>
 #include <cstring>
 
-#include "convert/asf_header_objects.h"
+#include "asf/asf_header_objects.h"
 #include "convert/asf_header_tags.h"
 #include "convert/ffmpeg_support.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -34,9 +35,9 @@ ConvertStatus TaggedAsfOutput::Create(const QString& path) {
     fd_ =
         ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd_ < 0) {
-        return ConvertStatus::Failure(ConvertStatus::Code::Failed,
-                                      QStringLiteral("Could not create \"%1\": %2")
-                                          .arg(path, FfmpegErrorText(AVERROR(errno))));
+        return ConvertStatus::Failure(
+            ConvertStatus::Code::Failed,
+            texts::kCouldNotCreate.arg(path, FfmpegErrorText(AVERROR(errno))));
     }
     // Set only now: a file that was there before is never this output's to remove.
     path_ = path;
@@ -51,9 +52,7 @@ ConvertStatus TaggedAsfOutput::Create(const QString& path) {
     if (context_ == nullptr) {
         av_free(buffer);
         Discard();
-        return ConvertStatus::Failure(
-            ConvertStatus::Code::Failed,
-            QStringLiteral("Could not write \"%1\": out of memory").arg(path));
+        return ConvertStatus::Failure(ConvertStatus::Code::Failed, texts::kOutOfMemory.arg(path));
     }
     return {};
 }
@@ -124,7 +123,7 @@ bool TaggedAsfOutput::WriteToFile(const char* data, qint64 size, qint64 at) {
 
 ConvertStatus TaggedAsfOutput::WriteFailure(const QString& what) const {
     return ConvertStatus::Failure(ConvertStatus::Code::Failed,
-                                  QStringLiteral("Could not write \"%1\": %2").arg(path_, what));
+                                  texts::kCouldNotWriteQuoted.arg(path_, what));
 }
 
 ConvertStatus TaggedAsfOutput::BeginData(const AudioTags& tags) {
@@ -132,7 +131,7 @@ ConvertStatus TaggedAsfOutput::BeginData(const AudioTags& tags) {
     const std::optional<qint64> headerSize = AsfHeaderSize(header_);
     const std::optional<QByteArray> tagged = WithAsfTags(header_, tags);
     if (!headerSize || *headerSize + kDataObjectPreamble != header_.size() || !tagged) {
-        return WriteFailure(QStringLiteral("the ASF muxer wrote a header of an unexpected form"));
+        return WriteFailure(texts::kUnexpectedMuxerHeader);
     }
     tags_ = tags;
     shift_ = tagged->size() - header_.size();
@@ -147,7 +146,7 @@ ConvertStatus TaggedAsfOutput::Finish() {
     }
     const std::optional<QByteArray> tagged = WithAsfTags(header_, tags_);
     if (!tagged || tagged->size() != header_.size() + shift_) {
-        return WriteFailure(QStringLiteral("the ASF muxer changed the size of its header"));
+        return WriteFailure(texts::kMuxerHeaderResized);
     }
     if (!WriteToFile(tagged->constData(), tagged->size(), 0) || ::fsync(fd_) != 0) {
         return WriteFailure(FfmpegErrorText(AVERROR(error_ != 0 ? error_ : errno)));

@@ -25,7 +25,7 @@ public:
     // Creates the file at `path`, which must not exist yet.
     ConvertStatus Create(const QString& path);
     // The output to give the muxer (AVFormatContext::pb); owned here. REQUIRES: Create.
-    AVIOContext* context() const { return context_; }
+    AVIOContext* Context() const { return context_; }
     // To call once the muxer has written its header: measures it with `tags` in place. Fails
     // when the header is not one Header Object followed by the Data Object's preamble.
     ConvertStatus BeginData(const AudioTags& tags);

@@ -3,12 +3,13 @@
 #include <QFile>
 #include <algorithm>
 
+#include "asf/accepted_audio.h"
 #include "asf/asf_meta.h"
 #include "asf/asf_parse_error.h"
 #include "convert/ffmpeg_support.h"
 #include "convert/source_tags.h"
 #include "convert/tagged_asf_output.h"
-#include "import/song_values.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -107,8 +108,7 @@ private:
         av_dict_free(&options);
         if (opened < 0) {
             return Failure(ConvertStatus::Code::Undecodable,
-                           QStringLiteral("Could not read \"%1\" as audio: %2")
-                               .arg(source_, log_.Reason(opened)));
+                           texts::kNotAudio.arg(source_, log_.Reason(opened)));
         }
         input_.reset(input);
         int found = avformat_find_stream_info(input, nullptr);
@@ -117,8 +117,7 @@ private:
             found = av_find_best_stream(input, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
         }
         if (found == AVERROR_STREAM_NOT_FOUND) {
-            return Failure(ConvertStatus::Code::Undecodable,
-                           QStringLiteral("\"%1\" holds no audio.").arg(source_));
+            return Failure(ConvertStatus::Code::Undecodable, texts::kNoAudio.arg(source_));
         }
         if (found < 0) {
             return Undecodable(found);
@@ -147,7 +146,7 @@ private:
     ConvertStatus OpenEncoder() {
         const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_WMAV2);
         if (codec == nullptr) {
-            return Failed(QStringLiteral("FFmpeg here has no Windows Media Audio 2 encoder"));
+            return Failed(texts::kNoWmaEncoder);
         }
         encoder_.reset(avcodec_alloc_context3(codec));
         if (!encoder_) {
@@ -193,7 +192,7 @@ private:
         if (ConvertStatus created = file_.Create(target_); !created.ok()) {
             return created;
         }
-        output->pb = file_.context();
+        output->pb = file_.Context();
         // Keeps the muxer from adding its own name as a tag.
         output->flags |= AVFMT_FLAG_BITEXACT;
         // The file's creation date, which the muxer takes from this tag.
@@ -241,8 +240,7 @@ private:
         ConvertStatus status = Decode(nullptr);
         if (status.ok() && (framesDecoded_ == 0 || damagedPackets_ * 2 > packetsSent_)) {
             status = lastDecodeError_ == 0
-                         ? Failure(ConvertStatus::Code::Undecodable,
-                                   QStringLiteral("\"%1\" holds no audio.").arg(source_))
+                         ? Failure(ConvertStatus::Code::Undecodable, texts::kNoAudio.arg(source_))
                          : Undecodable(lastDecodeError_);
         }
         if (status.ok()) {
@@ -427,7 +425,7 @@ private:
             return Failed(error.message());
         }
         if (!IsAcceptedAudio(meta)) {
-            return Failed(QStringLiteral("the written file is no Windows Media Audio 2 file"));
+            return Failed(texts::kNotWma2);
         }
         return {};
     }
@@ -436,18 +434,15 @@ private:
         return ConvertStatus::Failure(code, std::move(message));
     }
     ConvertStatus Undecodable(int error) const {
-        return Failure(
-            ConvertStatus::Code::Undecodable,
-            QStringLiteral("Could not decode \"%1\": %2").arg(source_, log_.Reason(error)));
+        return Failure(ConvertStatus::Code::Undecodable,
+                       texts::kCouldNotDecode.arg(source_, log_.Reason(error)));
     }
     ConvertStatus Failed(const QString& reason) const {
-        return Failure(
-            ConvertStatus::Code::Failed,
-            QStringLiteral("Could not convert \"%1\" to \"%2\": %3").arg(source_, target_, reason));
+        return Failure(ConvertStatus::Code::Failed,
+                       texts::kCouldNotConvert.arg(source_, target_, reason));
     }
     ConvertStatus Cancelled() const {
-        return Failure(ConvertStatus::Code::Cancelled,
-                       QStringLiteral("The conversion of \"%1\" was cancelled.").arg(source_));
+        return Failure(ConvertStatus::Code::Cancelled, texts::kConversionCancelled.arg(source_));
     }
 
     const QString& source_;

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <optional>
 
+#include "platform/texts.h"
+
 namespace orvane {
 
 namespace {
@@ -28,20 +30,15 @@ QString Explain(const QDBusMessage& error) {
     if (name == QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown") ||
         name == QStringLiteral("org.freedesktop.DBus.Error.NameHasNoOwner") ||
         name == QStringLiteral("org.freedesktop.DBus.Error.Spawn.ServiceNotFound")) {
-        return QStringLiteral(
-            "The system's disk service (UDisks2) is not running; unmount the card with your "
-            "file manager or the umount command instead.");
+        return texts::kUDisksNotRunning;
     }
     if (name == QStringLiteral("org.freedesktop.UDisks2.Error.DeviceBusy")) {
-        return QStringLiteral(
-            "It is busy: a program still has files or folders open on it. Close them, then "
-            "eject again.");
+        return texts::kUDisksBusy;
     }
     if (name.startsWith(QStringLiteral("org.freedesktop.UDisks2.Error.NotAuthorized"))) {
-        return QStringLiteral("The system did not allow it: %1").arg(error.errorMessage());
+        return texts::kUDisksNotAllowed.arg(error.errorMessage());
     }
-    return QStringLiteral("The system's disk service (UDisks2) answered: %1")
-        .arg(error.errorMessage());
+    return texts::kUDisksAnswered.arg(error.errorMessage());
 }
 
 QList<QByteArray> ByteArrays(const QVariant& value) {
@@ -113,9 +110,7 @@ UDisksEjector::UDisksEjector(QDBusConnection bus) : bus_(std::move(bus)) {}
 
 EjectResult UDisksEjector::Eject(const QString& mountPoint) {
     if (!bus_.isConnected()) {
-        return Refused(QStringLiteral(
-            "The system's message bus cannot be reached, so its disk service (UDisks2) cannot "
-            "be asked; unmount the card with your file manager or the umount command instead."));
+        return Refused(texts::kNoMessageBus);
     }
     const QDBusMessage listed = bus_.call(QDBusMessage::createMethodCall(
         kService, kRootPath, QStringLiteral("org.freedesktop.DBus.ObjectManager"),
@@ -126,9 +121,7 @@ EjectResult UDisksEjector::Eject(const QString& mountPoint) {
     const ManagedObjects objects = ReadManagedObjects(listed);
     const std::optional<QString> block = BlockMountedAt(objects, mountPoint);
     if (!block) {
-        return Refused(QStringLiteral(
-            "It was not mounted through the system's disk service (UDisks2); unmount it the way "
-            "it was mounted."));
+        return Refused(texts::kNotMountedByUDisks);
     }
     const QDBusMessage unmounted =
         CallWithOptions(bus_, *block, kFilesystem, QStringLiteral("Unmount"));

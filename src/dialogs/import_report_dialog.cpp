@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/app_texts.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -16,7 +16,7 @@ ImportReportDialog::ImportReportDialog(const QString& summary, const QStringList
                                        QWidget* owner)
     : QDialog(owner), lines_(lines) {
     setObjectName(QStringLiteral("ImportReport"));
-    setWindowTitle(kTitleOrvane);
+    setWindowTitle(texts::kTitleOrvane);
     auto* layout = new QVBoxLayout(this);
     auto* heading = new QLabel(summary, this);
     heading->setObjectName(QStringLiteral("Summary"));
@@ -29,7 +29,7 @@ ImportReportDialog::ImportReportDialog(const QString& summary, const QStringList
     list->setLineWrapMode(QPlainTextEdit::NoWrap);
     layout->addWidget(list);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* copy = buttons->addButton(QStringLiteral("Copy list"), QDialogButtonBox::ActionRole);
+    QPushButton* copy = buttons->addButton(texts::kCopyList, QDialogButtonBox::ActionRole);
     copy->setObjectName(QStringLiteral("CopyList"));
     connect(copy, &QPushButton::clicked, this, &ImportReportDialog::CopyList);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

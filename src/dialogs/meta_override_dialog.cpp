@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <limits>
 
-#include "platform/app_texts.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -57,17 +57,14 @@ MetaOverrideDialog::MetaOverrideDialog(const DefaultNames& current, QWidget* own
     : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("metaOverride"));
-    setWindowTitle(kAppCaption);
+    setWindowTitle(texts::kAppCaption);
     setFixedSize(312, 114);
-    AddLabel(this, QStringLiteral("Label1"),
-             QStringLiteral("If track has no metadata, or it's metadata for some reason can't "
-                            "used, text in this three fields will replace missed information."),
-             QRect(8, 8, 297, 33));
-    AddLabel(this, QStringLiteral("Label2"), QStringLiteral("Album title:"), QRect(8, 42, 57, 17));
+    AddLabel(this, QStringLiteral("Label1"), texts::kMetaDialogHint, QRect(8, 8, 297, 33));
+    AddLabel(this, QStringLiteral("Label2"), texts::kMetaDialogAlbum, QRect(8, 42, 57, 17));
     albumBox_ = AddBox(this, QStringLiteral("Text1"), current.album, 40);
-    AddLabel(this, QStringLiteral("Label3"), QStringLiteral("Artist name:"), QRect(8, 66, 57, 17));
+    AddLabel(this, QStringLiteral("Label3"), texts::kMetaDialogArtist, QRect(8, 66, 57, 17));
     artistBox_ = AddBox(this, QStringLiteral("Text2"), current.artist, 64);
-    AddLabel(this, QStringLiteral("Label4"), QStringLiteral("Genre:"), QRect(8, 90, 57, 17));
+    AddLabel(this, QStringLiteral("Label4"), texts::kMetaDialogGenre, QRect(8, 90, 57, 17));
     genreBox_ = AddBox(this, QStringLiteral("Text3"), current.genre, 88);
     FitFont(this);
 }

@@ -1,20 +1,20 @@
 #include "import/add_song.h"
 
 #include <limits>
+#include <optional>
 
+#include "import/known_records.h"
 #include "import/song_values.h"
 #include "library/entities.h"
 #include "library/library_db.h"
 #include "library/library_keys.h"
 #include "platform/error.h"
 #include "platform/host.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
 namespace {
-
-const QString kSameSong = QStringLiteral(
-    " FROM songinfo WHERE DB_Song_Title = ? AND FK_Artist_ID = ? AND FK_Album_ID= ?");
 
 const QString kInsertSong = QStringLiteral(
     "INSERT INTO songinfo (DB_Song_ID, DB_Song_RootPath, DB_Song_Title, DB_Song_FileName, "
@@ -28,34 +28,46 @@ const QString kInsertSong = QStringLiteral(
 // The key after `key`, refusing to run past the largest 32-bit key.
 qint32 After(qint32 key) {
     if (key == std::numeric_limits<qint32>::max()) {
-        throw RangeError(QStringLiteral("The library has used up its record keys."));
+        throw RangeError(texts::kKeysUsedUp);
     }
     return key + 1;
 }
 
+// The key `known` holds for `name`, or the key `create` makes (and `known` then notes).
+template <typename Create>
+qint32 FoundOr(KnownRecords& known, KnownRecords::Names table, const QString& name, Create create) {
+    if (const std::optional<qint32> key = known.Find(table, name)) {
+        return *key;
+    }
+    const qint32 key = create();
+    known.Note(table, name, key);
+    return key;
+}
+
 }  // namespace
 
-AddedSong AddSong(LibraryDb& db, Host& host, const SongValues& song, const CardPlace& place,
-                  qint32 playlistKey) {
-    const qint32 artistKey = FindOrCreateArtist(db, song.artist);
+AddedSong AddSong(LibraryDb& db, Host& host, KnownRecords& known, const SongValues& song,
+                  const CardPlace& place, qint32 playlistKey) {
+    using Names = KnownRecords::Names;
+    const qint32 artistKey =
+        FoundOr(known, Names::Artist, song.artist, [&] { return CreateArtist(db, song.artist); });
     host.ProcessEvents();
     // One album artist per artist name: the song's artist.
-    const qint32 albumArtistKey = FindOrCreateAlbumArtist(db, song.artist);
+    const qint32 albumArtistKey = FoundOr(known, Names::AlbumArtist, song.artist,
+                                          [&] { return CreateAlbumArtist(db, song.artist); });
     host.ProcessEvents();
-    const qint32 genreKey = FindOrCreateGenre(db, song.genre);
+    const qint32 genreKey =
+        FoundOr(known, Names::Genre, song.genre, [&] { return CreateGenre(db, song.genre); });
     host.ProcessEvents();
-    qint32 albumKey = FindAlbum(db, song.album);
-    if (albumKey == -1) {
-        albumKey = CreateAlbum(db, song.album, albumArtistKey, artistKey, genreKey,
-                               song.releaseDate, song.copyright);
-    }
+    const qint32 albumKey = FoundOr(known, Names::Album, song.album, [&] {
+        return CreateAlbum(db, song.album, albumArtistKey, artistKey, genreKey, song.releaseDate,
+                           song.copyright);
+    });
     host.ProcessEvents();
 
-    const DbRow same{song.title, artistKey, albumKey};
     AddedSong added;
-    if (db.QueryRow(QStringLiteral("SELECT count(*)") + kSameSong, same).value().toInt32() != 0) {
-        added.key =
-            db.QueryRow(QStringLiteral("SELECT DB_Song_ID") + kSameSong, same).value().toInt32();
+    if (const std::optional<qint32> same = known.FindSong(song.title, artistKey, albumKey)) {
+        added.key = *same;
     } else {
         const qint32 key = After(LastLibraryKey(db));
         db.QueryRow(kInsertSong, {key,
@@ -89,10 +101,21 @@ AddedSong AddSong(LibraryDb& db, Host& host, const SongValues& song, const CardP
             lastKey = After(key);
         }
         SetLastLibraryKey(db, lastKey);
+        known.NoteSong(song.title, artistKey, albumKey, key);
         added = AddedSong{key, true};
     }
     host.ProcessEvents();
     return added;
+}
+
+std::optional<qint32> FindSameSong(const KnownRecords& known, const SongValues& song) {
+    using Names = KnownRecords::Names;
+    const std::optional<qint32> artistKey = known.Find(Names::Artist, song.artist);
+    const std::optional<qint32> albumKey = known.Find(Names::Album, song.album);
+    if (!artistKey || !albumKey) {
+        return std::nullopt;
+    }
+    return known.FindSong(song.title, *artistKey, *albumKey);
 }
 
 qint32 CreatePlaylist(LibraryDb& db, const QString& name) {
@@ -104,8 +127,7 @@ qint32 CreatePlaylist(LibraryDb& db, const QString& name) {
 
 QString ImportPlaylistName(const QDateTime& start) {
     const QDate date = start.date();
-    return QStringLiteral("Orvane %1/%2/%3 %4")
-        .arg(date.year())
+    return texts::kImportPlaylistName.arg(date.year())
         .arg(date.month())
         .arg(date.day())
         .arg(start.time().toString(QStringLiteral("HH:mm:ss")));

@@ -1,25 +1,25 @@
 #include "import/import_run.h"
 
+#include <QDateTime>
 #include <QSet>
-#include <cmath>
-#include <limits>
+#include <optional>
 
 #include "asf/asf_meta.h"
-#include "asf/asf_parse_error.h"
 #include "import/add_song.h"
 #include "import/card_naming.h"
-#include "import/copy_progress.h"
-#include "import/import_report.h"
+#include "import/importable_song.h"
+#include "import/known_records.h"
 #include "import/song_values.h"
 #include "library/card_detection.h"
+#include "library/card_layout.h"
 #include "library/library_session.h"
-#include "library/progress_caption.h"
-#include "library/remove_command.h"
-#include "platform/app_texts.h"
+#include "library/removal.h"
 #include "platform/clock.h"
+#include "platform/copy_progress.h"
 #include "platform/host.h"
 #include "platform/prompt.h"
 #include "platform/text.h"
+#include "platform/texts.h"
 #include "settings/default_names.h"
 
 namespace orvane {
@@ -29,10 +29,20 @@ namespace {
 constexpr quint64 kMinimumFreeBytes = 31457280;  // 30 MiB
 constexpr quint64 kCopyUnit = 32768;
 
-// What the copy phase needs of each new song.
-struct PlannedCopy {
-    CopyJob job;
-    qint32 songKey = 0;
+// An entry taken for a song, with its values read and its file's place on the card chosen,
+// all before the first record is written: the card transaction notes every copy at once.
+struct PlannedSong {
+    qsizetype entry = 0;  // its index in the list
+    SongValues song;
+    CardPlace place;
+    CopyJob copy;  // without a target when every free name was taken
+};
+
+// A new song whose file was given to copy.
+struct CopiedSong {
+    qint32 key = 0;
+    QString source;
+    QString target;
 };
 
 // The import's estimate of the card space the files take: each rounded up to the next 32 KiB.
@@ -49,148 +59,175 @@ public:
     ImportRun(LibrarySession& session, Prompt& prompt, const DefaultNames& defaults,
               RandomSource& random)
         : session_(session),
-          services_(session.services()),
+          services_(session.Services()),
           host_(services_.host),
           prompt_(prompt),
           defaults_(defaults),
           random_(random) {}
 
     ImportReport Run(const ImportList& list) {
+        std::optional<CopyBatch> batch;
+        IoStatus noted;
         {
             BrowserDisabledScope disabled(host_);
             if (!session_.IsConnected()) {
-                prompt_.Warn(kTitleOrvane,
-                             QStringLiteral("Unable to add tracks - connect to database first."));
+                prompt_.Warn(texts::kTitleOrvane, texts::kImportNeedsLibrary);
                 return report_;
             }
             const quint64 free = GetFreeSpace(services_.fileSystem, session_.ConnectedCardFolder());
             session_.CopyState().CopyTotalBytes = CopyTotal(list);
             if (free <= kMinimumFreeBytes) {
-                prompt_.Warn(kTitleOrvane,
-                             QStringLiteral("Insufficent space for audio files. Free some space by "
-                                            "deleting\r\nunnesessary files, or chose less tracks "
-                                            "to add."));
+                prompt_.Warn(texts::kTitleOrvane, texts::kInsufficientSpace);
                 return report_;
             }
+            const QDateTime started = services_.clock.Now();
+            const QList<PlannedSong> planned = PlanSongs(list);
+            CardTransaction& card = session_.Card();
+            // Written down before the first byte, so that a kill mid-copy is undone later.
+            noted = card.WillCopy(Targets(planned));
+            if (noted.ok()) {
+                // Each file is copied as soon as its record is written; the card is flushed
+                // once, before the library that names the files is written back.
+                batch.emplace(CopyBatchOptions{session_.WriteBackReserve(),
+                                               [&card](const QString& folder) {
+                                                   return card.PrepareSongFolder(folder);
+                                               },
+                                               CopyFlush::Later},
+                              services_.fileSystem);
+            }
             try {
-                WriteRecords(list);
+                WriteRecords(list.size(), planned, started, batch ? &*batch : nullptr);
             } catch (const Error& error) {
-                host_.SetCaption(kAppCaption);
-                prompt_.Warn(kTitleDocomo,
-                             QStringLiteral("Internal error occured.\n") + error.message());
+                if (batch) {
+                    TakeBackCopies(*batch);
+                }
+                host_.EndProgress();
+                prompt_.Warn(texts::kTitleDocomo, texts::kInternalError + error.message());
                 return ImportReport{};
             }
-            host_.AddNotifyMessage(
-                QStringLiteral("Database update complete. You can browse and edit it while files "
-                               "are copying to appropriate locations in background"),
-                30);
+            host_.AddNotifyMessage(texts::kRecordsWritten, 30);
         }
         host_.RefreshBrowser();
         host_.ProcessEvents();
-        CopyFiles();
+        FinishCopies(batch ? &*batch : nullptr, noted);
         report_.ran = true;
         return report_;
     }
 
 private:
-    void WriteRecords(const ImportList& list) {
+    // Reads every entry's header and chooses its file's place on the card; counts the entries
+    // skipped.
+    QList<PlannedSong> PlanSongs(const ImportList& list) {
+        QList<PlannedSong> planned;
+        ASFMeta meta;
+        QSet<QString> reserved;
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            if (std::optional<PlannedSong> song = PlanEntry(list[i], meta, reserved)) {
+                song->entry = i;
+                planned.append(std::move(*song));
+            }
+            host_.ProcessEvents();
+        }
+        return planned;
+    }
+
+    // Nothing when the entry is skipped (not taken for a song at all).
+    std::optional<PlannedSong> PlanEntry(const ImportEntry& entry, ASFMeta& meta,
+                                         QSet<QString>& reserved) {
+        ImportableSong read = ReadImportableSong(entry, meta, defaults_, random_);
+        if (!read.song) {
+            ++report_.skipped;
+            report_.notImported.append({entry.path, SkipReasonText(read)});
+            return std::nullopt;
+        }
+        PlannedSong planned;
+        planned.song = std::move(*read.song);
+
+        const QString artistDir = SanitizeCardName(planned.song.artist, 28, false, random_);
+        const QString albumDir = SanitizeCardName(planned.song.album, 28, false, random_);
+        const QString sourceName = entry.path.mid(entry.path.lastIndexOf(u'/') + 1);
+        const QString wanted =
+            SongFolderOnCard(session_.ConnectedCardFolder(), artistDir, albumDir) + u'/' +
+            SanitizeCardName(sourceName, 28, true, random_);
+        // Files of this run are not on the card yet: keep their names from being given twice.
+        const std::optional<QString> target =
+            UniqueCardPath(wanted, services_.fileSystem, random_, reserved);
+        if (!target) {
+            ++report_.accepted;
+            NoteCopyFailure(entry.path, texts::kNoFreeName.arg(wanted));
+            return planned;
+        }
+        reserved.insert(target->toLower());
+        planned.place = CardPlace{target->mid(target->lastIndexOf(u'/') + 1),
+                                  StoredSongFolder(artistDir, albumDir)};
+        planned.copy = CopyJob{entry.path, *target, entry.size};
+        return planned;
+    }
+
+    static QStringList Targets(const QList<PlannedSong>& planned) {
+        QStringList targets;
+        for (const PlannedSong& song : planned) {
+            if (!song.copy.target.isEmpty()) {
+                targets.append(song.copy.target);
+            }
+        }
+        return targets;
+    }
+
+    // The records, in one transaction; each new song's file goes to `batch` (when there is
+    // one) as soon as its record is written.
+    void WriteRecords(qsizetype entries, const QList<PlannedSong>& planned,
+                      const QDateTime& started, CopyBatch* batch) {
         LibraryDb& db = session_.Db();
         Transaction transaction(db);
-        ASFMeta meta;
-        const qint32 playlistKey = CreatePlaylist(db, ImportPlaylistName(services_.clock.Now()));
+        const qint32 playlistKey = CreatePlaylist(db, ImportPlaylistName(started));
         host_.ProcessEvents();
-        QSet<QString> planned;
-        for (qsizetype i = 0; i < list.size(); ++i) {
-            // A skipped entry leaves the caption as it was.
-            if (AddEntry(list[i], meta, playlistKey, planned)) {
-                host_.SetCaption(ProgressCaption(QStringLiteral("Database updating"),
-                                                 TruncatedPercent(i + 1, list.size())));
+        KnownRecords known(db);
+        for (const PlannedSong& song : planned) {
+            if (!song.copy.target.isEmpty()) {
+                const AddedSong added =
+                    AddSong(db, host_, known, song.song, song.place, playlistKey);
+                if (added.isNew) {
+                    ++report_.accepted;
+                    copiedSongs_.append({added.key, song.copy.source, song.copy.target});
+                    if (batch) {
+                        batch->Add(song.copy);
+                    }
+                } else {
+                    ++report_.alreadyInLibrary;
+                    report_.notImported.append({song.copy.source, texts::kAlreadyInLibrary});
+                }
             }
+            // A skipped entry leaves the caption as it was.
+            host_.ShowProgress({texts::kProgressDatabaseUpdating,
+                                static_cast<quint64>(song.entry + 1),
+                                static_cast<quint64>(entries)});
             host_.ProcessEvents();
         }
         transaction.Commit();
     }
 
-    // Adds the entry's song; false when the entry is skipped (not taken for a song at all).
-    bool AddEntry(const ImportEntry& entry, ASFMeta& meta, qint32 playlistKey,
-                  QSet<QString>& planned) {
-        if (entry.nameUndecodable) {
-            Skip(entry.path, QStringLiteral("its name is not valid UTF-8, so it cannot be "
-                                            "opened; rename it and import it again"));
-            return false;
-        }
-        // The library keeps a file's size in 32 bits.
-        if (entry.size > static_cast<quint64>(std::numeric_limits<qint32>::max())) {
-            Skip(entry.path, TooLargeReason());
-            return false;
-        }
-        SongValues song;
-        try {
-            meta.ASF(entry.path);
-            if (!IsAcceptedAudio(meta)) {
-                Skip(entry.path, NotAcceptedReason(meta));
-                return false;
+    // After the records were undone: the files copied for them must not stay on the card.
+    void TakeBackCopies(CopyBatch& batch) {
+        const QList<IoStatus> results = batch.Cancel();
+        for (qsizetype i = 0; i < results.size(); ++i) {
+            const QString& target = copiedSongs_[i].target;
+            if (results[i].ok() && !services_.fileSystem.RemoveFile(target).ok()) {
+                session_.Card().DeleteAfterCommit(target);
             }
-            song = ReadSongValues(meta, entry.path, defaults_, random_);
-        } catch (const AsfParseError& error) {
-            Skip(entry.path, UnreadableHeaderReason(error.reason()));
-            return false;
-        } catch (const RangeError& error) {
-            // A number in the header that no record field can hold.
-            Skip(entry.path, UnreadableHeaderReason(error.message()));
-            return false;
         }
-
-        const QString artistDir = SanitizeCardName(song.artist, 28, false, random_);
-        const QString albumDir = SanitizeCardName(song.album, 28, false, random_);
-        const QString sourceName = entry.path.mid(entry.path.lastIndexOf(u'/') + 1);
-        const QString wanted = session_.ConnectedCardFolder() + QStringLiteral("WM/") + artistDir +
-                               u'/' + albumDir + u'/' +
-                               SanitizeCardName(sourceName, 28, true, random_);
-        // Files of this run are not on the card yet: keep their names from being given twice.
-        const std::optional<QString> target =
-            UniqueCardPath(wanted, services_.fileSystem, random_, planned);
-        if (!target) {
-            ++report_.accepted;
-            NoteCopyFailure(entry.path, QStringLiteral("Every free name for %1 is taken on the "
-                                                       "card.")
-                                            .arg(wanted));
-            return true;
-        }
-        planned.insert(target->toLower());
-        const CardPlace place{target->mid(target->lastIndexOf(u'/') + 1),
-                              artistDir + u'\\' + albumDir + u'\\'};
-        const AddedSong added = AddSong(session_.Db(), host_, song, place, playlistKey);
-        if (!added.isNew) {
-            ++report_.alreadyInLibrary;
-            report_.notImported.append({entry.path, AlreadyInLibraryReason()});
-            return true;
-        }
-        ++report_.accepted;
-        copies_.append({CopyJob{entry.path, *target, entry.size}, added.key});
-        return true;
     }
 
-    void CopyFiles() {
-        QList<CopyJob> jobs;
-        QStringList targets;
-        for (const PlannedCopy& copy : copies_) {
-            jobs.append(copy.job);
-            targets.append(copy.job.target);
-        }
-        CardTransaction& card = session_.Card();
+    // Waits for the copies, showing their progress, then takes out the songs whose file did
+    // not reach the card.
+    void FinishCopies(CopyBatch* batch, const IoStatus& noted) {
         QList<IoStatus> results;
-        // Written down before the first byte, so that a kill mid-copy is undone later.
-        if (const IoStatus planned = card.WillCopy(targets); !planned.ok()) {
-            results = QList<IoStatus>(jobs.size(), planned);
-        } else {
+        if (batch) {
             // The records are written: the user may edit them while the files copy.
-            LibrarySession::EditableScope editable(session_);
-            const CopyBatchOptions options{
-                session_.WriteBackReserve(),
-                [&card](const QString& folder) { return card.PrepareSongFolder(folder); }};
-            results = RunCopyBatch(jobs, options, session_.CopyState(), services_.fileSystem, host_,
-                                   services_.clock);
+            OperationGate::EditableScope editable(session_.Gate());
+            results = batch->Finish(session_.CopyState(), host_, services_.clock);
+        } else {
+            results = QList<IoStatus>(copiedSongs_.size(), noted);
         }
         // A song whose file is not on the card must not stay in the library.
         RemovalContext removal = SessionRemovalContext(session_);
@@ -199,58 +236,46 @@ private:
             if (results[i].ok()) {
                 continue;
             }
-            NoteCopyFailure(copies_[i].job.source, results[i].message());
+            NoteCopyFailure(copiedSongs_[i].source, results[i].message());
             try {
-                RemoveSong(removal, copies_[i].songKey);
+                RemoveSong(removal, copiedSongs_[i].key);
             } catch (const Error& error) {
                 cleanupError = error.message();  // that record stays; the user must hear of it
             }
         }
-        host_.SetCaption(kAppCaption);
+        host_.EndProgress();
         if (report_.failedToCopy > 0) {
             host_.RefreshBrowser();
         }
         if (!cleanupError.isEmpty()) {
-            prompt_.Warn(kTitleDocomo,
-                         QStringLiteral("Internal error occured.\n%1 could not be copied to "
-                                        "the card, and their songs could not all be taken out "
-                                        "of the library.\n%2")
-                             .arg(Counted(report_.failedToCopy, QStringLiteral("file"),
-                                          QStringLiteral("files")),
-                                  cleanupError));
+            prompt_.Warn(
+                texts::kTitleDocomo,
+                texts::kCopyAndCleanupFailed.arg(
+                    Counted(report_.failedToCopy, texts::kFile, texts::kFiles), cleanupError));
         } else if (report_.failedToCopy > 0) {
-            prompt_.Warn(kTitleOrvane,
-                         QStringLiteral("%1 could not be copied to the card and left out of "
-                                        "the library.\n%2")
-                             .arg(Counted(report_.failedToCopy, QStringLiteral("file"),
-                                          QStringLiteral("files")),
-                                  report_.firstCopyFailure));
+            prompt_.Warn(
+                texts::kTitleOrvane,
+                texts::kCopiesFailed.arg(Counted(report_.failedToCopy, texts::kFile, texts::kFiles),
+                                         report_.firstCopyFailure));
         } else {
-            host_.AddNotifyMessage(QStringLiteral("Synchonization completed, now you can add even "
-                                                  "more tracks, or close session"),
-                                   40);
+            host_.AddNotifyMessage(texts::kImportComplete, 40);
         }
     }
 
-    void Skip(const QString& path, const QString& reason) {
-        ++report_.skipped;
-        report_.notImported.append({path, reason});
-    }
-
-    void NoteCopyFailure(const QString& path, const QString& reason) {
+    void NoteCopyFailure(const QString& source, const QString& reason) {
         if (report_.failedToCopy++ == 0) {
             report_.firstCopyFailure = reason;
         }
-        report_.notImported.append({path, CopyFailedReason(reason)});
+        report_.notImported.append({source, texts::kNotCopied.arg(reason)});
     }
 
     LibrarySession& session_;
-    LibrarySession::Services& services_;
+    SessionServices& services_;
     Host& host_;
     Prompt& prompt_;
     const DefaultNames& defaults_;
     RandomSource& random_;
-    QList<PlannedCopy> copies_;
+    QList<CopiedSong> copiedSongs_;  // in the order their files were given to copy
     ImportReport report_;
 };
 
@@ -258,10 +283,10 @@ private:
 
 ImportReport Form_DropFiles(LibrarySession& session, Prompt& prompt, const ImportList& list,
                             const DefaultNames& defaults, RandomSource& random) {
-    if (session.HoldOff()) {
+    if (session.Gate().HoldOff()) {
         return {};
     }
-    LibrarySession::BusyScope busy(session);
+    OperationGate::BusyScope busy(session.Gate());
     return ImportRun(session, prompt, defaults, random).Run(list);
 }
 

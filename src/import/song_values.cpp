@@ -1,10 +1,11 @@
 #include "import/song_values.h"
 
-#include <QStringList>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 #include "asf/asf_meta.h"
+#include "asf/property_matches.h"
 #include "import/card_naming.h"
 #include "platform/leading_number.h"
 #include "platform/numbers.h"
@@ -15,19 +16,6 @@
 namespace orvane {
 
 namespace {
-
-// The value of the first property whose name contains one of `templates`, trying them in
-// order; nothing when none matches.
-std::optional<QString> FirstMatch(const ASFMeta& meta,
-                                  std::initializer_list<const char*> templates) {
-    QStringList prms;
-    for (const char* name : templates) {
-        if (meta.RetvParamsByName(QString::fromLatin1(name), prms) > 0) {
-            return prms[1];
-        }
-    }
-    return std::nullopt;
-}
 
 // A text value: `missing` when no property matches, `empty` when the match is empty.
 QString TextOr(const std::optional<QString>& value, const QString& missing, const QString& empty) {
@@ -49,39 +37,30 @@ QString FileNameWithoutExtension(const QString& path) {
 
 }  // namespace
 
-bool IsAcceptedAudio(const ASFMeta& meta) {
-    if (meta.fstate != 1) {
-        return false;
-    }
-    QStringList prms;
-    if (meta.RetvParamsByName(QStringLiteral("StreamType"), prms) != 1 ||
-        prms[1] != QStringLiteral("Audio")) {
-        return false;
-    }
-    return Number(FirstMatch(meta, {"FormatTag"})) == 353;
-}
-
 SongValues ReadSongValues(const ASFMeta& meta, const QString& sourcePath,
                           const DefaultNames& defaults, RandomSource& random) {
     SongValues song;
-    const std::optional<QString> title = FirstMatch(meta, {"SongTitle"});
+    const std::optional<QString> title = FirstPropertyMatch(meta, {"songtitle"});
     song.title = title ? *title : FileNameWithoutExtension(sourcePath);
     if (song.title.isEmpty()) {
         song.title = ZeroPad(TruncToInt32(static_cast<double>(random.Next()) * 10000000.0), 7);
     }
-    song.artist = TextOr(FirstMatch(meta, {"Author", "Artist"}), defaults.artist, defaults.artist);
-    song.copyright = TextOr(FirstMatch(meta, {"Copyright"}), QStringLiteral("Unknown"), QString());
-    const std::optional<QString> year = FirstMatch(meta, {"Year", "Date"});
+    song.artist =
+        TextOr(FirstPropertyMatch(meta, {"author", "artist"}), defaults.artist, defaults.artist);
+    song.copyright =
+        TextOr(FirstPropertyMatch(meta, {"copyright"}), QStringLiteral("Unknown"), QString());
+    const std::optional<QString> year = FirstPropertyMatch(meta, {"year", "date"});
     // Adding 0.0 turns a negative zero into the "0" an empty year gives.
     song.releaseDate = year ? QString::number(std::trunc(LeadingNumber(*year)) + 0.0, 'f', 0)
                             : QStringLiteral("Unknown");
-    song.genre = TextOr(FirstMatch(meta, {"Genre"}), defaults.genre, defaults.genre);
-    song.album = TextOr(FirstMatch(meta, {"Album"}), defaults.album, defaults.album);
-    song.trackNo = RoundToInt32(Number(FirstMatch(meta, {"TrackNumber"})));
-    song.sampleRate = RoundToInt32(Number(FirstMatch(meta, {"SamplesPerSecond"})));
-    song.bitRate = RoundToInt32(Number(FirstMatch(meta, {"AverageNumberOfBytesPerSecond"})) * 8);
-    song.durationMs = TruncToInt32(Number(FirstMatch(meta, {"CalcDuration"})) / 10000);
-    song.objectSize = RoundToInt32(Number(FirstMatch(meta, {"FileSize"})));
+    song.genre = TextOr(FirstPropertyMatch(meta, {"genre"}), defaults.genre, defaults.genre);
+    song.album = TextOr(FirstPropertyMatch(meta, {"album"}), defaults.album, defaults.album);
+    song.trackNo = RoundToInt32(Number(FirstPropertyMatch(meta, {"tracknumber"})));
+    song.sampleRate = RoundToInt32(Number(FirstPropertyMatch(meta, {"samplespersecond"})));
+    song.bitRate =
+        RoundToInt32(Number(FirstPropertyMatch(meta, {"averagenumberofbytespersecond"})) * 8);
+    song.durationMs = TruncToInt32(Number(FirstPropertyMatch(meta, {"calcduration"})) / 10000);
+    song.objectSize = RoundToInt32(Number(FirstPropertyMatch(meta, {"filesize"})));
     // The record and the card's folders are both made from these texts.
     for (QString* text : {&song.title, &song.artist, &song.album, &song.genre, &song.copyright}) {
         *text = WithoutLoneSurrogates(*text);

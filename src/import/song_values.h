@@ -23,10 +23,6 @@ struct SongValues {
     qint32 objectSize = 0;  // bytes
 };
 
-// Whether the last header `meta` read is a file the phone plays: exactly one stream, an audio
-// one, in Windows Media Audio 2 (format tag 353).
-bool IsAcceptedAudio(const ASFMeta& meta);
-
 // The song's values from the last header `meta` read, with the defaults standing in for a
 // missing artist, album or genre, the file name for a missing title, and seven random digits
 // for an empty one. A surrogate without its other half becomes U+FFFD. Throws RangeError when

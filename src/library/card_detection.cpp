@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "library/card_layout.h"
+#include "platform/texts.h"
+
 namespace orvane {
 
 namespace {
@@ -17,14 +20,6 @@ bool HoldsOrdinaryFile(FileSystem& fileSystem, const QString& folder) {
 
 }  // namespace
 
-QString CardFolderOf(const QString& volumeRoot) {
-    QString root = volumeRoot;
-    while (root.endsWith(u'/')) {
-        root.chop(1);
-    }
-    return root + QStringLiteral("/PRIVATE/DOCOMO/MMFILE/");
-}
-
 quint64 GetFreeSpace(FileSystem& fileSystem, const QString& path) {
     return fileSystem.FreeBytes(path);
 }
@@ -35,7 +30,7 @@ std::optional<QString> FindPhoneCard(VolumeSource& volumes, FileSystem& fileSyst
             continue;
         }
         const QString folder = CardFolderOf(volume.root);
-        if (HoldsOrdinaryFile(fileSystem, folder + QStringLiteral("WM_SYSTEM/"))) {
+        if (HoldsOrdinaryFile(fileSystem, CardLibraryFolder(folder))) {
             return folder;
         }
     }
@@ -43,9 +38,8 @@ std::optional<QString> FindPhoneCard(VolumeSource& volumes, FileSystem& fileSyst
 }
 
 void AnnouncePhoneCard(Host& host) {
-    host.AddNotifyMessage(QStringLiteral("Phone microSD card autodetected"), kCardFoundDelay);
-    host.AddNotifyMessage(QStringLiteral("Press Connect button under File menu to start"),
-                          kCardFoundDelay);
+    host.AddNotifyMessage(texts::kCardAutodetected, kCardFoundDelay);
+    host.AddNotifyMessage(texts::kPressConnect, kCardFoundDelay);
 }
 
 bool DetectPhoneCard(VolumeSource& volumes, FileSystem& fileSystem, Host& host,

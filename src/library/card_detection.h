@@ -9,15 +9,12 @@
 
 namespace orvane {
 
-// The card folder below a volume root: root + "/PRIVATE/DOCOMO/MMFILE/".
-QString CardFolderOf(const QString& volumeRoot);
-
 // Bytes available to this user on the file system holding `path`, in full 64 bits; 0 when it
 // cannot be told.
 quint64 GetFreeSpace(FileSystem& fileSystem, const QString& path);
 
 // The card folder of the first removable volume, in the volumes' order, with free space above
-// 0 whose "PRIVATE/DOCOMO/MMFILE/WM_SYSTEM/" folder holds at least one ordinary file (not
+// 0 whose library folder ("PRIVATE/DOCOMO/MMFILE/WM_SYSTEM/") holds at least one ordinary file (not
 // hidden, not a folder); nothing when there is none. Tells nobody.
 std::optional<QString> FindPhoneCard(VolumeSource& volumes, FileSystem& fileSystem);
 

@@ -2,20 +2,65 @@
 
 namespace orvane {
 
+namespace {
+
+// Below a volume root, and below the card folder.
+const QString kCardFolderBelowRoot = QStringLiteral("PRIVATE/DOCOMO/MMFILE/");
+const QString kLibraryFolderName = QStringLiteral("WM_SYSTEM");
+const QString kSongFolderName = QStringLiteral("WM");
+const QString kTemporarySuffix = QStringLiteral(".new");
+
+}  // namespace
+
+QString CardFolderOf(const QString& volumeRoot) {
+    QString root = volumeRoot;
+    while (root.endsWith(u'/')) {
+        root.chop(1);
+    }
+    return root + u'/' + kCardFolderBelowRoot;
+}
+
+QString VolumeRootOf(const QString& cardFolder) {
+    const QString below = u'/' + kCardFolderBelowRoot;
+    if (cardFolder.endsWith(below)) {
+        const QString root = cardFolder.chopped(below.size());
+        return root.isEmpty() ? QStringLiteral("/") : root;
+    }
+    return cardFolder;
+}
+
+std::optional<QString> CardFolderOfLibrary(const QString& libraryFile) {
+    QStringList pieces = libraryFile.split(u'/');
+    if (pieces.size() < 2 || pieces[pieces.size() - 2] != kLibraryFolderName) {
+        return std::nullopt;
+    }
+    pieces.resize(pieces.size() - 2);
+    return pieces.join(u'/') + u'/';
+}
+
 QString CardLibraryFolder(const QString& cardFolder) {
-    return cardFolder + QStringLiteral("WM_SYSTEM");
+    return cardFolder + kLibraryFolderName;
 }
 
 QString CardLibraryPath(const QString& cardFolder) {
-    return CardLibraryFolder(cardFolder) + QStringLiteral("/ldb.db");
+    return CardLibraryFolder(cardFolder) + u'/' + kLibraryFileName;
 }
 
 QString CardTemporaryLibraryPath(const QString& cardFolder) {
-    return CardLibraryPath(cardFolder) + QStringLiteral(".new");
+    return CardLibraryPath(cardFolder) + kTemporarySuffix;
 }
 
 QString CardSongFolder(const QString& cardFolder) {
-    return cardFolder + QStringLiteral("WM");
+    return cardFolder + kSongFolderName;
+}
+
+QString SongFolderOnCard(const QString& cardFolder, const QString& artistFolder,
+                         const QString& albumFolder) {
+    return CardSongFolder(cardFolder) + u'/' + artistFolder + u'/' + albumFolder;
+}
+
+QString StoredSongFolder(const QString& artistFolder, const QString& albumFolder) {
+    return artistFolder + u'\\' + albumFolder + u'\\';
 }
 
 std::optional<QString> SongFilePath(const QString& cardFolder, QString rootPath,
@@ -37,13 +82,12 @@ std::optional<QString> SongFilePath(const QString& cardFolder, QString rootPath,
     return CardSongFolder(cardFolder) + QLatin1Char('/') + parts.join(QLatin1Char('/'));
 }
 
-QString VolumeRootOf(const QString& cardFolder) {
-    const QString below = QStringLiteral("/PRIVATE/DOCOMO/MMFILE/");
-    if (cardFolder.endsWith(below)) {
-        const QString root = cardFolder.chopped(below.size());
-        return root.isEmpty() ? QStringLiteral("/") : root;
+QString CardPathInSongFolder(const QString& cardFolder, const QString& relative) {
+    if (!relative.startsWith(kSongFolderName + u'/') ||
+        relative.split(u'/').contains(QStringLiteral(".."))) {
+        return {};
     }
-    return cardFolder;
+    return cardFolder + relative;
 }
 
 }  // namespace orvane

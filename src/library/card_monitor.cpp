@@ -3,8 +3,8 @@
 #include "library/card_detection.h"
 #include "library/card_layout.h"
 #include "library/library_session.h"
-#include "platform/app_texts.h"
 #include "platform/prompt.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -19,7 +19,7 @@ void CardMonitor::CheckOpenCard() {
         return;
     }
     // A pulled card may leave its empty mount point behind: the library file tells.
-    const bool present = session_.services()
+    const bool present = session_.Services()
                              .fileSystem.Stat(CardLibraryPath(session_.ConnectedCardFolder()))
                              .has_value();
     if (present) {
@@ -31,16 +31,15 @@ void CardMonitor::CheckOpenCard() {
     }
     // Set first: the message box lets further changes arrive while it shows.
     removalTold_ = true;
-    prompt_.Warn(kTitleOrvane, QStringLiteral("The card was removed; reinsert it, then "
-                                              "Disconnect writes your changes back"));
+    prompt_.Warn(texts::kTitleOrvane, texts::kCardRemoved);
 }
 
 void CardMonitor::LookForNewCard() {
     const bool connected = session_.IsConnected();
-    if (!connected && session_.IsBusy()) {
+    if (!connected && session_.Gate().IsBusy()) {
         return;
     }
-    auto& services = session_.services();
+    auto& services = session_.Services();
     const QString found = FindPhoneCard(services.volumes, services.fileSystem).value_or(QString());
     if (!connected && !found.isEmpty() && found != knownCard_) {
         session_.SetCardFolder(found);

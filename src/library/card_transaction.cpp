@@ -2,23 +2,23 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <vector>
 
-#include "library/card_folders.h"
 #include "library/card_layout.h"
 #include "library/delete_tree.h"
 #include "library/library_backups.h"
 #include "library/library_checks.h"
 #include "library/library_files.h"
+#include "library/library_write_back.h"
 #include "library/session_error.h"
+#include "library/written_library.h"
+#include "platform/folder_path.h"
 #include "platform/host.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
 namespace {
-
-const QString kWorkingCopyName = QStringLiteral("ldb.db");
 
 QString Canonical(const QString& path) {
     const QFileInfo info(path);
@@ -33,17 +33,14 @@ bool IsInside(const QString& path, const QString& folder) {
 }
 
 QString FailedWriteBack(const QString& reason) {
-    return QStringLiteral(
-               "Could not write the library back to the card: %1\nThe card keeps its "
-               "previous library.")
-        .arg(reason);
+    return texts::kWriteBackFailed.arg(reason);
 }
 
 }  // namespace
 
 QSet<QString> NamedSongFiles(LibraryDb& db, const QString& cardFolder) {
     QSet<QString> named;
-    db.ForEachRow(QStringLiteral("SELECT DB_Song_RootPath, DB_Song_FileName FROM songinfo"),
+    db.ForEachRow(QStringLiteral("SELECT DB_Song_RootPath, DB_Song_FileName FROM songinfo"), {},
                   [&](const DbRow& row) {
                       if (const auto path = SongFilePath(cardFolder, row.at(0).toString(),
                                                          row.at(1).toString())) {
@@ -63,24 +60,15 @@ CardTransaction::~CardTransaction() {
 }
 
 std::unique_ptr<CardTransaction> CardTransaction::Begin(Services services,
-                                                        const QString& cardFolder) {
+                                                        const QString& cardFolder, Admit admit) {
     std::unique_ptr<CardTransaction> transaction(
         new CardTransaction(std::move(services), cardFolder));
-    transaction->Open();
+    transaction->Open(admit);
     return transaction;
 }
 
 QString CardTransaction::WorkingCopy() const {
-    return folder_ + u'/' + kWorkingCopyName;
-}
-
-QString CardTransaction::CardPath(const QString& relative) const {
-    // The intent file lies outside the card; what it names must stay in the song folder.
-    if (!relative.startsWith(QStringLiteral("WM/")) ||
-        relative.split(u'/').contains(QStringLiteral(".."))) {
-        return {};
-    }
-    return CardFolder() + relative;
+    return folder_ + u'/' + kLibraryFileName;
 }
 
 QString CardTransaction::Relative(const QString& hostPath) const {
@@ -92,40 +80,35 @@ void CardTransaction::Release() {
     cardLock_.reset();
 }
 
-void CardTransaction::Open() {
+void CardTransaction::Open(Admit admit) {
     FileSystem& files = services_.fileSystem;
     const QString& card = CardFolder();
     const QString data = services_.paths.DataFolder();
     const QString volume = VolumeRootOf(card);
     if (IsInside(data, card) || (volume != QStringLiteral("/") && IsInside(data, volume))) {
-        throw SessionError(QStringLiteral("Orvane keeps its working files in %1, which is on the "
-                                          "card. Choose a folder on this computer for them "
-                                          "(ORVANE_HOME), then connect again.")
-                               .arg(data));
+        throw SessionError(texts::kDataFolderOnCard.arg(data));
     }
 
     const IoStatus locked = files.LockFolder(CardLibraryFolder(card), cardLock_);
     if (locked.code() == IoStatus::Code::Busy) {
-        throw SessionError(QStringLiteral("The card's library %1 is in use by another Orvane (a "
-                                          "window or orvane-cli, perhaps of another user). "
-                                          "Close it first, then connect again.")
-                               .arg(CardLibraryPath(card)));
+        throw SessionError(texts::kCardInUse.arg(CardLibraryPath(card)));
     }
     if (!locked.ok()) {
-        throw SessionError(
-            QStringLiteral("Could not reach the card's library. %1").arg(locked.message()));
+        throw SessionError(texts::kCardUnreachableLock.arg(locked.message()));
     }
 
     const QString sessions = services_.paths.SessionsFolder();
-    QDir().mkpath(sessions);
-    QTemporaryDir made(sessions + QStringLiteral("/session-XXXXXX"));
-    made.setAutoRemove(false);
-    if (!made.isValid() || !files.LockFolder(made.path(), folderLock_).ok()) {
-        Release();
-        throw SessionError(QStringLiteral("Could not make a folder for the working copy in %1: %2")
-                               .arg(sessions, made.errorString()));
+    IoStatus made = CreateFolderPath(files, sessions, QStringLiteral("/"));
+    if (made.ok()) {
+        made = files.MakeUniqueFolder(sessions + QStringLiteral("/session-"), folder_);
     }
-    folder_ = made.path();
+    if (made.ok()) {
+        made = files.LockFolder(folder_, folderLock_);
+    }
+    if (!made.ok()) {
+        Release();
+        throw SessionError(texts::kNoSessionFolder.arg(sessions, made.message()));
+    }
 
     // Sessions whose folder no living program holds were ended by a kill or a crash.
     QStringList leftovers;
@@ -153,8 +136,7 @@ void CardTransaction::Open() {
         copied = FingerprintLibraryFiles(files, WorkingCopy(), cardFingerprint_);
     }
     if (!copied.ok()) {
-        discard(
-            QStringLiteral("Could not copy the library from the card. %1").arg(copied.message()));
+        discard(texts::kCopyInFailed.arg(copied.message()));
     }
     cardDevice_ = files.Stat(CardLibraryFolder(card)).value_or(FileInfo{}).device;
 
@@ -164,14 +146,12 @@ void CardTransaction::Open() {
         // into the file so that the file alone is the library.
         db_.OpenFile(WorkingCopy());
         db_.QueryRow(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-        problem = LibraryProblem(db_);
+        problem = admit == Admit::Usable ? LibraryProblem(db_) : TablesProblem(db_);
     } catch (const Error& error) {
         problem = error.message();
     }
     if (!problem.isEmpty()) {
-        discard(QStringLiteral("The card's library %1 cannot be used: %2. Nothing on the card "
-                               "was changed.")
-                    .arg(CardLibraryPath(card), problem));
+        discard(texts::kLibraryUnusable.arg(CardLibraryPath(card), problem));
     }
 
     FinishEarlierSessions(leftovers);
@@ -179,10 +159,7 @@ void CardTransaction::Open() {
     const IoStatus backup =
         LibraryBackups(files, services_.clock, services_.paths.BackupsFolder()).Keep(WorkingCopy());
     if (!backup.ok()) {
-        services_.host.AddNotifyMessage(
-            QStringLiteral("Could not keep a backup of the card's library: %1")
-                .arg(backup.message()),
-            50);
+        services_.host.AddNotifyMessage(texts::kNoBackup.arg(backup.message()), 50);
     }
 }
 
@@ -191,7 +168,7 @@ void CardTransaction::FinishEarlierSessions(const QStringList& leftovers) {
     Host& host = services_.host;
     std::optional<QSet<QString>> named;
     for (const QString& leftover : leftovers) {
-        const QString workingCopy = leftover + u'/' + kWorkingCopyName;
+        const QString workingCopy = leftover + u'/' + kLibraryFileName;
         if (files.Stat(workingCopy)) {
             QByteArray fingerprint;
             if (FingerprintLibraryFiles(files, workingCopy, fingerprint).ok() &&
@@ -202,14 +179,10 @@ void CardTransaction::FinishEarlierSessions(const QStringList& leftovers) {
                 const IoStatus moved =
                     LibraryBackups(files, services_.clock, services_.paths.BackupsFolder())
                         .KeepUnsaved(workingCopy, kept);
-                host.AddNotifyMessage(
-                    moved.ok()
-                        ? QStringLiteral("A library left open by an earlier session was kept as %1")
-                              .arg(kept)
-                        : QStringLiteral(
-                              "A library left open by an earlier session stays at %1: %2")
-                              .arg(workingCopy, moved.message()),
-                    50);
+                host.AddNotifyMessage(moved.ok()
+                                          ? texts::kLeftoverKept.arg(kept)
+                                          : texts::kLeftoverStays.arg(workingCopy, moved.message()),
+                                      50);
             }
         }
 
@@ -228,10 +201,7 @@ void CardTransaction::FinishEarlierSessions(const QStringList& leftovers) {
                 intent_.deletes.append(Relative(left));
             }
             if (!earlier->unsavedBackup.isEmpty()) {
-                host.AddNotifyMessage(
-                    QStringLiteral("Changes that were never written to this card are kept in %1")
-                        .arg(earlier->unsavedBackup),
-                    50);
+                host.AddNotifyMessage(texts::kUnsavedChangesKept.arg(earlier->unsavedBackup), 50);
             }
             files.RemoveFile(intentFile);
         }
@@ -244,14 +214,14 @@ DeleteTreeReport CardTransaction::DeleteUnnamed(const QStringList& relativeFiles
                                                 const QSet<QString>& named) {
     QStringList doomed;
     for (const QString& relative : relativeFiles) {
-        const QString path = CardPath(relative);
+        const QString path = CardPathInSongFolder(CardFolder(), relative);
         if (!path.isEmpty() && !named.contains(path.toLower()) && !doomed.contains(path)) {
             doomed.append(path);
         }
     }
     QStringList folders;
     for (const QString& relative : relativeFolders) {
-        if (const QString path = CardPath(relative); !path.isEmpty()) {
+        if (const QString path = CardPathInSongFolder(CardFolder(), relative); !path.isEmpty()) {
             folders.append(path);
         }
     }
@@ -281,23 +251,22 @@ bool CardTransaction::IsOnCard(const QString& path) {
 }
 
 IoStatus CardTransaction::PrepareSongFolder(const QString& folder) {
+    // A folder there already needs only its device checked: one look per copy.
+    if (const auto info = services_.fileSystem.Stat(folder);
+        info && info->isFolder && info->device == cardDevice_) {
+        return {};
+    }
     // Checked before anything is made, and again after: a pulled card may leave another file
     // system at its place.
     if (!IsOnCard(CardFolder())) {
-        return IoStatus::Failure(IoStatus::Code::NotFound,
-                                 QStringLiteral("Could not create the folder %1: the card is not "
-                                                "there any more (was the card removed?)")
-                                     .arg(folder));
+        return IoStatus::Failure(IoStatus::Code::NotFound, texts::kCardGoneForFolder.arg(folder));
     }
     const IoStatus made = CreateFolderPath(services_.fileSystem, folder, CardFolder());
     if (!made.ok()) {
         return made;
     }
     if (!IsOnCard(folder)) {
-        return IoStatus::Failure(IoStatus::Code::NotFound,
-                                 QStringLiteral("The folder %1 is not on the card any more (was "
-                                                "the card removed?)")
-                                     .arg(folder));
+        return IoStatus::Failure(IoStatus::Code::NotFound, texts::kFolderLeftCard.arg(folder));
     }
     return {};
 }
@@ -323,11 +292,13 @@ CommitReport CardTransaction::Commit(Overwrite overwrite) {
     const QString& card = CardFolder();
     const QString library = CardLibraryPath(card);
     QSet<QString> named;
+    WrittenLibrary sent;
     try {
         if (!intent_.deletes.isEmpty()) {
             named = NamedSongFiles(db_, card);
         }
         db_.QueryRow(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        sent = DescribeWrittenLibrary(db_);
     } catch (const DbError& error) {
         throw WriteBackError(FailedWriteBack(error.message()));
     }
@@ -338,31 +309,22 @@ CommitReport CardTransaction::Commit(Overwrite overwrite) {
             db_.OpenFile(WorkingCopy());
         } catch (const DbError& reopen) {
             throw SessionError(error.message() +
-                               QStringLiteral("\nThe library could not be opened again (%1); it is "
-                                              "kept at %2 until the next connect.")
-                                   .arg(reopen.message(), WorkingCopy()));
+                               texts::kNotReopened.arg(reopen.message(), WorkingCopy()));
         }
         throw error;
     };
     if (HasPendingChanges(files, WorkingCopy())) {
-        fail(WriteBackError(
-            FailedWriteBack(QStringLiteral("the working copy %1 still has a journal beside it")
-                                .arg(WorkingCopy()))));
+        fail(WriteBackError(FailedWriteBack(texts::kWorkingCopyJournal.arg(WorkingCopy()))));
     }
     if (!IsOnCard(CardLibraryFolder(card))) {
-        fail(WriteBackError(
-            FailedWriteBack(QStringLiteral("the card is not there any more (was it removed?)"))));
+        fail(WriteBackError(FailedWriteBack(texts::kCardGone)));
     }
     QByteArray now;
     if (const IoStatus read = FingerprintLibraryFiles(files, library, now); !read.ok()) {
         fail(WriteBackError(FailedWriteBack(read.message())));
     }
-    if (overwrite == Overwrite::IfUnchanged && now != cardFingerprint_) {
-        fail(CardChangedError(
-            QStringLiteral("The card's library %1 was changed by another program, or by the "
-                           "phone, since it was connected. Writing this library back would lose "
-                           "those changes, so the card keeps its library as it is now.")
-                .arg(library)));
+    if (overwrite == Overwrite::IfUnchanged && !unverifiedWrite_ && now != cardFingerprint_) {
+        fail(CardChangedError(texts::kCardChanged.arg(library)));
     }
     if (intent_.HasCardWork()) {
         if (const IoStatus written = WriteIntent(); !written.ok()) {
@@ -382,37 +344,31 @@ CommitReport CardTransaction::Commit(Overwrite overwrite) {
             SettleLibraryFiles(library);
         } catch (const DbError& error) {
             fail(WriteBackError(
-                FailedWriteBack(QStringLiteral("the journal beside it could not be finished: %1")
-                                    .arg(error.engineMessage()))));
+                FailedWriteBack(texts::kJournalUnfinishedBecause.arg(error.engineMessage()))));
         }
         if (HasPendingChanges(files, library)) {
-            fail(WriteBackError(
-                FailedWriteBack(QStringLiteral("the journal beside it could not be finished"))));
+            fail(WriteBackError(FailedWriteBack(texts::kJournalUnfinished)));
         }
         FingerprintLibraryFiles(files, library, cardFingerprint_);
     }
 
-    const QString temporary = CardTemporaryLibraryPath(card);
-    IoStatus status = files.RemoveFile(temporary);
-    if (status.code() == IoStatus::Code::NotFound) {
-        status = {};
+    if (const IoStatus read = files.ReadFile(WorkingCopy(), sent.bytes); !read.ok()) {
+        fail(WriteBackError(FailedWriteBack(read.message())));
     }
-    if (status.ok()) {
-        status =
-            files.CopyFile(WorkingCopy(), temporary, services_.onLibraryChunk, CopyMode::CreateNew);
-    }
-    if (status.ok()) {
-        status = files.Rename(temporary, library);
-        if (!status.ok()) {
-            files.RemoveFile(temporary);
-        }
-    }
-    if (!status.ok()) {
-        fail(WriteBackError(FailedWriteBack(status.message())));
+    if (const IoStatus replaced =
+            ReplaceCardLibrary(files, WorkingCopy(), card, services_.onLibraryChunk);
+        !replaced.ok()) {
+        fail(WriteBackError(FailedWriteBack(replaced.message())));
     }
 
+    const IoStatus flushed = ConfirmCardLibrary(files, card);
+    if (const QString mismatch = VerifyWrittenLibrary(files, library, sent); !mismatch.isEmpty()) {
+        // What the card holds now came from this session: writing again asks nothing.
+        unverifiedWrite_ = true;
+        fail(WriteBackError(texts::kWrittenLibraryMismatch.arg(mismatch)));
+    }
     CommitReport report;
-    if (const IoStatus flushed = files.SyncFolder(CardLibraryFolder(card)); !flushed.ok()) {
+    if (!flushed.ok()) {
         // The intent written above lets the next connect judge by what the card really kept.
         report.unconfirmed = flushed.message();
     } else {

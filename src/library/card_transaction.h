@@ -49,12 +49,17 @@ public:
         FileSystem::ChunkCallback onLibraryChunk;
     };
 
+    // Which libraries Begin takes: usable ones only, or also those whose damage or key
+    // counter a repair mends. A file without the phone's tables is refused either way.
+    enum class Admit { Usable, Repairable };
+
     // Begins a session on the card folder (ending in "/"): takes the card, finishes what an
     // earlier, killed session left on it, copies in the card's library with its journal as
     // the phone would read it, checks it, and keeps a backup. Throws SessionError, having
     // changed nothing on the card, when the card is held by another Orvane, its library
-    // cannot be read or is unusable, or the program's folder lies on the card.
-    static std::unique_ptr<CardTransaction> Begin(Services services, const QString& cardFolder);
+    // cannot be read or is not admitted, or the program's folder lies on the card.
+    static std::unique_ptr<CardTransaction> Begin(Services services, const QString& cardFolder,
+                                                  Admit admit = Admit::Usable);
     // Closes the library without a commit: the working copy stays for the next connect to
     // keep among the backups, with the list of what this session copied.
     ~CardTransaction();
@@ -69,7 +74,9 @@ public:
     // them down once, so that a kill mid-copy is undone by the next connect.
     IoStatus WillCopy(const QStringList& targets);
     // Makes a folder below the card folder (never the card folder itself) and checks that it
-    // is on the card's file system, not on an empty mount point left by a pulled card.
+    // is on the card's file system, not on an empty mount point left by a pulled card. A
+    // folder that is there already costs one look. May be called from another thread while
+    // this one works on the library.
     IoStatus PrepareSongFolder(const QString& folder);
     // A song file (host path) to delete once the library that no longer names it is on the
     // card.
@@ -93,7 +100,7 @@ public:
 
 private:
     CardTransaction(Services services, const QString& cardFolder);
-    void Open();
+    void Open(Admit admit);
     void FinishEarlierSessions(const QStringList& leftovers);
     // Deletes the listed files (relative to the card folder) that `named` does not hold, then
     // the listed folders that ended up empty.
@@ -102,7 +109,6 @@ private:
     IoStatus WriteIntent();
     // Whether `path` is there, on the card's own file system.
     bool IsOnCard(const QString& path);
-    QString CardPath(const QString& relative) const;
     QString Relative(const QString& hostPath) const;
     void Release();
 
@@ -115,6 +121,9 @@ private:
     QByteArray cardFingerprint_;  // the card's library as this session last knew it
     quint64 cardDevice_ = 0;
     bool intentWritten_ = false;
+    // The last commit put the library on the card, but the card did not give it back as
+    // written.
+    bool unverifiedWrite_ = false;
 };
 
 // The song files `db` names, as lower-case host paths: names that differ only in letter case

@@ -7,6 +7,7 @@
 #include "platform/error.h"
 #include "platform/leading_number.h"
 #include "platform/numbers.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -42,7 +43,7 @@ qint64 DbValue::toInt64() const {
     }
     const double rounded = RoundHalfEven(toDouble());
     if (!(rounded >= -9.2e18 && rounded <= 9.2e18)) {
-        throw RangeError(QStringLiteral("The value %1 is not a usable number.").arg(toString()));
+        throw RangeError(texts::kNotANumber.arg(toString()));
     }
     return static_cast<qint64>(rounded);
 }
@@ -50,8 +51,7 @@ qint64 DbValue::toInt64() const {
 qint32 DbValue::toInt32() const {
     if (const auto* i = std::get_if<qint64>(&value_)) {
         if (*i < std::numeric_limits<qint32>::min() || *i > std::numeric_limits<qint32>::max()) {
-            throw RangeError(
-                QStringLiteral("The number %1 does not fit a 32-bit integer.").arg(*i));
+            throw RangeError(texts::kBeyond32Bits.arg(*i));
         }
         return static_cast<qint32>(*i);
     }

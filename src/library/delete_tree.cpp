@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "library/progress_caption.h"
 #include "platform/file_system.h"
 #include "platform/host.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -53,20 +53,20 @@ FileTree ListTree(FileSystem& fileSystem, const QString& root) {
 
 DeleteTreeReport DeleteFilesAndFolders(FileSystem& fileSystem, Host& host, const QStringList& files,
                                        const QStringList& folders) {
-    PlainCaptionOnExit plainCaption(host);
+    EndProgressOnExit endProgress(host);
     DeleteTreeReport report;
     for (qsizetype i = 0; i < files.size(); ++i) {
         if (NoteFailure(report, report.filesNotDeleted, fileSystem.RemoveFile(files.at(i)))) {
             report.filesLeft.append(files.at(i));
         }
-        host.SetCaption(ProgressCaption(QStringLiteral("Removing files"),
-                                        TruncatedPercent(i + 1, files.size())));
+        host.ShowProgress({texts::kProgressRemovingFiles, static_cast<quint64>(i + 1),
+                           static_cast<quint64>(files.size())});
         host.ProcessEvents();
     }
     for (qsizetype j = 0; j < folders.size(); ++j) {
         NoteFailure(report, report.foldersNotRemoved, fileSystem.RemoveFolder(folders.at(j)));
-        host.SetCaption(ProgressCaption(QStringLiteral("Removing folders"),
-                                        TruncatedPercent(j, folders.size())));
+        host.ShowProgress({texts::kProgressRemovingFolders, static_cast<quint64>(j),
+                           static_cast<quint64>(folders.size())});
         host.ProcessEvents();
     }
     return report;

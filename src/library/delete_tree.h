@@ -31,9 +31,9 @@ struct DeleteTreeReport {
 };
 
 // Deletes `files`, then removes `folders` in the order given, each only if it ended up empty.
-// Captions "Docomo Orvane [Removing files - N%]" and "[Removing folders - N%]" (the folder
-// figure starts at 0 and never shows 100), window messages after each, and the plain caption
-// at the end.
+// Shows the progress "Removing files" (files done) and "Removing folders" (folders done
+// before the one just removed: it starts at 0 and never reaches the total), lets window
+// messages run after each, and ends the progress at the end.
 DeleteTreeReport DeleteFilesAndFolders(FileSystem& fileSystem, Host& host, const QStringList& files,
                                        const QStringList& folders);
 

@@ -7,6 +7,9 @@ namespace orvane {
 
 namespace {
 
+const QString kFindArtist =
+    QStringLiteral("SELECT artist.FK_Artist_ID FROM artist WHERE artist.Artist_Name = ?");
+
 // The key a lookup found, or the key `create` makes when it found nothing.
 template <typename Create>
 qint32 FoundOr(const QueryResult& found, Create create) {
@@ -20,11 +23,12 @@ qint32 Count(LibraryDb& db, const QString& sql, qint32 key) {
 }  // namespace
 
 qint32 FindOrCreateArtist(LibraryDb& db, const QString& name) {
-    return FoundOr(
-        db.QueryRow(
-            QStringLiteral("SELECT artist.FK_Artist_ID FROM artist WHERE artist.Artist_Name = ?"),
-            {name}),
-        [&] { return CreateArtist(db, name); });
+    return FoundOr(db.QueryRow(kFindArtist, {name}), [&] { return CreateArtist(db, name); });
+}
+
+std::optional<qint32> FindArtist(LibraryDb& db, const QString& name) {
+    const QueryResult found = db.QueryRow(kFindArtist, {name});
+    return found.isEmpty() ? std::nullopt : std::optional(found.value().toInt32());
 }
 
 qint32 CreateArtist(LibraryDb& db, const QString& name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace orvane {
 
@@ -12,6 +13,8 @@ class LibraryDb;
 // is taken. REQUIRES: an open library; statements that fail throw DbError.
 
 qint32 FindOrCreateArtist(LibraryDb& db, const QString& name);
+// The artist's key, or nothing when there is none of that name. Never creates.
+std::optional<qint32> FindArtist(LibraryDb& db, const QString& name);
 qint32 CreateArtist(LibraryDb& db, const QString& name);
 // Deletes the artist when no song and no album points to it: an album keeps its artist.
 void RemoveArtistIfUnused(LibraryDb& db, qint32 artistKey);

@@ -1,11 +1,11 @@
 #include "library/library_backups.h"
 
-#include <QDir>
 #include <algorithm>
 
 #include "library/card_layout.h"
 #include "library/library_files.h"
 #include "platform/clock.h"
+#include "platform/folder_path.h"
 
 namespace orvane {
 
@@ -53,7 +53,10 @@ QString LibraryBackups::NewPath(const QString& base) {
 }
 
 IoStatus LibraryBackups::Keep(const QString& library) {
-    QDir().mkpath(folder_);
+    if (const IoStatus made = CreateFolderPath(fileSystem_, folder_, QStringLiteral("/"));
+        !made.ok()) {
+        return made;
+    }
     const QString target = NewPath(kPrefix + clock_.Now().toString(kDateFormat));
     const IoStatus copied = fileSystem_.CopyFile(library, target, {});
     if (copied.ok()) {
@@ -63,7 +66,10 @@ IoStatus LibraryBackups::Keep(const QString& library) {
 }
 
 IoStatus LibraryBackups::KeepUnsaved(const QString& workingCopy, QString& keptAs) {
-    QDir().mkpath(folder_);
+    if (const IoStatus made = CreateFolderPath(fileSystem_, folder_, QStringLiteral("/"));
+        !made.ok()) {
+        return made;
+    }
     keptAs = NewPath(kPrefix + clock_.Now().toString(kDateFormat) + kUnsaved);
     return MoveLibraryFiles(fileSystem_, workingCopy, keptAs);
 }

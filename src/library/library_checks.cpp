@@ -4,6 +4,7 @@
 
 #include "library/library_db.h"
 #include "platform/text.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -15,6 +16,8 @@ const QStringList kLibraryTables = {QStringLiteral("dbinfo"),   QStringLiteral("
                                     QStringLiteral("album"),    QStringLiteral("genre"),
                                     QStringLiteral("playlist"), QStringLiteral("playlist_item")};
 
+}  // namespace
+
 QString DamageProblem(LibraryDb& db) {
     QStringList findings;
     for (const DbRow& row : db.QueryRows(QStringLiteral("PRAGMA quick_check(5)"))) {
@@ -23,8 +26,7 @@ QString DamageProblem(LibraryDb& db) {
     if (findings == QStringList{QStringLiteral("ok")}) {
         return {};
     }
-    return QStringLiteral("it is damaged (SQLite finds: %1)")
-        .arg(findings.join(QStringLiteral("; ")));
+    return texts::kLibraryDamaged.arg(findings.join(QStringLiteral("; ")));
 }
 
 QString TablesProblem(LibraryDb& db) {
@@ -41,10 +43,11 @@ QString TablesProblem(LibraryDb& db) {
     if (missing.isEmpty()) {
         return {};
     }
-    return QStringLiteral("it is not a phone music library: it has no %1 %2")
-        .arg(missing.join(QStringLiteral(", ")),
-             missing.size() == 1 ? QStringLiteral("table") : QStringLiteral("tables"));
+    return texts::kNotAPhoneLibrary.arg(missing.join(QStringLiteral(", ")),
+                                        missing.size() == 1 ? texts::kTable : texts::kTables);
 }
+
+namespace {
 
 QString KeyCounterProblem(LibraryDb& db) {
     const qint64 rows =
@@ -53,19 +56,15 @@ QString KeyCounterProblem(LibraryDb& db) {
     const qint64 highest = HighestKeyInUse(db);
     QString problem;
     if (rows == 0) {
-        problem = QStringLiteral("its key counter is missing (the dbinfo table has no row)");
+        problem = texts::kKeyCounterMissing;
     } else if (counter.value().isEmpty()) {
-        problem = QStringLiteral("its key counter (dbinfo.DB_Last_Key) is not set");
+        problem = texts::kKeyCounterUnset;
     } else if (counter.value().toInt64() < highest) {
-        problem = QStringLiteral(
-                      "its key counter (dbinfo.DB_Last_Key) is %1, lower than the "
-                      "highest key in use, %2")
-                      .arg(counter.value().toInt64())
-                      .arg(highest);
+        problem = texts::kKeyCounterLow.arg(counter.value().toInt64()).arg(highest);
     } else {
         return {};
     }
-    return problem + QStringLiteral(", so new records would take keys that are in use already");
+    return problem + texts::kKeysWouldCollide;
 }
 
 }  // namespace

@@ -13,6 +13,11 @@ class LibraryDb;
 // throws DbError when SQLite cannot run the checks at all.
 QString LibraryProblem(LibraryDb& db);
 
+// Parts of LibraryProblem, each empty when all is well: SQLite's quick check finds damage;
+// the phone's tables are not all there.
+QString DamageProblem(LibraryDb& db);
+QString TablesProblem(LibraryDb& db);
+
 // The highest key any record holds; 0 for an empty library.
 qint64 HighestKeyInUse(LibraryDb& db);
 

@@ -5,13 +5,14 @@
 #include <QHash>
 
 #include "platform/text.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
 namespace {
 
 QString EngineMessage(sqlite3* db) {
-    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("the library is not open");
+    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : texts::kLibraryNotOpen;
 }
 
 // Texts are read in the file's own encoding, so that the engine converts nothing: Qt decodes
@@ -98,8 +99,7 @@ private:
 }  // namespace
 
 DbError::DbError(const QString& engineMessage, const QString& statement)
-    : Error(QStringLiteral("The library database failed: %1 (statement: %2)")
-                .arg(engineMessage, statement)),
+    : Error(texts::kDatabaseFailed.arg(engineMessage, statement)),
       engineMessage_(engineMessage),
       statement_(statement) {}
 
@@ -116,13 +116,16 @@ LibraryDb::~LibraryDb() {
 void LibraryDb::OpenFile(const QString& path, Access access) {
     CloseFile();
     openedFile_ = path;
-    const int flags = access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    // A connection serves one thread at a time (an import's copying thread never touches
+    // it), so the engine need not lock it on every call: long listings read millions of cells.
+    const int flags = (access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
+                      SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = EngineMessage(db_);
         sqlite3_close(db_);
         db_ = nullptr;
-        throw DbError(message, QStringLiteral("open %1").arg(path));
+        throw DbError(message, texts::kOpenStatement.arg(path));
     }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 2000);
@@ -151,7 +154,7 @@ void LibraryDb::CloseFile() {
 
 void LibraryDb::RequireOpen(const QString& sql) const {
     if (db_ == nullptr) {
-        throw DbError(QStringLiteral("the library is not open"), sql);
+        throw DbError(texts::kLibraryNotOpen, sql);
     }
 }
 
@@ -174,12 +177,12 @@ sqlite3_stmt* LibraryDb::Prepare(const QString& sql, bool keep) {
         Fail(sql);
     }
     if (statement == nullptr) {
-        throw DbError(QStringLiteral("no statement to run"), sql);
+        throw DbError(texts::kNoStatement, sql);
     }
     const auto consumed = static_cast<const ushort*>(tail) - sql.utf16();
     if (!sql.mid(consumed).trimmed().isEmpty()) {
         sqlite3_finalize(statement);
-        throw DbError(QStringLiteral("only one statement may be run here"), sql);
+        throw DbError(texts::kOneStatementOnly, sql);
     }
     if (keep) {
         cache_.insert(sql, statement);
@@ -189,9 +192,9 @@ sqlite3_stmt* LibraryDb::Prepare(const QString& sql, bool keep) {
 
 void LibraryDb::Bind(sqlite3_stmt* statement, const DbRow& params, const QString& sql) {
     if (sqlite3_bind_parameter_count(statement) != params.size()) {
-        throw DbError(QStringLiteral("the statement takes %1 but was given %2")
-                          .arg(Counted(sqlite3_bind_parameter_count(statement),
-                                       QStringLiteral("value"), QStringLiteral("values")))
+        throw DbError(texts::kWrongValueCount
+                          .arg(Counted(sqlite3_bind_parameter_count(statement), texts::kValue,
+                                       texts::kValues))
                           .arg(params.size()),
                       sql);
     }
@@ -216,22 +219,24 @@ void LibraryDb::Bind(sqlite3_stmt* statement, const DbRow& params, const QString
     }
 }
 
-QList<DbRow> LibraryDb::QueryRows(const QString& sql) {
+QList<DbRow> LibraryDb::QueryRows(const QString& sql, const DbRow& params) {
     QList<DbRow> rows;
-    ForEachRow(sql, [&](const DbRow& row) { rows.append(row); });
+    ForEachRow(sql, params, [&](const DbRow& row) { rows.append(row); });
     return rows;
 }
 
-void LibraryDb::ForEachRow(const QString& sql, const std::function<void(const DbRow&)>& onRow,
+void LibraryDb::ForEachRow(const QString& sql, const DbRow& params,
+                           const std::function<void(const DbRow&)>& onRow,
                            const QList<int>& sharedTextColumns) {
     sqlite3_stmt* statement = Prepare(sql, false);
     FinalizeOnExit finalize(statement);
-    Bind(statement, {}, sql);
+    Bind(statement, params, sql);
     DbRow row(sqlite3_column_count(statement));
     QList<bool> shared(row.size(), false);
     for (const int column : sharedTextColumns) {
-        if (column >= 0 && column < row.size())
+        if (column >= 0 && column < row.size()) {
             shared[column] = true;
+        }
     }
     QHash<QByteArray, QString> known;
     for (;;) {
@@ -281,7 +286,7 @@ Transaction::Transaction(LibraryDb& db) : db_(db) {
 }
 
 Transaction::~Transaction() {
-    if (done_ || !db_.isOpen()) {
+    if (done_ || !db_.IsOpen()) {
         return;
     }
     try {

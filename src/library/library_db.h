@@ -26,6 +26,12 @@ private:
     QString statement_;
 };
 
+// One statement and the values of its "?" placeholders, in order.
+struct BoundStatement {
+    QString sql;
+    DbRow params;
+};
+
 // What QueryRow returns: no row gives the empty value; one column gives that value; several
 // columns give the list of the first row's values.
 class QueryResult {
@@ -45,7 +51,9 @@ private:
     DbRow list_;
 };
 
-// The open library database: one SQLite file, reached through seven operations. Every
+// The open library database: one SQLite file, reached through seven operations. The tables
+// and columns the statements name (songinfo.DB_Song_ID, FK_Artist_ID...) are the phone's own,
+// described in doc/card-layout.md: they keep the phone's spelling, not the program's naming. Every
 // failing statement throws DbError; nothing fails silently. The file's format (page size,
 // text encoding, journal mode, schema) is never changed, so the phone can still read it.
 class LibraryDb {
@@ -65,15 +73,18 @@ public:
     void CloseFile();
     // The path last given to OpenFile, also after CloseFile.
     QString OpenedFile() const { return openedFile_; }
-    bool isOpen() const { return db_ != nullptr; }
+    bool IsOpen() const { return db_ != nullptr; }
 
-    // Runs one statement without placeholders and returns all its rows, front to back.
-    QList<DbRow> QueryRows(const QString& sql);
-    // Runs one statement without placeholders and hands its rows to `onRow` one at a time,
-    // front to back, without keeping them: for long listings. The row lives until `onRow`
-    // returns; a throw from `onRow` ends the statement and passes on. Texts of
-    // `sharedTextColumns` that repeat (names) are handed over as one shared copy, decoded once.
-    void ForEachRow(const QString& sql, const std::function<void(const DbRow&)>& onRow,
+    // Runs one statement with "?" placeholders bound to `params` in order and returns all its
+    // rows, front to back.
+    QList<DbRow> QueryRows(const QString& sql, const DbRow& params = {});
+    // Runs one statement with "?" placeholders bound to `params` in order and hands its rows
+    // to `onRow` one at a time, front to back, without keeping them: for long listings. The
+    // row lives until `onRow` returns; a throw from `onRow` ends the statement and passes on.
+    // Texts of `sharedTextColumns` that repeat (names) are handed over as one shared copy,
+    // decoded once.
+    void ForEachRow(const QString& sql, const DbRow& params,
+                    const std::function<void(const DbRow&)>& onRow,
                     const QList<int>& sharedTextColumns = {});
     // Runs one statement with "?" placeholders bound to `params` in order. Prepared
     // statements are kept per SQL text, so repeated statements are prepared once.

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "library/library_db.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -17,7 +18,7 @@ void SetLastLibraryKey(LibraryDb& db, qint32 key) {
 qint32 NextLibraryKey(LibraryDb& db) {
     const qint32 last = LastLibraryKey(db);
     if (last == std::numeric_limits<qint32>::max()) {
-        throw RangeError(QStringLiteral("The library has used up its record keys."));
+        throw RangeError(texts::kKeysUsedUp);
     }
     const qint32 key = last + 1;
     SetLastLibraryKey(db, key);

@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/host.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -28,7 +29,8 @@ private:
 
 }  // namespace
 
-LibrarySession::LibrarySession(Services services) : services_(std::move(services)) {}
+LibrarySession::LibrarySession(SessionServices services)
+    : services_(std::move(services)), gate_(services_.host) {}
 
 LibrarySession::~LibrarySession() = default;
 
@@ -40,39 +42,26 @@ CardTransaction::Services LibrarySession::TransactionServices() {
                                      }};
 }
 
-bool LibrarySession::HoldOffEdit() {
-    return editable_ == 0 && HoldOff();
-}
-
-bool LibrarySession::HoldOff() {
-    if (!IsBusy()) {
-        return false;
-    }
-    services_.host.AddNotifyMessage(
-        QStringLiteral("Please wait until the current operation has finished"), 20);
-    return true;
-}
-
 quint64 LibrarySession::WriteBackReserve() const {
     const auto info = card_ ? services_.fileSystem.Stat(card_->WorkingCopy()) : std::nullopt;
     return (info ? info->size : 0) + kWriteBackMargin;
 }
 
-void LibrarySession::ConnectDatabase(const QString& cardFolder) {
-    BusyScope busy(*this);
+void LibrarySession::ConnectDatabase(const QString& cardFolder, CardTransaction::Admit admit) {
+    OperationGate::BusyScope busy(gate_);
     if (IsConnected()) {
         DisconnectDatabase();
     }
     QuietCopies quiet(copyState_);
-    card_ = CardTransaction::Begin(TransactionServices(), cardFolder);
+    card_ = CardTransaction::Begin(TransactionServices(), cardFolder, admit);
 }
 
 CommitReport LibrarySession::DisconnectDatabase(CardTransaction::Overwrite overwrite) {
     if (!IsConnected()) {
         return {};
     }
-    BusyScope busy(*this);
-    services_.host.AddNotifyMessage(QStringLiteral("Closing database connection..."), 20);
+    OperationGate::BusyScope busy(gate_);
+    services_.host.AddNotifyMessage(texts::kClosingConnection, 20);
     services_.host.ProcessEvents();
     QuietCopies quiet(copyState_);
     try {

@@ -3,11 +3,12 @@
 #include <QString>
 #include <memory>
 
-#include "import/copy_progress.h"
 #include "library/card_transaction.h"
 #include "library/library_db.h"
+#include "library/operation_gate.h"
 #include "library/session_error.h"
 #include "platform/app_paths.h"
+#include "platform/copy_progress.h"
 
 namespace orvane {
 
@@ -16,21 +17,23 @@ class FileSystem;
 class Host;
 class VolumeSource;
 
+// What a library session reaches outside itself.
+struct SessionServices {
+    FileSystem& fileSystem;
+    VolumeSource& volumes;
+    Host& host;
+    const Clock& clock;
+    AppPaths paths;
+};
+
 // The library the program works on: the card it belongs to, the card transaction that holds
-// the open working copy of its "ldb.db", and the copy progress state. The window and
-// orvane-cli each hold one. The card's library is never edited in place: connecting copies
-// it to the working copy, and disconnecting commits it back (doc/card-transaction.md).
+// the open working copy of its "ldb.db", the gate that keeps commands from running inside a
+// long operation, and the copy progress state. The window and orvane-cli each hold one. The
+// card's library is never edited in place: connecting copies it to the working copy, and
+// disconnecting commits it back (doc/card-transaction.md).
 class LibrarySession {
 public:
-    struct Services {
-        FileSystem& fileSystem;
-        VolumeSource& volumes;
-        Host& host;
-        const Clock& clock;
-        AppPaths paths;
-    };
-
-    explicit LibrarySession(Services services);
+    explicit LibrarySession(SessionServices services);
     // Closes the library without writing it back; the next connect keeps the working copy
     // among the backups and undoes this session's copies on the card.
     ~LibrarySession();
@@ -51,15 +54,18 @@ public:
     // none is open.
     QString ConnectedCardFolder() const { return card_ ? card_->CardFolder() : QString(); }
 
+    // Long operations hold it busy; commands ask it whether they must wait.
+    OperationGate& Gate() { return gate_; }
     CopyProgressState& CopyState() { return copyState_; }
-    Services& services() { return services_; }
+    SessionServices& Services() { return services_; }
 
     // Begins a card transaction on the library at `cardFolder` + "WM_SYSTEM/ldb.db". An
     // open library is committed first. Throws SessionError, leaving the session
     // disconnected, when the card is held by another Orvane or its library cannot be copied
-    // or used; throws it with the library still open when the open library could not be
-    // committed first.
-    void ConnectDatabase(const QString& cardFolder);
+    // or is not admitted; throws it with the library still open when the open library could
+    // not be committed first.
+    void ConnectDatabase(const QString& cardFolder,
+                         CardTransaction::Admit admit = CardTransaction::Admit::Usable);
     // Commits the working copy back to the card and closes it; nothing when no library is
     // open. Throws WriteBackError (CardChangedError when the card's library changed since
     // connect and `overwrite` is IfUnchanged) with the library still open and every change
@@ -75,48 +81,14 @@ public:
     // margin for its growth.
     quint64 WriteBackReserve() const;
 
-    // Long operations let window messages run; while one runs, commands that change the
-    // library are held off. Scopes nest.
-    class BusyScope {
-    public:
-        explicit BusyScope(LibrarySession& session) : session_(session) { ++session_.busy_; }
-        ~BusyScope() { --session_.busy_; }
-        BusyScope(const BusyScope&) = delete;
-        BusyScope& operator=(const BusyScope&) = delete;
-
-    private:
-        LibrarySession& session_;
-    };
-    bool IsBusy() const { return busy_ > 0; }
-    // True, with a short notice, when a command must wait for the operation that runs.
-    bool HoldOff();
-
-    // The part of a long operation during which the records may still be edited in place: an
-    // import copying its files, whose records are already written.
-    class EditableScope {
-    public:
-        explicit EditableScope(LibrarySession& session) : session_(session) {
-            ++session_.editable_;
-        }
-        ~EditableScope() { --session_.editable_; }
-        EditableScope(const EditableScope&) = delete;
-        EditableScope& operator=(const EditableScope&) = delete;
-
-    private:
-        LibrarySession& session_;
-    };
-    // As HoldOff, for an in-place edit: it need not wait inside an EditableScope.
-    bool HoldOffEdit();
-
 private:
     CardTransaction::Services TransactionServices();
 
-    Services services_;
+    SessionServices services_;
+    OperationGate gate_;
     std::unique_ptr<CardTransaction> card_;
     QString cardFolder_;
     CopyProgressState copyState_;
-    int busy_ = 0;
-    int editable_ = 0;
 };
 
 }  // namespace orvane

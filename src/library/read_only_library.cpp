@@ -1,7 +1,9 @@
 #include "library/read_only_library.h"
 
+#include "library/card_layout.h"
 #include "library/library_files.h"
 #include "library/session_error.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -11,11 +13,10 @@ ReadOnlyLibrary::ReadOnlyLibrary(FileSystem& fileSystem, const QString& libraryP
         return;
     }
     recovered_ = std::make_unique<QTemporaryDir>();
-    const QString copy = recovered_->filePath(QStringLiteral("ldb.db"));
+    const QString copy = recovered_->filePath(kLibraryFileName);
     const IoStatus copied = CopyLibraryFiles(fileSystem, libraryPath, copy, {});
     if (!copied.ok()) {
-        throw SessionError(
-            QStringLiteral("Could not copy the library from the card. %1").arg(copied.message()));
+        throw SessionError(texts::kCopyInFailed.arg(copied.message()));
     }
     SettleLibraryFiles(copy);
     db_.OpenFile(copy, LibraryDb::Access::ReadOnly);

@@ -5,17 +5,18 @@
 #include "library/card_layout.h"
 #include "library/entities.h"
 #include "library/library_db.h"
-#include "library/progress_caption.h"
+#include "library/library_session.h"
 #include "platform/host.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
 namespace {
 
-const QString kRemovingLabel = QStringLiteral("Removing...");
+const QString kRemovingLabel = texts::kProgressRemoving;
 
-// What a group removal runs. The two queries take the group's key appended as decimal text
-// and list song keys and album keys; an empty query is skipped.
+// What a group removal runs. The two queries take the group's key as their one parameter and
+// list song keys and album keys; an empty query is skipped.
 struct GroupShape {
     QString songQuery;
     QString albumQuery;
@@ -23,18 +24,18 @@ struct GroupShape {
 };
 
 const GroupShape kPlaylistWithTracks{
-    QStringLiteral("SELECT DB_Song_ID FROM playlist_item WHERE Playlist_ID = "),
+    QStringLiteral("SELECT DB_Song_ID FROM playlist_item WHERE Playlist_ID = ?"),
     {},
     QStringLiteral("DELETE FROM playlist WHERE Playlist_ID = ?")};
 const GroupShape kPlaylistOnly{{}, {}, kPlaylistWithTracks.finalDelete};
-const GroupShape kAlbum{QStringLiteral("SELECT DB_Song_ID FROM songinfo WHERE FK_Album_ID = "),
+const GroupShape kAlbum{QStringLiteral("SELECT DB_Song_ID FROM songinfo WHERE FK_Album_ID = ?"),
                         {},
                         QStringLiteral("DELETE FROM album WHERE FK_Album_ID = ?")};
-const GroupShape kArtist{QStringLiteral("SELECT DB_Song_ID FROM songinfo WHERE FK_Artist_ID = "),
-                         QStringLiteral("SELECT FK_Album_ID FROM album WHERE FK_Artist_ID = "),
+const GroupShape kArtist{QStringLiteral("SELECT DB_Song_ID FROM songinfo WHERE FK_Artist_ID = ?"),
+                         QStringLiteral("SELECT FK_Album_ID FROM album WHERE FK_Artist_ID = ?"),
                          QStringLiteral("DELETE FROM artist WHERE FK_Artist_ID = ?")};
-const GroupShape kGenre{QStringLiteral("SELECT DB_Song_ID FROM songinfo WHERE FK_Genre_ID = "),
-                        QStringLiteral("SELECT FK_Album_ID FROM album WHERE FK_Genre_ID = "),
+const GroupShape kGenre{QStringLiteral("SELECT DB_Song_ID FROM songinfo WHERE FK_Genre_ID = ?"),
+                        QStringLiteral("SELECT FK_Album_ID FROM album WHERE FK_Genre_ID = ?"),
                         QStringLiteral("DELETE FROM genre WHERE FK_Genre_ID = ?")};
 
 void NoteFailure(RemovalReport& report, const QString& message) {
@@ -56,9 +57,7 @@ void DeleteSongFile(RemovalContext& context, const DbRow& stored, RemovalReport&
     const QString fileName = stored.at(1).toString();
     const std::optional<QString> path = SongFilePath(context.cardFolder, rootPath, fileName);
     if (!path) {
-        NoteFailure(report, QStringLiteral("Did not delete the song file \"%1\" in \"%2\": that "
-                                           "path leads outside the card's song folder")
-                                .arg(fileName, rootPath));
+        NoteFailure(report, texts::kPathOutsideSongFolder.arg(fileName, rootPath));
         return;
     }
     context.deleteAfterCommit(*path);
@@ -66,21 +65,21 @@ void DeleteSongFile(RemovalContext& context, const DbRow& stored, RemovalReport&
 
 QList<qint32> CollectKeys(LibraryDb& db, const QString& query, qint32 key) {
     QList<qint32> keys;
-    for (const DbRow& row : db.QueryRows(query + QString::number(key))) {
+    for (const DbRow& row : db.QueryRows(query, {key})) {
         keys.append(row.at(0).toInt32());
     }
     return keys;
 }
 
 RemovalReport RemoveGroup(RemovalContext& context, const GroupShape& shape, qint32 key) {
-    PlainCaptionOnExit plainCaption(context.host);
+    EndProgressOnExit endProgress(context.host);
     RemovalReport report;
     if (!shape.songQuery.isEmpty()) {
         const QList<qint32> songs = CollectKeys(context.db, shape.songQuery, key);
         for (qsizetype i = 0; i < songs.size(); ++i) {
             Add(report, RemoveSong(context, songs[i]));
-            context.host.SetCaption(
-                ProgressCaption(kRemovingLabel, TruncatedPercent(i + 1, songs.size())));
+            context.host.ShowProgress(
+                {kRemovingLabel, static_cast<quint64>(i + 1), static_cast<quint64>(songs.size())});
             context.host.ProcessEvents();
         }
     }
@@ -95,6 +94,12 @@ RemovalReport RemoveGroup(RemovalContext& context, const GroupShape& shape, qint
 }
 
 }  // namespace
+
+RemovalContext SessionRemovalContext(LibrarySession& session) {
+    return RemovalContext{
+        session.Db(), session.Services().host, session.ConnectedCardFolder(),
+        [&session](const QString& file) { session.Card().DeleteAfterCommit(file); }};
+}
 
 RemovalReport RemoveSong(RemovalContext& context, qint32 songKey) {
     LibraryDb& db = context.db;

@@ -7,6 +7,7 @@ namespace orvane {
 
 class Host;
 class LibraryDb;
+class LibrarySession;
 
 // Where a removal finds the song files, where it hands them for deleting, and how it shows
 // its progress.
@@ -18,6 +19,10 @@ struct RemovalContext {
     // the card: the card transaction's DeleteAfterCommit.
     std::function<void(const QString& file)> deleteAfterCommit;
 };
+
+// A removal's context in a connected session: song files go to the card transaction, to be
+// deleted after the commit. REQUIRES: a connected session.
+RemovalContext SessionRemovalContext(LibrarySession& session);
 
 // What a removal could not do; the records go regardless. The caller decides what to show.
 struct RemovalReport {
@@ -35,8 +40,8 @@ struct RemovalReport {
 RemovalReport RemoveSong(RemovalContext& context, qint32 songKey);
 
 // The group removals: each collects the keys of its songs first, removes them one by one
-// with the progress caption "Docomo Orvane [Removing... - N%]", then deletes the group's own
-// record and puts the plain caption back (also when a statement fails and DbError leaves).
+// showing the progress "Removing..." (songs done), then deletes the group's own record and
+// ends the progress (also when a statement fails and DbError leaves).
 // Songs already removed stay removed when a later one fails.
 
 // Without `withTracks` only the playlist record goes; its entries stay.

@@ -1,5 +1,6 @@
 #include "platform/app_paths.h"
 
+#include <QDir>
 #include <QStandardPaths>
 
 namespace orvane {
@@ -14,7 +15,7 @@ AppPaths AppPaths::InFolder(const QString& folder) {
 AppPaths AppPaths::FromEnvironment() {
     const QString home = qEnvironmentVariable("ORVANE_HOME");
     if (!home.isEmpty()) {
-        return InFolder(home);
+        return InFolder(QDir(home).absolutePath());
     }
     // Generic locations, so that the window and the command-line tool share one folder
     // whatever their application names.

@@ -62,8 +62,15 @@ enum class CopyMode {
     CreateNew,  // the target must not exist, not even as a link: nothing outside is written
 };
 
+// When CopyFile's target reaches the device.
+enum class CopyFlush {
+    Now,    // before CopyFile reports success
+    Later,  // when the caller flushes the target's file system (SyncFileSystem): for a batch
+            // of copies that nothing relies on until then
+};
+
 // The operating system's files, behind an interface so that tests can inject failures.
-// Paths use "/".
+// Paths use "/". Calls may come from any thread (an import copies on a thread of its own).
 class FileSystem {
 public:
     // Called after each copied chunk with the bytes copied so far.
@@ -71,18 +78,27 @@ public:
 
     virtual ~FileSystem() = default;
 
-    // Copies in 1 MiB chunks and flushes the target to the device before it reports
-    // success. On failure the partial target is removed.
+    // Copies in chunks of at most 1 MiB, calling `onChunk` after each, and flushes the target
+    // as `flush` says. On failure the partial target is removed.
     virtual IoStatus CopyFile(const QString& source, const QString& target,
-                              const ChunkCallback& onChunk, CopyMode mode = CopyMode::Replace) = 0;
+                              const ChunkCallback& onChunk, CopyMode mode = CopyMode::Replace,
+                              CopyFlush flush = CopyFlush::Now) = 0;
     // The whole content of a file.
     virtual IoStatus ReadFile(const QString& path, QByteArray& content) = 0;
+    // As ReadFile, but from the device itself rather than the system's cache of the file,
+    // where the system allows: what a card really keeps after a write.
+    virtual IoStatus ReadFileFromDevice(const QString& path, QByteArray& content) {
+        return ReadFile(path, content);
+    }
     // Replaces `path` with `content` in one step: written beside it, flushed, renamed over
     // it, its folder flushed. A kill leaves the old content or the new, never a mix.
     virtual IoStatus WriteFileAtomically(const QString& path, const QByteArray& content) = 0;
     virtual IoStatus RemoveFile(const QString& path) = 0;
     // Creates one folder; its parent must exist.
     virtual IoStatus MakeFolder(const QString& path) = 0;
+    // Creates a new folder named `prefix` and six random characters, a name nothing had;
+    // `made` is its path. Its parent must exist.
+    virtual IoStatus MakeUniqueFolder(const QString& prefix, QString& made) = 0;
     // Removes an empty folder; a folder that is not empty fails with Code::NotEmpty.
     virtual IoStatus RemoveFolder(const QString& path) = 0;
     // Renames `from` to `to`, replacing `to` in one step.

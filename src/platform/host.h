@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "platform/progress.h"
+
 namespace orvane {
 
 // What long operations and commands need of whoever shows them: the window, the command
@@ -10,8 +12,10 @@ namespace orvane {
 class Host {
 public:
     virtual ~Host() = default;
-    // The window caption, e.g. "Docomo Orvane [Files copying - 45.3%]".
-    virtual void SetCaption(const QString& caption) = 0;
+    // Shows how far the running operation has come (the window: in its caption).
+    virtual void ShowProgress(const Progress& progress) = 0;
+    // The running operation ended: no progress is shown any more.
+    virtual void EndProgress() = 0;
     // Lets pending window messages run once (repaints, timer ticks, browsing).
     virtual void ProcessEvents() = 0;
     // Queues a status notification shown for `delay` ticks of 100 ms.
@@ -34,10 +38,23 @@ private:
     Host& host_;
 };
 
+// Ends the progress shown when the scope ends, also when an error leaves it.
+class EndProgressOnExit {
+public:
+    explicit EndProgressOnExit(Host& host) : host_(host) {}
+    ~EndProgressOnExit() { host_.EndProgress(); }
+    EndProgressOnExit(const EndProgressOnExit&) = delete;
+    EndProgressOnExit& operator=(const EndProgressOnExit&) = delete;
+
+private:
+    Host& host_;
+};
+
 // A host that shows nothing: for work without a window.
 class SilentHost : public Host {
 public:
-    void SetCaption(const QString&) override {}
+    void ShowProgress(const Progress&) override {}
+    void EndProgress() override {}
     void ProcessEvents() override {}
     void AddNotifyMessage(const QString&, int) override {}
     void SetBrowserEnabled(bool) override {}

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/file_system.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -94,6 +95,73 @@ bool WriteAll(int fd, const char* data, size_t size) {
     return true;
 }
 
+// Copies what is left of `in` from its offset to `out` with reads and writes; 0 or errno.
+int CopyByReading(int in, int out, quint64& copied, const FileSystem::ChunkCallback& onChunk) {
+    std::vector<char> buffer(kChunkBytes);
+    for (;;) {
+        const ssize_t got = ::read(in, buffer.data(), buffer.size());
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        if (got == 0) {
+            return 0;
+        }
+        if (!WriteAll(out, buffer.data(), static_cast<size_t>(got))) {
+            return errno;
+        }
+        copied += static_cast<quint64>(got);
+        if (onChunk) {
+            onChunk(copied);
+        }
+    }
+}
+
+// Whether copy_file_range failed only because it is not offered for these files.
+bool KernelCopyUnsupported(int error) {
+    return error == EXDEV || error == ENOSYS || error == EOPNOTSUPP || error == EINVAL ||
+           error == EBADF || error == ETXTBSY || error == EPERM;
+}
+
+// Copies `in` to `out` from their offsets to the end of `in` (`size` bytes when it was
+// opened), in the kernel where it can (copy_file_range), else by reading; reports each whole
+// chunk. 0 or errno.
+int CopyContent(int in, int out, quint64 size, const FileSystem::ChunkCallback& onChunk) {
+    quint64 copied = 0;
+    for (;;) {
+        size_t chunk = 0;
+        ssize_t moved = 0;
+        while (chunk < kChunkBytes) {
+            moved = ::copy_file_range(in, nullptr, out, nullptr, kChunkBytes - chunk, 0);
+            if (moved < 0 && errno == EINTR) {
+                continue;
+            }
+            if (moved <= 0) {
+                break;
+            }
+            chunk += static_cast<size_t>(moved);
+        }
+        if (moved < 0 && !KernelCopyUnsupported(errno)) {
+            return errno;
+        }
+        copied += chunk;
+        // Not offered here, or nothing given where something should be (proc and sys make
+        // up their content on reading): the offsets stand where the kernel stopped, so
+        // reading goes on from there.
+        if (moved < 0 || (moved == 0 && (copied == 0 || copied < size))) {
+            return CopyByReading(in, out, copied, onChunk);
+        }
+        if (chunk > 0 && onChunk) {
+            onChunk(copied);
+        }
+        if (moved == 0) {
+            return 0;
+        }
+    }
+}
+
 // flock() on an open folder: released when the descriptor closes, by the kernel when the
 // process dies, and seen by every process on this computer whatever its user.
 class FolderLock final : public FileLock {
@@ -109,8 +177,8 @@ private:
 class PosixFileSystem final : public FileSystem {
 public:
     IoStatus CopyFile(const QString& source, const QString& target, const ChunkCallback& onChunk,
-                      CopyMode mode) override {
-        const QString what = QStringLiteral("Could not copy %1 to %2").arg(source, target);
+                      CopyMode mode, CopyFlush flush) override {
+        const QString what = texts::kCouldNotCopy.arg(source, target);
         Descriptor in(::open(Native(source).constData(), O_RDONLY | O_CLOEXEC));
         if (!in.valid()) {
             return IoStatus::FromErrno(errno, what);
@@ -125,41 +193,29 @@ public:
         }
         struct stat inStat {};
         struct stat outStat {};
-        if (::fstat(in.get(), &inStat) == 0 && ::fstat(out.get(), &outStat) == 0 &&
-            inStat.st_dev == outStat.st_dev && inStat.st_ino == outStat.st_ino) {
-            return IoStatus::Failure(IoStatus::Code::Other,
-                                     what + QStringLiteral(": they are the same file"));
+        if (::fstat(in.get(), &inStat) != 0 || ::fstat(out.get(), &outStat) != 0) {
+            const int error = errno;
+            out.Close();
+            ::unlink(Native(target).constData());
+            return IoStatus::FromErrno(error, what);
+        }
+        if (inStat.st_dev == outStat.st_dev && inStat.st_ino == outStat.st_ino) {
+            return IoStatus::Failure(IoStatus::Code::Other, what + texts::kSameFile);
         }
         const auto fail = [&](int error) {
             out.Close();
             ::unlink(Native(target).constData());
             return IoStatus::FromErrno(error, what);
         };
-        if (::ftruncate(out.get(), 0) != 0) {
+        if (outStat.st_size > 0 && ::ftruncate(out.get(), 0) != 0) {
             return fail(errno);
         }
-        std::vector<char> buffer(kChunkBytes);
-        quint64 copied = 0;
-        for (;;) {
-            const ssize_t got = ::read(in.get(), buffer.data(), buffer.size());
-            if (got < 0) {
-                if (errno == EINTR) {
-                    continue;
-                }
-                return fail(errno);
-            }
-            if (got == 0) {
-                break;
-            }
-            if (!WriteAll(out.get(), buffer.data(), static_cast<size_t>(got))) {
-                return fail(errno);
-            }
-            copied += static_cast<quint64>(got);
-            if (onChunk) {
-                onChunk(copied);
-            }
+        const int copyError =
+            CopyContent(in.get(), out.get(), static_cast<quint64>(inStat.st_size), onChunk);
+        if (copyError != 0) {
+            return fail(copyError);
         }
-        if (::fsync(out.get()) != 0) {
+        if (flush == CopyFlush::Now && ::fsync(out.get()) != 0) {
             return fail(errno);
         }
         if (out.Close() != 0) {
@@ -171,35 +227,15 @@ public:
     }
 
     IoStatus ReadFile(const QString& path, QByteArray& content) override {
-        const QString what = QStringLiteral("Could not read %1").arg(path);
-        Descriptor in(::open(Native(path).constData(), O_RDONLY | O_CLOEXEC));
-        if (!in.valid()) {
-            return IoStatus::FromErrno(errno, what);
-        }
-        struct stat st {};
-        if (::fstat(in.get(), &st) != 0) {
-            return IoStatus::FromErrno(errno, what);
-        }
-        content.clear();
-        content.reserve(static_cast<qsizetype>(st.st_size));
-        std::vector<char> buffer(kChunkBytes);
-        for (;;) {
-            const ssize_t got = ::read(in.get(), buffer.data(), buffer.size());
-            if (got < 0) {
-                if (errno == EINTR) {
-                    continue;
-                }
-                return IoStatus::FromErrno(errno, what);
-            }
-            if (got == 0) {
-                return {};
-            }
-            content.append(buffer.data(), got);
-        }
+        return Read(path, content, false);
+    }
+
+    IoStatus ReadFileFromDevice(const QString& path, QByteArray& content) override {
+        return Read(path, content, true);
     }
 
     IoStatus WriteFileAtomically(const QString& path, const QByteArray& content) override {
-        const QString what = QStringLiteral("Could not write %1").arg(path);
+        const QString what = texts::kCouldNotWrite.arg(path);
         const QString temporary = path + QStringLiteral(".tmp");
         ::unlink(Native(temporary).constData());
         Descriptor out(::open(Native(temporary).constData(),
@@ -224,37 +260,43 @@ public:
 
     IoStatus RemoveFile(const QString& path) override {
         if (::unlink(Native(path).constData()) != 0) {
-            return IoStatus::FromErrno(errno, QStringLiteral("Could not delete %1").arg(path));
+            return IoStatus::FromErrno(errno, texts::kCouldNotDelete.arg(path));
         }
         return {};
     }
 
     IoStatus MakeFolder(const QString& path) override {
         if (::mkdir(Native(path).constData(), 0755) != 0) {
-            return IoStatus::FromErrno(errno,
-                                       QStringLiteral("Could not create the folder %1").arg(path));
+            return IoStatus::FromErrno(errno, texts::kCouldNotCreateFolder.arg(path));
         }
+        return {};
+    }
+
+    IoStatus MakeUniqueFolder(const QString& prefix, QString& made) override {
+        QByteArray pattern = Native(prefix + QStringLiteral("XXXXXX"));
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            return IoStatus::FromErrno(errno, texts::kCouldNotCreateFolderBeside.arg(prefix));
+        }
+        made = QFile::decodeName(pattern);
         return {};
     }
 
     IoStatus RemoveFolder(const QString& path) override {
         if (::rmdir(Native(path).constData()) != 0) {
-            return IoStatus::FromErrno(errno,
-                                       QStringLiteral("Could not remove the folder %1").arg(path));
+            return IoStatus::FromErrno(errno, texts::kCouldNotRemoveFolder.arg(path));
         }
         return {};
     }
 
     IoStatus Rename(const QString& from, const QString& to) override {
         if (::rename(Native(from).constData(), Native(to).constData()) != 0) {
-            return IoStatus::FromErrno(errno,
-                                       QStringLiteral("Could not rename %1 to %2").arg(from, to));
+            return IoStatus::FromErrno(errno, texts::kCouldNotRename.arg(from, to));
         }
         return {};
     }
 
     IoStatus SyncFolder(const QString& path) override {
-        const QString what = QStringLiteral("Could not flush the folder %1").arg(path);
+        const QString what = texts::kCouldNotFlushFolder.arg(path);
         Descriptor dir(::open(Native(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (!dir.valid()) {
             return IoStatus::FromErrno(errno, what);
@@ -267,7 +309,7 @@ public:
     }
 
     IoStatus SyncFileSystem(const QString& path) override {
-        const QString what = QStringLiteral("Could not flush the file system of %1").arg(path);
+        const QString what = texts::kCouldNotFlushFileSystem.arg(path);
         Descriptor any(::open(Native(path).constData(), O_RDONLY | O_CLOEXEC));
         if (!any.valid()) {
             return IoStatus::FromErrno(errno, what);
@@ -279,7 +321,7 @@ public:
     }
 
     IoStatus LockFolder(const QString& path, std::unique_ptr<FileLock>& lock) override {
-        const QString what = QStringLiteral("Could not lock the folder %1").arg(path);
+        const QString what = texts::kCouldNotLock.arg(path);
         auto held = std::make_unique<FolderLock>(
             ::open(Native(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (!held->valid()) {
@@ -346,6 +388,39 @@ public:
             return 0;
         }
         return static_cast<quint64>(st.f_bavail) * static_cast<quint64>(st.f_frsize);
+    }
+
+private:
+    IoStatus Read(const QString& path, QByteArray& content, bool pastCache) {
+        const QString what = texts::kCouldNotRead.arg(path);
+        Descriptor in(::open(Native(path).constData(), O_RDONLY | O_CLOEXEC));
+        if (!in.valid()) {
+            return IoStatus::FromErrno(errno, what);
+        }
+        // Only pages already written out are dropped: the reads below go to the device.
+        if (pastCache) {
+            ::posix_fadvise(in.get(), 0, 0, POSIX_FADV_DONTNEED);
+        }
+        struct stat st {};
+        if (::fstat(in.get(), &st) != 0) {
+            return IoStatus::FromErrno(errno, what);
+        }
+        content.clear();
+        content.reserve(static_cast<qsizetype>(st.st_size));
+        std::vector<char> buffer(kChunkBytes);
+        for (;;) {
+            const ssize_t got = ::read(in.get(), buffer.data(), buffer.size());
+            if (got < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                return IoStatus::FromErrno(errno, what);
+            }
+            if (got == 0) {
+                return {};
+            }
+            content.append(buffer.data(), got);
+        }
     }
 };
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/error.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -13,8 +14,7 @@ namespace {
 qint32 CheckedInt32(double whole, double original) {
     if (!(whole >= std::numeric_limits<qint32>::min() &&
           whole <= std::numeric_limits<qint32>::max())) {
-        throw RangeError(QStringLiteral("The number %1 does not fit a 32-bit integer.")
-                             .arg(original, 0, 'g', 17));
+        throw RangeError(texts::kBeyond32Bits.arg(original, 0, 'g', 17));
     }
     return static_cast<qint32>(whole);
 }

@@ -1,5 +1,8 @@
 #include "platform/text.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace orvane {
 
 QString TrimSpaces(const QString& text) {
@@ -12,6 +15,24 @@ QString TrimSpaces(const QString& text) {
         --end;
     }
     return text.mid(begin, end - begin);
+}
+
+QString WithNumber(QStringView prefix, qint64 number, QStringView suffix) {
+    char16_t digits[20];
+    char16_t* start = std::end(digits);
+    quint64 magnitude = number < 0 ? 0 - static_cast<quint64>(number) : number;
+    do {
+        *--start = static_cast<char16_t>(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    const QStringView sign = number < 0 ? u"-" : u"";
+    QString text(prefix.size() + sign.size() + (std::end(digits) - start) + suffix.size(),
+                 Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const QStringView part : {prefix, sign, QStringView(start, std::end(digits)), suffix}) {
+        out = std::copy(part.begin(), part.end(), out);
+    }
+    return text;
 }
 
 QString ParentFolder(const QString& path) {

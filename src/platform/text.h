@@ -15,6 +15,10 @@ QString ParentFolder(const QString& path);
 // conversion to UTF-8 (the library engine's, the file system's) gives the same bytes.
 QString WithoutLoneSurrogates(QString text);
 
+// `prefix`, `number` in decimal and `suffix`, made with one allocation: lists of tens of
+// thousands of rows build a few of these per row.
+QString WithNumber(QStringView prefix, qint64 number, QStringView suffix = {});
+
 // "1 file", "2 files", "0 files": the count with the noun's form for it.
 QString Counted(qint64 count, const QString& singular, const QString& plural);
 

@@ -2,15 +2,17 @@
 
 #include <QString>
 
+#include "platform/texts.h"
+
 namespace orvane {
 
 class Settings;
 
 // The names that stand in for a missing artist, album or genre on import. Never empty.
 struct DefaultNames {
-    QString artist = QStringLiteral("Unknown Artist");
-    QString album = QStringLiteral("Unknown Album");
-    QString genre = QStringLiteral("Unknown Genre");
+    QString artist = texts::kDefaultArtist;
+    QString album = texts::kDefaultAlbum;
+    QString genre = texts::kDefaultGenre;
 
     // Each name trimmed of spaces at both ends; an empty one becomes its fallback.
     static DefaultNames FromTexts(const QString& artist, const QString& album,

@@ -7,6 +7,7 @@
 #include <QStringDecoder>
 
 #include "platform/text.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -130,7 +131,7 @@ IoStatus Settings::SaveStore() const {
     for (const auto& item : active_) {
         text += item.ItemName + QStringLiteral(" = ") + item.ItemValue + QStringLiteral("\r\n");
     }
-    const QString what = QStringLiteral("Could not save the settings to %1").arg(path_);
+    const QString what = texts::kSettingsNotSaved.arg(path_);
     QDir().mkpath(QFileInfo(path_).absolutePath());
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly)) {

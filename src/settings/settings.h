@@ -31,7 +31,7 @@ public:
     // previous file whole.
     IoStatus SaveStore() const;
 
-    const QString& path() const { return path_; }
+    const QString& Path() const { return path_; }
 
 private:
     void Load();

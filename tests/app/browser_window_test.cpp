@@ -8,10 +8,10 @@
 #include "app/field_edit_box.h"
 #include "app/main_window.h"
 #include "app/widget_prompt.h"
-#include "asf_writer.h"
 #include "browser/song_details.h"
 #include "library/library_db.h"
 #include "library_builder.h"
+#include "samples.h"
 #include "window_fixture.h"
 
 using namespace orvane;
@@ -28,36 +28,37 @@ struct SongsWindow : WindowFixture {
         QApplication::setActiveWindow(window.get());
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         window->ConnectAuto();
-        LibraryBuilder builder(db(), card.cardFolder());
+        LibraryBuilder builder(Db(), card.CardFolder());
         builder.AddSong(TestSong::Of("Alpha", "Ann", "First", "Rock"));
         builder.AddSong(TestSong::Of("Beta", "Bob", "Second", "Jazz"));
         builder.AddSong(TestSong::Of("Gamma", "Ann", "First", "Rock"));
         Open(QStringLiteral("/All songs"));
     }
-    LibraryDb& db() { return window->Session().Db(); }
-    BrowserView& list() { return window->List(); }
+    LibraryDb& Db() { return window->Session().Db(); }
+    BrowserView& List() { return window->List(); }
     void Open(const QString& path) {
         window->Browser().SetCurrentPath(path);
         window->RefreshBrowser();
     }
-    QPoint CellCentre(int row, int column) { return list().CellRect(row, column).center(); }
+    QPoint CellCentre(int row, int column) { return List().CellRect(row, column).center(); }
     void Click(int row, int column, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mouseClick(list().viewport(), button, {}, CellCentre(row, column));
+        QTest::mouseClick(List().viewport(), button, {}, CellCentre(row, column));
     }
     void DoubleClick(int row, int column) {
         Click(row, column);
-        QTest::mouseDClick(list().viewport(), Qt::LeftButton, {}, CellCentre(row, column));
+        QTest::mouseDClick(List().viewport(), Qt::LeftButton, {}, CellCentre(row, column));
     }
     QString Cell(int row, int column) {
-        return list().model()->index(row - 1, column - 1).data().toString();
+        return List().model()->index(row - 1, column - 1).data().toString();
     }
     QStringList NumberColumn() {
         QStringList numbers;
-        for (int row = 1; row <= list().model()->rowCount(); ++row)
+        for (int row = 1; row <= List().model()->rowCount(); ++row) {
             numbers.append(Cell(row, 1));
+        }
         return numbers;
     }
-    QString Value(const QString& sql) { return db().QueryRow(sql).value().toString(); }
+    QString Value(const QString& sql) { return Db().QueryRow(sql).value().toString(); }
     // Drags `folder` over the window and drops it there; whether the window took the drag.
     bool DropFolder(const QString& folder) {
         QMimeData data;
@@ -69,9 +70,10 @@ struct SongsWindow : WindowFixture {
         return enter.isAccepted();
     }
     int RowOfKey(const QString& key) {
-        for (int row = 1; row <= list().RowCount(); ++row) {
-            if (list().RowKey(row) == key)
+        for (int row = 1; row <= List().RowCount(); ++row) {
+            if (List().RowKey(row) == key) {
                 return row;
+            }
         }
         return 0;
     }
@@ -90,16 +92,16 @@ private Q_SLOTS:
     void leftClickLoadsDetailsWithoutMenu() {
         SongsWindow f;
         f.Click(3, 2);
-        QCOMPARE(f.window->Browser().Details().At(0).toString(), QStringLiteral("Beta"));
+        QCOMPARE(f.window->Browser().Details().Title().toString(), QStringLiteral("Beta"));
         QVERIFY(f.dialogs.shownMenus.isEmpty());
     }
 
     void rightClickOpensTheRowsMenuAfterTheDetails() {
         SongsWindow f;
         f.Click(4, 3, Qt::RightButton);
-        QCOMPARE(f.window->Browser().Details().At(0).toString(), QStringLiteral("Gamma"));
+        QCOMPARE(f.window->Browser().Details().Title().toString(), QStringLiteral("Gamma"));
         QCOMPARE(f.dialogs.shownMenus, QList<QStringList>{kSongMenu});
-        QCOMPARE(f.list().RowCount(), 4);  // dismissed: nothing happens
+        QCOMPARE(f.List().RowCount(), 4);  // dismissed: nothing happens
     }
 
     void rightClickOnRootOrUpRowOpensNothing() {
@@ -119,7 +121,7 @@ private Q_SLOTS:
         QFETCH(bool, yes);
         SongsWindow f;
         f.dialogs.menuChoice = 5009;
-        f.prompt.setNextAnswer(yes);
+        f.prompt.SetNextAnswer(yes);
         f.Click(3, 2, Qt::RightButton);
         QCOMPARE(f.prompt.shown.size(), 1);
         QCOMPARE(f.prompt.shown[0].title, QStringLiteral("Docomo Orvane"));
@@ -137,10 +139,10 @@ private Q_SLOTS:
         QVERIFY(editor.isVisible());
         QCOMPARE(editor.text(), QStringLiteral("Bob"));
         QCOMPARE(editor.selectedText(), QStringLiteral("Bob"));
-        const QRect cell = f.list().CellRect(3, 3);
+        const QRect cell = f.List().CellRect(3, 3);
         QCOMPARE(
             editor.geometry(),
-            QRect(f.list().viewport()->mapTo(editor.parentWidget(), cell.topLeft()), cell.size()));
+            QRect(f.List().viewport()->mapTo(editor.parentWidget(), cell.topLeft()), cell.size()));
         QTest::keyClicks(&editor, QStringLiteral("Zed"));
         QTest::keyClick(&editor, Qt::Key_Escape);
         QVERIFY(!editor.isVisible());
@@ -191,7 +193,7 @@ private Q_SLOTS:
         QCOMPARE(f.window->Browser().CurrentPath(), QStringLiteral("/"));
         f.DoubleClick(2, 2);  // "Artists"
         QCOMPARE(f.window->Browser().CurrentPath(), QStringLiteral("/Artist"));
-        QCOMPARE(f.list().RowCount(), 3);
+        QCOMPARE(f.List().RowCount(), 3);
     }
 
     void droppingAFolderImportsItsWmaFiles() {
@@ -203,24 +205,25 @@ private Q_SLOTS:
         QVERIFY(f.DropFolder(music));
         QCOMPARE(f.Value("SELECT count(*) FROM songinfo"), "6");
         QCOMPARE(f.Cell(1, 3), QStringLiteral("6"));  // the root's song count, refreshed
-        QVERIFY(f.list().isEnabled());
+        QVERIFY(f.List().isEnabled());
         QCOMPARE(f.window->windowTitle(), QStringLiteral("Docomo Orvane"));
     }
 
     void clearingGoesBackToTheEmptyRoot() {
         SongsWindow f;
-        f.prompt.setNextAnswer(true);
+        f.prompt.SetNextAnswer(true);
         f.window->ClearLibrary();
         QCOMPARE(f.window->Browser().CurrentPath(), QStringLiteral("/"));
-        QCOMPARE(f.list().RowCount(), 5);
-        for (int row = 1; row <= 5; ++row)
+        QCOMPARE(f.List().RowCount(), 5);
+        for (int row = 1; row <= 5; ++row) {
             QCOMPARE(f.Cell(row, 3), QStringLiteral("0"));
-        QVERIFY(f.list().isEnabled());
+        }
+        QVERIFY(f.List().isEnabled());
         // The files go once the empty library is on the card.
-        QVERIFY(!QDir(f.card.songFolder()).isEmpty());
+        QVERIFY(!QDir(f.card.SongFolder()).isEmpty());
         f.window->Disconnect();
-        QVERIFY(QDir(f.card.songFolder()).exists());
-        QVERIFY(QDir(f.card.songFolder()).isEmpty());
+        QVERIFY(QDir(f.card.SongFolder()).exists());
+        QVERIFY(QDir(f.card.SongFolder()).isEmpty());
     }
 
     // A development run skips the command's own check; the run then refuses.
@@ -274,7 +277,7 @@ private Q_SLOTS:
 
     void doubleClickOnASongWhoseKeyDoesNotFit32BitsWarns() {
         SongsWindow f;
-        f.db().ExecuteBatch(QStringLiteral(
+        f.Db().ExecuteBatch(QStringLiteral(
             "UPDATE songinfo SET DB_Song_ID = 4294967296 WHERE DB_Song_Title = 'Beta'"));
         f.Open(QStringLiteral("/All songs"));
         const int row = f.RowOfKey(QStringLiteral("SID_4294967296"));
@@ -316,12 +319,15 @@ private Q_SLOTS:
                 int ticks = 0;
                 QObject::connect(&answer, &QTimer::timeout, [&] {
                     QWidget* box = QApplication::activeModalWidget();
-                    if (box == nullptr)
+                    if (box == nullptr) {
                         return;
-                    if (box->isActiveWindow())
+                    }
+                    if (box->isActiveWindow()) {
                         openBehindTheBox = editor.isVisible();
-                    if (box->isActiveWindow() || ++ticks > 500)
+                    }
+                    if (box->isActiveWindow() || ++ticks > 500) {
                         box->close();
+                    }
                 });
                 answer.start();
                 boxes.Message(Prompt::Icon::Information, QStringLiteral("Docomo Orvane"),
@@ -353,12 +359,12 @@ private Q_SLOTS:
         f.window->ImportFiles();
         QCOMPARE(f.dialogs.importAsked, 1);
         QCOMPARE(f.Value("SELECT count(*) FROM songinfo"), "5");
-        QCOMPARE(f.list().RowCount(), 6);  // "/All songs" rebuilt with the new songs
+        QCOMPARE(f.List().RowCount(), 6);  // "/All songs" rebuilt with the new songs
     }
 
     void listingFailureIsReported() {
         SongsWindow f;
-        f.db().ExecuteBatch(QStringLiteral("DROP TABLE genre"));
+        f.Db().ExecuteBatch(QStringLiteral("DROP TABLE genre"));
         f.Open(QStringLiteral("/Genre"));
         QCOMPARE(f.prompt.shown.size(), 1);
         QCOMPARE(f.prompt.shown[0].title, QStringLiteral("Orvane"));

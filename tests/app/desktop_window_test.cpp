@@ -6,9 +6,9 @@
 
 #include "app/browser_view.h"
 #include "app/main_window.h"
-#include "asf_writer.h"
 #include "library/card_layout.h"
 #include "library/library_session.h"
+#include "samples.h"
 #include "window_fixture.h"
 
 using namespace orvane;
@@ -32,10 +32,12 @@ QStringList ShownNotices(WindowFixture& f) {
     for (int tick = 0; tick < 1000; ++tick) {
         f.window->NotifyTick();
         const QString text = f.window->PanelText(3);
-        if (text.isEmpty())
+        if (text.isEmpty()) {
             break;
-        if (shown.isEmpty() || shown.last() != text)
+        }
+        if (shown.isEmpty() || shown.last() != text) {
             shown.append(text);
+        }
     }
     return shown;
 }
@@ -70,9 +72,9 @@ private Q_SLOTS:
             QStringLiteral("CREATE TABLE Marker (Id INTEGER); INSERT INTO Marker VALUES (7);"));
         f.window->findChild<QAction*>(QStringLiteral("mnuDisconnectEject"))->trigger();
         QVERIFY(!f.window->Session().IsConnected());
-        QCOMPARE(SqlText(f.card.libraryPath(), QStringLiteral("SELECT Id FROM Marker")),
+        QCOMPARE(SqlText(f.card.LibraryPath(), QStringLiteral("SELECT Id FROM Marker")),
                  QStringLiteral("7"));
-        QCOMPARE(f.ejector.asked, QStringList{f.card.root()});
+        QCOMPARE(f.ejector.asked, QStringList{f.card.Root()});
         QCOMPARE(f.window->PanelText(1), QStringLiteral("Disconnected"));
         QCOMPARE(f.window->PanelText(2), QString());
         QCOMPARE(f.window->List().RowCount(), 0);
@@ -93,7 +95,7 @@ private Q_SLOTS:
         QCOMPARE(f.prompt.shown.size(), 1);
         QCOMPARE(f.prompt.shown[0].text,
                  QStringLiteral("The card at %1 was not ejected and stays mounted.\r\nIt is busy.")
-                     .arg(f.card.root()));
+                     .arg(f.card.Root()));
         f.window->ConnectAuto();
         QVERIFY(f.window->Session().IsConnected());
     }
@@ -104,12 +106,12 @@ private Q_SLOTS:
         f.window->MountsChanged();
         QVERIFY(ShownNotices(f).isEmpty());
 
-        f.volumes.volumes.append(Volume{f.card.root(), true});
+        f.volumes.volumes.append(Volume{f.card.Root(), true});
         f.window->MountsChanged();
         QCOMPARE(ShownNotices(f),
                  (QStringList{QStringLiteral("Phone microSD card autodetected"),
                               QStringLiteral("Press Connect button under File menu to start")}));
-        QCOMPARE(f.window->Session().CardFolder(), f.card.cardFolder());
+        QCOMPARE(f.window->Session().CardFolder(), f.card.CardFolder());
         // Connect needs no new search now.
         f.window->ConnectAuto();
         QVERIFY(f.window->Session().IsConnected());
@@ -121,8 +123,8 @@ private Q_SLOTS:
         WindowFixture f;
         f.Start();
         f.window->ConnectAuto();
-        const QString inside = f.card.root() + QStringLiteral("/PRIVATE");
-        const QString aside = f.card.root() + QStringLiteral("-pulled");
+        const QString inside = f.card.Root() + QStringLiteral("/PRIVATE");
+        const QString aside = f.card.Root() + QStringLiteral("-pulled");
         QVERIFY(QDir().rename(inside, aside));
         f.window->MountsChanged();
         QCOMPARE(f.prompt.shown.size(), 1);
@@ -149,9 +151,9 @@ private Q_SLOTS:
         QVERIFY2(CardPanel(f).endsWith(QStringLiteral(" free, 3 songs")), qPrintable(CardPanel(f)));
         // The three panels of old keep their texts.
         QCOMPARE(f.window->PanelText(1), QStringLiteral("Connected"));
-        QCOMPARE(f.window->PanelText(2), VolumeRootOf(f.card.cardFolder()));
+        QCOMPARE(f.window->PanelText(2), VolumeRootOf(f.card.CardFolder()));
 
-        f.prompt.setNextAnswer(true);
+        f.prompt.SetNextAnswer(true);
         f.window->ClearLibrary();
         QVERIFY2(CardPanel(f).endsWith(QStringLiteral(" free, 0 songs")), qPrintable(CardPanel(f)));
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
@@ -114,10 +115,11 @@ private Q_SLOTS:
             {"mnuConnectManual", "Connect dabase from folder...", "", true},
             {"mnuExit", "Exit", "Ctrl+X", true},
             {"mnuImportWMAFiles", "Import WMA files...", "Ctrl+O", true},
-            {"mnuImportWMAFolder", "Import WMA folder...", "Ctrl+P", false},
+            {"mnuImportWMAFolder", "Import WMA folder...", "Ctrl+P", true},
             {"mnuMetaOverride", "Override default metadata...", "", true},
             {"mnuFolderSync", "Folder synchronization...", "", false},
             {"mnuInitEmptyDB", "Clear database...", "", true},
+            {"mnuCheckCard", "Check card...", "", true},
             {"mnuReadmeShow", "Help...", "F1", true},
             {"mnuAbout", "About...", "", true},
         };
@@ -132,8 +134,9 @@ private Q_SLOTS:
         QStringList layout;
         for (QAction* menu : f.window->menuBar()->actions()) {
             menus.append(menu->text());
-            for (QAction* action : menu->menu()->actions())
+            for (QAction* action : menu->menu()->actions()) {
                 layout.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+            }
             layout.append(QStringLiteral("|"));
         }
         QCOMPARE(menus, (QStringList{"&File", "&Database", "&Tools", "&Help"}));
@@ -142,7 +145,7 @@ private Q_SLOTS:
                                 "Connect dabase from folder...,-,Exit,|,"
                                 "Import WMA files...,Import WMA folder...,-,"
                                 "Override default metadata...,|,Folder synchronization...,-,"
-                                "Clear database...,|,Help...,-,About...,|"));
+                                "Clear database...,-,Check card...,|,Help...,-,About...,|"));
     }
 
     void cardFoundAtStartUpIsAnnouncedTickByTick() {
@@ -171,7 +174,7 @@ private Q_SLOTS:
         f.window->ConnectAuto();
         QVERIFY(f.window->Session().IsConnected());
         QCOMPARE(f.window->PanelText(1), QStringLiteral("Connected"));
-        QCOMPARE(f.window->PanelText(2), VolumeRootOf(f.card.cardFolder()));
+        QCOMPARE(f.window->PanelText(2), VolumeRootOf(f.card.CardFolder()));
         QCOMPARE(f.window->Browser().CurrentPath(), QStringLiteral("/"));
         QCOMPARE(f.window->List().RowCount(), 5);
 
@@ -201,7 +204,7 @@ private Q_SLOTS:
         f.Start();
         const QString lower = f.home.filePath(QStringLiteral("backup/wm_system/ldb.db"));
         QDir().mkpath(QFileInfo(lower).path());
-        QFile::copy(f.card.libraryPath(), lower);
+        QFile::copy(f.card.LibraryPath(), lower);
         f.dialogs.libraryFile = lower;
         f.window->ConnectManual();
         QVERIFY(!f.window->Session().IsConnected());
@@ -210,10 +213,10 @@ private Q_SLOTS:
         QCOMPARE(f.prompt.shown[0].text,
                  QStringLiteral("Invalid folder structure, put db file into WM_SYSTEM directory."));
 
-        f.dialogs.libraryFile = f.card.libraryPath();
+        f.dialogs.libraryFile = f.card.LibraryPath();
         f.window->ConnectManual();
         QVERIFY(f.window->Session().IsConnected());
-        QCOMPARE(f.window->Session().ConnectedCardFolder(), f.card.cardFolder());
+        QCOMPARE(f.window->Session().ConnectedCardFolder(), f.card.CardFolder());
         QCOMPARE(f.window->PanelText(1), QStringLiteral("Connected"));
     }
 
@@ -228,7 +231,7 @@ private Q_SLOTS:
         f.Start();
         f.window->ConnectAuto();
         f.window->move(33, 44);
-        f.prompt.setNextAnswer(yes);
+        f.prompt.SetNextAnswer(yes);
         const bool closed = f.window->close();
         QCOMPARE(closed, yes);
         QCOMPARE(f.prompt.shown.size(), 1);
@@ -252,8 +255,8 @@ private Q_SLOTS:
         f.Start();
         f.window->ConnectAuto();
         f.files.failRename = {QStringLiteral("WM_SYSTEM/ldb.db")};
-        f.prompt.setNextAnswer(true);
-        f.prompt.setNextAnswer(quitAnyway);
+        f.prompt.SetNextAnswer(true);
+        f.prompt.SetNextAnswer(quitAnyway);
 
         QCOMPARE(f.window->close(), quitAnyway);
         QCOMPARE(f.window->Session().IsConnected(), !quitAnyway);
@@ -274,6 +277,28 @@ private Q_SLOTS:
         }
     }
 
+    // Only the flush after the rename failed: the new library is on the card, and the message
+    // must not say that the card keeps its previous one.
+    void disconnectWhoseFlushFailsSaysTheLibraryIsOnTheCard() {
+        WindowFixture f;
+        f.Start();
+        f.window->ConnectAuto();
+        f.files.failSyncFolder = {QStringLiteral("WM_SYSTEM")};
+
+        f.window->Disconnect();
+
+        QVERIFY(!f.window->Session().IsConnected());
+        QCOMPARE(f.window->PanelText(1), QStringLiteral("Disconnected"));
+        QCOMPARE(f.prompt.shown.size(), 1);
+        const QString text = f.prompt.shown[0].text;
+        QCOMPARE(f.prompt.shown[0].icon, Prompt::Icon::Warning);
+        QVERIFY2(text.contains(QStringLiteral("The library was written to the card, but the card "
+                                              "did not confirm that it keeps it")),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("previous library")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("stays open")), qPrintable(text));
+    }
+
     void resizeLaysOutTheFrames() {
         WindowFixture f;
         f.Start();
@@ -283,7 +308,9 @@ private Q_SLOTS:
         const auto* listFrame = f.window->findChild<QWidget*>(QStringLiteral("Frame2"));
         QCOMPARE(details->geometry(), QRect(6, 0, 185, 700 - 74));
         QCOMPARE(listFrame->geometry(), QRect(192, 0, 900 - 206, 700 - 74));
-        QCOMPARE(f.window->List().geometry(), QRect(2, 7, 900 - 206 - 5, 700 - 74 - 10));
+        // The filter box takes the top of the list's place: 24 pixels and a gap of 3.
+        QCOMPARE(f.window->FilterBox().geometry(), QRect(2, 7, 900 - 206 - 5, 24));
+        QCOMPARE(f.window->List().geometry(), QRect(2, 34, 900 - 206 - 5, 700 - 74 - 10 - 27));
         f.window->resize(500, 300);
         QTest::qWait(0);
         QCOMPARE(listFrame->geometry(), QRect(192, 0, 600 - 206, 400 - 74));

@@ -10,8 +10,9 @@ namespace orvane::test {
 WindowFixture::WindowFixture(const QStringList& settingsLines, bool cardMounted,
                              bool developmentRun)
     : paths(AppPaths::InFolder(home.filePath(QStringLiteral("home")))) {
-    if (cardMounted)
-        volumes.volumes.append(Volume{card.root(), true});
+    if (cardMounted) {
+        volumes.volumes.append(Volume{card.Root(), true});
+    }
     if (!settingsLines.isEmpty()) {
         QDir().mkpath(home.filePath(QStringLiteral("home")));
         QFile file(paths.SettingsFile());

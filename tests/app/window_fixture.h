@@ -34,8 +34,9 @@ public:
     }
     int PopupMenu(QMenu& menu, QPoint) override {
         QStringList texts;
-        for (const QAction* action : menu.actions())
+        for (const QAction* action : menu.actions()) {
             texts.append(action->text());
+        }
         shownMenus.append(texts);
         return menuChoice;
     }

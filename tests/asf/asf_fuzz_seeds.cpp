@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QTextStream>
 
-#include "asf_writer.h"
+#include "samples.h"
 
 using namespace orvane;
 using namespace orvane::test;

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "asf/asf_parse_error.h"
-#include "asf_writer.h"
+#include "samples.h"
 
 using namespace orvane;
 using namespace orvane::test;
@@ -39,7 +39,7 @@ Outcome ReadWith(ASFMeta& meta, ReadCall read) {
         outcome.error = error.reason();
     }
     outcome.fstate = meta.fstate;
-    outcome.properties = Listed(meta.properties());
+    outcome.properties = Listed(meta.Properties());
     return outcome;
 }
 
@@ -284,7 +284,7 @@ private Q_SLOTS:
         const QString path = Write(file);
         ASFMeta meta;
         meta.ASF(path);
-        QCOMPARE(Listed(meta.properties()),
+        QCOMPARE(Listed(meta.Properties()),
                  QStringList({"StreamType_1=Audio", "FormatTag_1=353", "Channels_1=2",
                               "SamplesPerSecond_1=44100", "AverageNumberOfBytesPerSecond_1=16000",
                               "BlockAlingment_1=5945", "BitsPerSample_1=16", "StreamType_2=Audio",
@@ -673,7 +673,7 @@ private Q_SLOTS:
             meta.fstate = 7;
             meta.ASF(path);
             QCOMPARE(meta.fstate, quint8(0));
-            QVERIFY(meta.properties().isEmpty());
+            QVERIFY(meta.Properties().isEmpty());
         }
     }
 
@@ -712,18 +712,18 @@ private Q_SLOTS:
         ASFMeta meta;
         QStringList prms;
         meta.ASF(good);
-        QCOMPARE(meta.properties().size(), 27);
+        QCOMPARE(meta.Properties().size(), 27);
         meta.ASF(notAsf);
         QCOMPARE(meta.fstate, quint8(0));
-        QVERIFY(meta.properties().isEmpty());
+        QVERIFY(meta.Properties().isEmpty());
         QVERIFY_THROWS_EXCEPTION(AsfParseError, meta.ASF(bad));
         QCOMPARE(meta.fstate, quint8(1));
-        QCOMPARE(Listed(meta.properties()), QStringList({"Bitrate_1=5"}));
+        QCOMPARE(Listed(meta.Properties()), QStringList({"Bitrate_1=5"}));
         meta.ASF(other);
         QCOMPARE(meta.fstate, quint8(1));
         QCOMPARE(meta.RetvParamsByName(u"SongTitle"_qs, prms), 1);
         QCOMPARE(prms.at(1), u"Other"_qs);
-        QCOMPARE(meta.properties().size(), 27);
+        QCOMPARE(meta.Properties().size(), 27);
     }
 
     void retvParamsByNameMatchesSubstringsInHeaderOrder_data() {
@@ -788,7 +788,7 @@ private Q_SLOTS:
     void retvParam() {
         ASFMeta meta;
         meta.ASF(Write(TypicalWmaFile()));
-        const qint32 count = qint32(meta.properties().size());
+        const qint32 count = qint32(meta.Properties().size());
         QString pname = u"kept"_qs;
         QCOMPARE(meta.RetvParam(0, pname), QString::number(TypicalWmaFile().size()));
         QCOMPARE(pname, u"FileSize"_qs);

@@ -19,8 +19,9 @@ public:
         ++passes;
         rowsAtPass = RowCount();
         columnsAtPass = ColumnCount();
-        if (onPass)
+        if (onPass) {
             onPass();
+        }
     }
     int passes = 0;
     int rowsAtPass = -1;
@@ -84,8 +85,9 @@ private:
 private Q_SLOTS:
     void initTestCase() { Fill(); }
     void cleanup() {
-        if (changed_)
+        if (changed_) {
             Fill();
+        }
         changed_ = false;
     }
 
@@ -142,8 +144,9 @@ private Q_SLOTS:
         s_->Build("/All songs");
         const auto keys = [&](int row) {
             QStringList texts;
-            for (const BrowserTable::Cell& cell : s_->table.RowAt(row).cells)
+            for (const BrowserTable::Cell& cell : s_->table.RowAt(row).cells) {
                 texts << cell.key.Text();
+            }
             return texts;
         };
         QCOMPARE(keys(1), (QStringList{"A0"}));

@@ -17,11 +17,11 @@ namespace orvane::test {
 struct BrowserScene {
     FixtureCard card;
     LibraryDb db;
-    LibraryBuilder library{db, card.cardFolder()};
+    LibraryBuilder library{db, card.CardFolder()};
     BrowserTable table{2000, 2};
 
     explicit BrowserScene(const LibraryFormat& format = {}) : card(format) {
-        db.OpenFile(card.libraryPath());
+        db.OpenFile(card.LibraryPath());
     }
 
     qint32 AddSong(const QString& title, const QString& artist, const QString& album,
@@ -45,16 +45,18 @@ struct BrowserScene {
         QStringList rows;
         for (int i = 1; i <= table.RowCount(); ++i) {
             QStringList parts{table.RowAt(i).key, table.RowAt(i).text};
-            for (const BrowserTable::Cell& cell : table.RowAt(i).cells)
+            for (const BrowserTable::Cell& cell : table.RowAt(i).cells) {
                 parts << cell.text;
+            }
             rows << parts.join(u'|');
         }
         return rows;
     }
     QStringList Headers() const {
         QStringList headers;
-        for (const BrowserColumn& column : table.Columns())
+        for (const BrowserColumn& column : table.Columns()) {
             headers << column.header;
+        }
         return headers;
     }
 };

@@ -25,8 +25,9 @@ class ContextMenusTest : public QObject {
 private Q_SLOTS:
     void menusAreBuiltInOrderWithTheirItems() {
         QList<ContextMenuKind> kinds;
-        for (const ContextMenu& menu : ContextMenus())
+        for (const ContextMenu& menu : ContextMenus()) {
             kinds << menu.kind;
+        }
         QCOMPARE(kinds, (QList<ContextMenuKind>{ContextMenuKind::Playlist, ContextMenuKind::Album,
                                                 ContextMenuKind::Artist, ContextMenuKind::Genre,
                                                 ContextMenuKind::Song}));

@@ -19,7 +19,7 @@ private:
     qint32 two_ = 0;    // Nova, Blue, Pop
     qint32 three_ = 0;  // Vega, Red, Rock
 
-    LibraryDb& Db() { return f_->db(); }
+    LibraryDb& Db() { return f_->Db(); }
     DbValue Value(const QString& sql) { return f_->Value(sql); }
     QString Text(const QString& sql) { return Value(sql).toString(); }
     qint32 Key(const QString& sql) { return Value(sql).toInt32(); }
@@ -63,8 +63,9 @@ private:
             const QString name = table.at(0).toString();
             for (const DbRow& row : Db().QueryRows(QStringLiteral("SELECT * FROM ") + name)) {
                 QStringList values{name};
-                for (const DbValue& value : row)
+                for (const DbValue& value : row) {
                     values << value.toString();
+                }
                 lines << values.join(u'|');
             }
         }
@@ -86,7 +87,7 @@ private:
 private Q_SLOTS:
     void init() {
         f_ = std::make_unique<SessionFixture>();
-        LibraryBuilder library(f_->db(), f_->card.cardFolder());
+        LibraryBuilder library(f_->Db(), f_->card.CardFolder());
         one_ = library.AddSong(TestSong::Of("One", "Nova", "Blue", "Pop"));
         two_ = library.AddSong(TestSong::Of("Two", "Nova", "Blue", "Pop"));
         three_ = library.AddSong(TestSong::Of("Three", "Vega", "Red", "Rock"));
@@ -325,7 +326,7 @@ private Q_SLOTS:
         QFETCH(int, kind);
         QFETCH(QString, keyQuery);
         QFETCH(QString, nameQuery);
-        LibraryBuilder(Db(), f_->card.cardFolder()).AddPlaylist(QStringLiteral("Mix"));
+        LibraryBuilder(Db(), f_->card.CardFolder()).AddPlaylist(QStringLiteral("Mix"));
         const qint32 key = Key(keyQuery);
         const QStringList before = Snapshot();
         QCOMPARE(CommitFieldEdit(Db(), EditKind(kind), key, 0, " Renamed  "), EditKind::SongTitle);
@@ -449,13 +450,13 @@ private Q_SLOTS:
         edit.Begin(EditKind::SongTitle, one_, table.RowKey(1));
         edit.Accept();
         {
-            LibrarySession::BusyScope busy(*f_->session);
+            OperationGate::BusyScope busy(f_->session->Gate());
             QCOMPARE(Finish(edit, table, "New"), FieldEditSession::Outcome::HeldOff);
         }
         QVERIFY(!edit.IsOpen());
         QCOMPARE(Snapshot(), before);
         QCOMPARE(table.Text(1, 2), QStringLiteral("One"));
-        QVERIFY(f_->host.notificationTexts().contains(
+        QVERIFY(f_->host.NotificationTexts().contains(
             QStringLiteral("Please wait until the current operation has finished")));
     }
 
@@ -467,8 +468,8 @@ private Q_SLOTS:
         edit.Begin(EditKind::SongTitle, one_, table.RowKey(1));
         edit.Accept();
         {
-            LibrarySession::BusyScope busy(*f_->session);
-            LibrarySession::EditableScope editable(*f_->session);
+            OperationGate::BusyScope busy(f_->session->Gate());
+            OperationGate::EditableScope editable(f_->session->Gate());
             QCOMPARE(Finish(edit, table, "New"), FieldEditSession::Outcome::Committed);
         }
         QCOMPARE(table.Text(1, 2), QStringLiteral("New"));

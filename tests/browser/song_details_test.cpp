@@ -16,8 +16,9 @@ namespace {
 
 QStringList Texts(const QList<DetailLine>& lines) {
     QStringList texts;
-    for (const DetailLine& line : lines)
+    for (const DetailLine& line : lines) {
         texts << line.text;
+    }
     return texts;
 }
 
@@ -63,8 +64,9 @@ private Q_SLOTS:
         const QList<QRect> boxes{{5, 165, 175, 30}, {5, 195, 175, 15}, {5, 210, 175, 15},
                                  {85, 225, 90, 15}, {5, 225, 80, 15},  {5, 240, 175, 15},
                                  {5, 270, 175, 15}, {5, 285, 175, 15}};
-        for (int i = 0; i < lines.size(); ++i)
+        for (int i = 0; i < lines.size(); ++i) {
             QCOMPARE(lines[i].box, boxes[i]);
+        }
     }
 
     void loadedSongShowsItsValues() {
@@ -152,13 +154,13 @@ private Q_SLOTS:
         QVERIFY(!browser.LoadSelectedDetails(scene->db));
         scene->table.Select(2);
         QVERIFY(browser.LoadSelectedDetails(scene->db));
-        QCOMPARE(browser.Details().At(0).toString(), QStringLiteral("Rock & Roll"));
+        QCOMPARE(browser.Details().Title().toString(), QStringLiteral("Rock & Roll"));
 
         // Deleting the song and clicking the up row leave its details in place.
         scene->db.ExecuteBatch(QStringLiteral("DELETE FROM songinfo"));
         scene->table.Select(1);
         QVERIFY(!browser.LoadSelectedDetails(scene->db));
-        QCOMPARE(browser.Details().At(0).toString(), QStringLiteral("Rock & Roll"));
+        QCOMPARE(browser.Details().Title().toString(), QStringLiteral("Rock & Roll"));
     }
 };
 

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "asf_writer.h"
+#include "samples.h"
 #include "cli_runner.h"
 
 using namespace orvane;
@@ -94,6 +94,26 @@ private Q_SLOTS:
                  QJsonArray({QJsonArray({u"Bitrate_1"_qs, u"64000"_qs})}));
         QVERIFY(malformed.value(u"error"_qs).toString().startsWith(u"Malformed ASF header: "_qs));
         QCOMPARE(run.err, QString());
+    }
+
+    // Written file by file, the JSON is laid out exactly as one indented document of it would
+    // be, error field and empty lists included.
+    void jsonIsLaidOutAsOneIndentedDocument() {
+        const CliRun run = Run({QStringLiteral("--json"), typical_, notAsf_, malformed_});
+        const QJsonDocument document = QJsonDocument::fromJson(run.out.toUtf8());
+        QVERIFY(document.isArray());
+        QCOMPARE(run.out, QString::fromUtf8(document.toJson(QJsonDocument::Indented)));
+    }
+
+    // A tag holding half a surrogate pair comes out as U+FFFD, never as bytes that are no
+    // UTF-8 nor as an escape other readers refuse.
+    void loneSurrogateBecomesTheReplacementCharacter() {
+        const QString path = dir_.filePath(QStringLiteral("surrogate.wma"));
+        WriteFile(path, TypicalWmaFile({.title = QStringLiteral("A") + QChar(0xD800) + u"B"_qs}));
+        const CliRun run = Run({QStringLiteral("--json"), path});
+        QVERIFY2(run.out.contains(u"\"SongTitle\",\n                \"A\uFFFDB\""_qs),
+                 qPrintable(run.out));
+        QVERIFY(!run.out.contains(u"\\ud800"_qs, Qt::CaseInsensitive));
     }
 
     void exitStatus_data() {

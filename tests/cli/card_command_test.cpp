@@ -33,20 +33,20 @@ private Q_SLOTS:
     void cardOptionForms() {
         QFETCH(QString, below);
         FixtureCard card;
-        const CliRun run = Run({"--card", card.root() + below, "card"});
+        const CliRun run = Run({"--card", card.Root() + below, "card"});
         QCOMPARE(run.status, 0);
-        QCOMPARE(run.out, card.cardFolder() + "\n");
+        QCOMPARE(run.out, card.CardFolder() + "\n");
         QVERIFY(run.err.isEmpty());
     }
 
     void relativeCardOptionPrintsAbsoluteFolder() {
         FixtureCard card;
         const QString previous = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(card.root() + QStringLiteral("/PRIVATE")));
+        QVERIFY(QDir::setCurrent(card.Root() + QStringLiteral("/PRIVATE")));
         const CliRun run = Run({"--card", "DOCOMO/MMFILE", "card"});
         QDir::setCurrent(previous);
         QCOMPARE(run.status, 0);
-        QCOMPARE(run.out, card.cardFolder() + "\n");
+        QCOMPARE(run.out, card.CardFolder() + "\n");
     }
 
     void cardOptionWithoutLibrary_data() {
@@ -77,27 +77,27 @@ private Q_SLOTS:
         FixtureCard first;
         FixtureCard second;
         QTemporaryDir empty;
-        FixedVolumes volumes({{fixed.root(), false},
+        FixedVolumes volumes({{fixed.Root(), false},
                               {empty.path(), true},
-                              {first.root(), true},
-                              {second.root(), true}});
+                              {first.Root(), true},
+                              {second.Root(), true}});
         const CliRun run = Run({"card"}, &volumes);
         QCOMPARE(run.status, 0);
-        QCOMPARE(run.out, first.cardFolder() + "\n");
+        QCOMPARE(run.out, first.CardFolder() + "\n");
         QVERIFY(run.err.isEmpty());
     }
 
     void cardOptionWinsOverSearch() {
         FixtureCard searched;
         FixtureCard named;
-        FixedVolumes volumes({{searched.root(), true}});
-        const CliRun run = Run({"--card", named.root(), "card"}, &volumes);
-        QCOMPARE(run.out, named.cardFolder() + "\n");
+        FixedVolumes volumes({{searched.Root(), true}});
+        const CliRun run = Run({"--card", named.Root(), "card"}, &volumes);
+        QCOMPARE(run.out, named.CardFolder() + "\n");
     }
 
     void noCardFound() {
         FixtureCard fixed;
-        FixedVolumes volumes({{fixed.root(), false}});
+        FixedVolumes volumes({{fixed.Root(), false}});
         const CliRun run = Run({"card"}, &volumes);
         QCOMPARE(run.status, 1);
         QVERIFY(run.out.isEmpty());
@@ -106,7 +106,7 @@ private Q_SLOTS:
 
     void extraArgumentIsUsageError() {
         FixtureCard card;
-        const CliRun run = Run({"--card", card.root(), "card", "extra"});
+        const CliRun run = Run({"--card", card.Root(), "card", "extra"});
         QCOMPARE(run.status, 2);
         QVERIFY(run.out.isEmpty());
         QVERIFY(!run.err.isEmpty());

@@ -8,7 +8,6 @@
 #include <QThread>
 #include <functional>
 
-#include "asf_writer.h"
 #include "card_state.h"
 #include "fake_clock.h"
 #include "fake_host.h"
@@ -16,6 +15,7 @@
 #include "fixture_card.h"
 #include "library/card_layout.h"
 #include "library/library_session.h"
+#include "samples.h"
 
 using namespace orvane;
 using namespace orvane::test;
@@ -31,7 +31,7 @@ bool ImportAndKill(const QString& home, const FixtureCard& card, const QString& 
     environment.insert(QStringLiteral("ORVANE_HOME"), home);
     cli.setProcessEnvironment(environment);
     cli.start(QStringLiteral(ORVANE_CLI),
-              {QStringLiteral("--card"), card.root(), QStringLiteral("import"), music});
+              {QStringLiteral("--card"), card.Root(), QStringLiteral("import"), music});
     if (!cli.waitForStarted()) {
         return false;
     }
@@ -54,9 +54,9 @@ void RunAgain(const QString& home, const FixtureCard& card) {
     FakeHost host;
     FixedVolumes volumes;
     FakeClock clock;
-    LibrarySession session(LibrarySession::Services{LocalFileSystem(), volumes, host, clock,
-                                                    AppPaths::InFolder(home)});
-    session.ConnectDatabase(card.cardFolder());
+    LibrarySession session(
+        SessionServices{LocalFileSystem(), volumes, host, clock, AppPaths::InFolder(home)});
+    session.ConnectDatabase(card.CardFolder());
     session.DisconnectDatabase();
 }
 
@@ -85,7 +85,7 @@ private Q_SLOTS:
         FillCard(card, 10);
         WriteGeneratedWmaFiles(music.path(), 120);
         const int filesBefore = SongFilesOnCard(card).size();
-        const QString temporary = CardTemporaryLibraryPath(card.cardFolder());
+        const QString temporary = CardTemporaryLibraryPath(card.CardFolder());
         const std::function<bool()> when = [&] {
             return copied < 0 ? QFile::exists(temporary)
                               : SongFilesOnCard(card).size() >= filesBefore + copied;
@@ -94,7 +94,7 @@ private Q_SLOTS:
         const bool killed = ImportAndKill(home.path(), card, music.path(), when);
         const int songs = SongsOnCard(card);
         QVERIFY2(songs == 10 || songs == 130, qPrintable(QString::number(songs)));
-        QCOMPARE(IntegrityOf(card.libraryPath()), QStringLiteral("ok"));
+        QCOMPARE(IntegrityOf(card.LibraryPath()), QStringLiteral("ok"));
         if (!killed) {
             // The write-back's file lives for an instant; the import may end unseen.
             QCOMPARE(copied, -1);
@@ -102,7 +102,7 @@ private Q_SLOTS:
         }
 
         RunAgain(home.path(), card);
-        QCOMPARE(IntegrityOf(card.libraryPath()), QStringLiteral("ok"));
+        QCOMPARE(IntegrityOf(card.LibraryPath()), QStringLiteral("ok"));
         QCOMPARE(SongFilesOnCard(card), SongFilesNamed(card));
     }
 };

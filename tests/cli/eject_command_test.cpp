@@ -24,20 +24,20 @@ private Q_SLOTS:
     void ejectsTheCardFound() {
         QFETCH(bool, byOption);
         FixtureCard card;
-        FixedVolumes volumes({Volume{card.root(), true}});
+        FixedVolumes volumes({Volume{card.Root(), true}});
         FakeEjector ejector;
         const QStringList args =
-            byOption ? QStringList{"--card", card.root(), "eject"} : QStringList{"eject"};
+            byOption ? QStringList{"--card", card.Root(), "eject"} : QStringList{"eject"};
         const CliRun run = RunCliCommand(args, home_.path(), LocalFileSystem(), &volumes, &ejector);
         QCOMPARE(run.status, 0);
-        QCOMPARE(ejector.asked, QStringList{card.root()});
+        QCOMPARE(ejector.asked, QStringList{card.Root()});
         QCOMPARE(run.err, QStringLiteral("The card was ejected; you can take it out now\n"));
         QVERIFY(run.out.isEmpty());
     }
 
     void aRefusalFailsWithTheReason() {
         FixtureCard card;
-        FixedVolumes volumes({Volume{card.root(), true}});
+        FixedVolumes volumes({Volume{card.Root(), true}});
         FakeEjector ejector;
         ejector.answer = {EjectResult::Outcome::Refused,
                           QStringLiteral("The system's disk service (UDisks2) is not running.")};

@@ -1,10 +1,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "asf_writer.h"
 #include "cli_runner.h"
 #include "faulty_file_system.h"
 #include "fixture_card.h"
+#include "samples.h"
 
 using namespace orvane;
 using namespace orvane::test;
@@ -25,10 +25,10 @@ private:
     }
     CliRun Import(const QStringList& paths, FileSystem& files = LocalFileSystem()) {
         return RunCliCommand(
-            QStringList{QStringLiteral("--card"), card_->root(), QStringLiteral("import")} + paths,
+            QStringList{QStringLiteral("--card"), card_->Root(), QStringLiteral("import")} + paths,
             dir_->filePath(QStringLiteral("home")), files);
     }
-    QString Sql(const QString& sql) { return SqlText(card_->libraryPath(), sql); }
+    QString Sql(const QString& sql) { return SqlText(card_->LibraryPath(), sql); }
 
 private Q_SLOTS:
     void init() {

@@ -22,19 +22,19 @@ private:
     QHash<QString, qint32> keys_;
 
     CliRun Run(QStringList args, FileSystem& files = LocalFileSystem()) {
-        args.prepend(card_->root());
+        args.prepend(card_->Root());
         args.prepend(QStringLiteral("--card"));
         return RunCliCommand(args, home_->path(), files);
     }
-    QString Sql(const QString& sql) { return SqlText(card_->libraryPath(), sql); }
+    QString Sql(const QString& sql) { return SqlText(card_->LibraryPath(), sql); }
 
 private Q_SLOTS:
     void init() {
         home_ = std::make_unique<QTemporaryDir>();
         card_ = std::make_unique<FixtureCard>();
         LibraryDb db;
-        db.OpenFile(card_->libraryPath());
-        LibraryBuilder library(db, card_->cardFolder());
+        db.OpenFile(card_->LibraryPath());
+        LibraryBuilder library(db, card_->CardFolder());
         keys_[QStringLiteral("one")] =
             library.AddSong(TestSong::Of(QStringLiteral("One"), QStringLiteral("Nova"),
                                          QStringLiteral("Blue"), QStringLiteral("Pop")));
@@ -50,7 +50,7 @@ private Q_SLOTS:
     }
 
     void infoPrintsCountsAndNeverWrites() {
-        const QByteArray before = FileBytes(card_->libraryPath());
+        const QByteArray before = FileBytes(card_->LibraryPath());
         const CliRun json = Run({QStringLiteral("info"), QStringLiteral("--json")});
         QCOMPARE(json.status, 0);
         QCOMPARE(json.out, QStringLiteral("{\"songs\":3,\"artists\":2,\"albums\":2,\"genres\":2,"
@@ -59,7 +59,7 @@ private Q_SLOTS:
         const CliRun text = Run({QStringLiteral("info")});
         QCOMPARE(text.status, 0);
         QVERIFY(text.out.startsWith(QStringLiteral("songs: 3\nartists: 2\n")));
-        QCOMPARE(FileBytes(card_->libraryPath()), before);
+        QCOMPARE(FileBytes(card_->LibraryPath()), before);
         QVERIFY(!QDir(AppPaths::InFolder(home_->path()).SessionsFolder()).exists());
         QCOMPARE(Run({QStringLiteral("info"), QStringLiteral("--xml")}).status, 2);
     }
@@ -81,23 +81,23 @@ private Q_SLOTS:
     }
     void rmUsageErrors() {
         QFETCH(QStringList, args);
-        const QByteArray before = FileBytes(card_->libraryPath());
+        const QByteArray before = FileBytes(card_->LibraryPath());
         QCOMPARE(Run(args).status, 2);
-        QCOMPARE(FileBytes(card_->libraryPath()), before);
+        QCOMPARE(FileBytes(card_->LibraryPath()), before);
     }
 
     void rmOfAnIdThatNamesNothingChangesNothing() {
-        const QByteArray before = FileBytes(card_->libraryPath());
+        const QByteArray before = FileBytes(card_->LibraryPath());
         const CliRun run =
             Run({QStringLiteral("rm"), QStringLiteral("album"), QStringLiteral("999")});
         QCOMPARE(run.status, 1);
         QVERIFY(run.err.contains(QStringLiteral("no album with ID 999")));
         QCOMPARE(Sql(QStringLiteral("SELECT count(*) FROM songinfo")), QStringLiteral("3"));
-        QCOMPARE(FileBytes(card_->libraryPath()), before);  // written back unchanged
+        QCOMPARE(FileBytes(card_->LibraryPath()), before);  // written back unchanged
     }
 
     void rmSongRemovesRecordAndFileAndWritesBack() {
-        const QString file = card_->songFolder() + QStringLiteral("Iris/Red/Three.wma");
+        const QString file = card_->SongFolder() + QStringLiteral("Iris/Red/Three.wma");
         QVERIFY(QFile::exists(file));
         const CliRun run = Run({QStringLiteral("rm"), QStringLiteral("song"),
                                 QString::number(keys_[QStringLiteral("three")])});
@@ -148,14 +148,14 @@ private Q_SLOTS:
         // The next run finishes the delete.
         QCOMPARE(Run({QStringLiteral("rm"), QStringLiteral("song"), QStringLiteral("999")}).status,
                  1);
-        QVERIFY(!QFile::exists(card_->songFolder() + QStringLiteral("Nova/Blue/One.wma")));
+        QVERIFY(!QFile::exists(card_->SongFolder() + QStringLiteral("Nova/Blue/One.wma")));
     }
 
     // This process ends: the message may not promise a library that stays open.
     void failedWriteBackKeepsTheChangesAndSaysWhere() {
         FaultyFileSystem files;
         files.failRename = {QStringLiteral("WM_SYSTEM/ldb.db")};
-        const QByteArray before = FileBytes(card_->libraryPath());
+        const QByteArray before = FileBytes(card_->LibraryPath());
         const CliRun run = Run({QStringLiteral("rm"), QStringLiteral("album"),
                                 Sql(QStringLiteral("SELECT FK_Album_ID FROM album WHERE "
                                                    "Album_Name = 'Blue'"))},
@@ -165,12 +165,37 @@ private Q_SLOTS:
                  qPrintable(run.err));
         QVERIFY(run.err.contains(QStringLiteral("your changes are kept in")));
         QVERIFY(!run.err.contains(QStringLiteral("disconnect again")));
-        QCOMPARE(FileBytes(card_->libraryPath()), before);
-        QVERIFY(QFile::exists(card_->songFolder() + QStringLiteral("Nova/Blue/One.wma")));
+        QCOMPARE(FileBytes(card_->LibraryPath()), before);
+        QVERIFY(QFile::exists(card_->SongFolder() + QStringLiteral("Nova/Blue/One.wma")));
         QCOMPARE(QDir(AppPaths::InFolder(home_->path()).BackupsFolder())
                      .entryList({QStringLiteral("*-unsaved.db")}, QDir::Files)
                      .size(),
                  1);
+    }
+
+    // Only the flush after the rename failed: the library is on the card, the song files wait
+    // for the next run, and nothing may say that the card keeps its previous library.
+    void unflushedWriteBackSaysTheLibraryIsOnTheCard() {
+        FaultyFileSystem files;
+        files.failSyncFolder = {QStringLiteral("WM_SYSTEM")};
+        const CliRun run = Run({QStringLiteral("rm"), QStringLiteral("album"),
+                                Sql(QStringLiteral("SELECT FK_Album_ID FROM album WHERE "
+                                                   "Album_Name = 'Blue'"))},
+                               files);
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("the library was written to the card, but the "
+                                                 "card did not confirm that it keeps it")),
+                 qPrintable(run.err));
+        QVERIFY2(!run.err.contains(QStringLiteral("previous library")), qPrintable(run.err));
+        QVERIFY(!run.err.contains(QStringLiteral("your changes are kept in")));
+        QCOMPARE(Sql(QStringLiteral("SELECT group_concat(DB_Song_Title) FROM songinfo")),
+                 QStringLiteral("Three"));
+        QVERIFY(QFile::exists(card_->SongFolder() + QStringLiteral("Nova/Blue/One.wma")));
+
+        // The next run judges by what the card kept, and finishes the deletes.
+        QCOMPARE(Run({QStringLiteral("rm"), QStringLiteral("song"), QStringLiteral("999")}).status,
+                 1);
+        QVERIFY(!QFile::exists(card_->SongFolder() + QStringLiteral("Nova/Blue/One.wma")));
     }
 
     void libraryChangedByAnotherProgramIsNotOverwritten() {
@@ -178,7 +203,7 @@ private Q_SLOTS:
         // The backup at connect is taken after the card's library was read.
         files.beforeChange = [&](const QString& kind, const QString& path) {
             if (kind == QStringLiteral("copy") && path.contains(QStringLiteral("backups"))) {
-                RunSql(card_->libraryPath(),
+                RunSql(card_->LibraryPath(),
                        QStringLiteral("UPDATE songinfo SET DB_Song_UseCount = 3"));
             }
         };
@@ -201,7 +226,7 @@ private Q_SLOTS:
     }
 
     void clearEmptiesLibraryAndSongFolder() {
-        QFile outside(card_->cardFolder() + QStringLiteral("keep.txt"));
+        QFile outside(card_->CardFolder() + QStringLiteral("keep.txt"));
         QVERIFY(outside.open(QIODevice::WriteOnly));
         outside.close();
         const CliRun run = Run({QStringLiteral("clear"), QStringLiteral("--yes")});
@@ -210,8 +235,8 @@ private Q_SLOTS:
         QCOMPARE(Sql(QStringLiteral("SELECT DB_Last_Key FROM dbinfo")), QStringLiteral("0"));
         QCOMPARE(Sql(QStringLiteral("SELECT count(*) FROM phone_preferences")),
                  QStringLiteral("2"));
-        QVERIFY(QDir(card_->songFolder()).exists());
-        QVERIFY(QDir(card_->songFolder()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
+        QVERIFY(QDir(card_->SongFolder()).exists());
+        QVERIFY(QDir(card_->SongFolder()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
         QVERIFY(QFile::exists(outside.fileName()));
         QVERIFY(run.err.contains(QStringLiteral("Complete. You library is empty now")));
     }

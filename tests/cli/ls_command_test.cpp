@@ -24,11 +24,11 @@ private:
 
     CliRun Run(QStringList args) {
         args.prepend(QStringLiteral("ls"));
-        args.prepend(card_.root());
+        args.prepend(card_.Root());
         args.prepend(QStringLiteral("--card"));
         return RunCliCommand(args, home_.path());
     }
-    QString Sql(const QString& sql) { return SqlText(card_.libraryPath(), sql); }
+    QString Sql(const QString& sql) { return SqlText(card_.LibraryPath(), sql); }
     QString Song(qint32 key, int number, const QString& rest) {
         return QStringLiteral("SID_%1\t%2.\t%3").arg(key).arg(number).arg(rest);
     }
@@ -36,8 +36,8 @@ private:
 private Q_SLOTS:
     void initTestCase() {
         LibraryDb db;
-        db.OpenFile(card_.libraryPath());
-        LibraryBuilder library(db, card_.cardFolder());
+        db.OpenFile(card_.LibraryPath());
+        LibraryBuilder library(db, card_.CardFolder());
         two_ = library.AddSong(TestSong::Of("Two", "Nova", "Blue", "Pop"));
         one_ = library.AddSong(TestSong::Of("One", "Nova", "Blue", "Pop"));
         list_ = library.AddPlaylist(QStringLiteral("Mix"));
@@ -94,12 +94,12 @@ private Q_SLOTS:
     void levelsAsText() {
         QFETCH(QString, path);
         QFETCH(QStringList, lines);
-        const QByteArray before = FileBytes(card_.libraryPath());
+        const QByteArray before = FileBytes(card_.LibraryPath());
         const CliRun run = Run({path});
         QCOMPARE(run.err, QString());
         QCOMPARE(run.status, 0);
         QCOMPARE(run.out, lines.join(u'\n') + u'\n');
-        QCOMPARE(FileBytes(card_.libraryPath()), before);
+        QCOMPARE(FileBytes(card_.LibraryPath()), before);
     }
 
     void rootIsTheDefault() { QCOMPARE(Run({}).out, Run({QStringLiteral("/")}).out); }
@@ -133,16 +133,16 @@ private Q_SLOTS:
         const QString title = QStringLiteral("Say \"hi\"\\\tnow\x1b[2J\x07\x08\x7f");
         {
             LibraryDb db;
-            db.OpenFile(card.libraryPath());
-            LibraryBuilder(db, card.cardFolder()).AddSong(TestSong::Of(title, "A", "B", "C"));
+            db.OpenFile(card.LibraryPath());
+            LibraryBuilder(db, card.CardFolder()).AddSong(TestSong::Of(title, "A", "B", "C"));
         }
         const CliRun run =
-            RunCliCommand({"--card", card.root(), "ls", "--json", "/All songs"}, home.path());
+            RunCliCommand({"--card", card.Root(), "ls", "--json", "/All songs"}, home.path());
         QCOMPARE(run.status, 0);
         const QJsonObject level = QJsonDocument::fromJson(run.out.toUtf8()).object();
         QCOMPARE(level.value("rows").toArray()[1].toObject().value("cells").toArray()[1].toString(),
                  title);
-        const CliRun text = RunCliCommand({"--card", card.root(), "ls", "/All songs"}, home.path());
+        const CliRun text = RunCliCommand({"--card", card.Root(), "ls", "/All songs"}, home.path());
         QVERIFY2(text.out.contains(
                      QStringLiteral("\tSay \"hi\"\\\\\\tnow\\u001b[2J\\u0007\\b\\u007f\t")),
                  qPrintable(text.out));

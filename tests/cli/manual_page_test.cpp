@@ -14,8 +14,9 @@ QStringList Section(const QString& help, const QString& heading) {
     const QStringList lines = help.split(u'\n');
     const qsizetype start = lines.indexOf(heading);
     QStringList section;
-    for (qsizetype i = start + 1; start >= 0 && i < lines.size() && !lines[i].isEmpty(); ++i)
+    for (qsizetype i = start + 1; start >= 0 && i < lines.size() && !lines[i].isEmpty(); ++i) {
         section.append(lines[i]);
+    }
     return section;
 }
 
@@ -25,8 +26,9 @@ QStringList Names(const QStringList& section) {
     QStringList names;
     for (const QString& line : section) {
         const QRegularExpressionMatch match = entry.match(line);
-        if (match.hasMatch())
+        if (match.hasMatch()) {
             names.append(match.captured(1));
+        }
     }
     return names;
 }
@@ -34,8 +36,9 @@ QStringList Names(const QStringList& section) {
 // A roff section's text, from ".SH NAME" to the next ".SH".
 QString RoffSection(const QString& page, const QString& name) {
     const qsizetype start = page.indexOf(QStringLiteral(".SH ") + name + u'\n');
-    if (start < 0)
+    if (start < 0) {
         return {};
+    }
     const qsizetype end = page.indexOf(QStringLiteral("\n.SH "), start + 1);
     return page.mid(start, end < 0 ? -1 : end - start);
 }
@@ -79,8 +82,9 @@ private Q_SLOTS:
         const QStringList options = Names(Section(help_, QStringLiteral("Options:")));
         QVERIFY(options.contains(QStringLiteral("--card")));
         const QString section = RoffSection(page_, QStringLiteral("OPTIONS"));
-        for (const QString& option : options)
+        for (const QString& option : options) {
             QVERIFY2(section.contains(Roff(option)), qPrintable(option));
+        }
     }
 
     void everyExitStatusHasItsEntry() {

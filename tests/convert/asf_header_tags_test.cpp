@@ -4,12 +4,13 @@
 #include <QTest>
 #include <QtEndian>
 
+#include "asf/accepted_audio.h"
+#include "asf/asf_header_objects.h"
 #include "asf/asf_meta.h"
-#include "asf_writer.h"
-#include "convert/asf_header_objects.h"
 #include "convert/wm_picture.h"
 #include "fake_clock.h"
 #include "import/song_values.h"
+#include "samples.h"
 #include "settings/default_names.h"
 
 using namespace orvane;
@@ -51,14 +52,14 @@ QByteArray Retagged(const AudioTags& tags, const TypicalWma& wma = {}) {
 
 QStringList PropertyNames(const ASFMeta& meta) {
     QStringList names;
-    for (const AsfProperty& property : meta.properties()) {
+    for (const AsfProperty& property : meta.Properties()) {
         names << property.name;
     }
     return names;
 }
 
 QString Property(const ASFMeta& meta, const QString& name) {
-    for (const AsfProperty& property : meta.properties()) {
+    for (const AsfProperty& property : meta.Properties()) {
         if (property.name == name) {
             return property.value;
         }

@@ -24,7 +24,7 @@ private:
     static QMap<qsizetype, ConvertStatus> Collect(ConversionBatch& batch,
                                                   QMap<qsizetype, int>& times, int rounds = 600) {
         QMap<qsizetype, ConvertStatus> finished;
-        for (int round = 0; round < rounds && batch.pending() > 0; ++round) {
+        for (int round = 0; round < rounds && batch.Pending() > 0; ++round) {
             if (std::optional<FinishedConversion> next = batch.WaitNext(100)) {
                 finished.insert(next->job, next->status);
                 ++times[next->job];
@@ -73,7 +73,7 @@ private Q_SLOTS:
 
         QCOMPARE(finished.size(), jobs.size());
         QCOMPARE(times.values(), QList<int>(jobs.size(), 1));
-        QCOMPARE(batch.pending(), 0);
+        QCOMPARE(batch.Pending(), 0);
         QVERIFY(!batch.WaitNext(0));
         const QList<ConvertStatus::Code> expected = {
             ConvertStatus::Code::Ok, ConvertStatus::Code::Undecodable, ConvertStatus::Code::Ok,

@@ -14,6 +14,7 @@ extern "C" {
 #include "audio_files.h"
 #include "convert/wm_picture.h"
 #include "fake_clock.h"
+#include "asf/accepted_audio.h"
 #include "import/song_values.h"
 #include "settings/default_names.h"
 

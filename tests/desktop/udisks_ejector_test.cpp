@@ -29,11 +29,13 @@ public:
     // False when no dbus-daemon is installed.
     bool Start() {
         const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        if (daemon.isEmpty())
+        if (daemon.isEmpty()) {
             return false;
+        }
         QFile config(dir_.filePath(QStringLiteral("bus.conf")));
-        if (!config.open(QIODevice::WriteOnly))
+        if (!config.open(QIODevice::WriteOnly)) {
             return false;
+        }
         config.write(
             "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
             " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
@@ -45,8 +47,9 @@ public:
         config.close();
         daemon_.start(daemon, {QStringLiteral("--nofork"), QStringLiteral("--print-address"),
                                QStringLiteral("--config-file=") + config.fileName()});
-        if (!daemon_.waitForReadyRead(10000))
+        if (!daemon_.waitForReadyRead(10000)) {
             return false;
+        }
         address_ = QString::fromUtf8(daemon_.readLine().trimmed());
         return !address_.isEmpty();
     }
@@ -223,8 +226,9 @@ private Q_SLOTS:
         QFETCH(QStringList, actions);
         QFETCH(QString, message);
         PrivateBus bus;
-        if (!bus.Start())
+        if (!bus.Start()) {
             QSKIP("needs dbus-daemon");
+        }
         const QString card = QStringLiteral("/media/me/PHONE CARD");
         FakeUDisks service(bus.address(), {card, canPowerOff, unmountError, powerOffError});
         Client client(bus.address());
@@ -237,8 +241,9 @@ private Q_SLOTS:
 
     void aVolumeUDisksDidNotMountIsLeftAlone() {
         PrivateBus bus;
-        if (!bus.Start())
+        if (!bus.Start()) {
             QSKIP("needs dbus-daemon");
+        }
         FakeUDisks service(bus.address(), {QStringLiteral("/media/me/OTHER"), true, {}, {}});
         Client client(bus.address());
         const EjectResult result = client.ejector().Eject(QStringLiteral("/tmp/cards/PHONE"));
@@ -251,8 +256,9 @@ private Q_SLOTS:
 
     void withoutUDisksTheMessageSaysSo() {
         PrivateBus bus;
-        if (!bus.Start())
+        if (!bus.Start()) {
             QSKIP("needs dbus-daemon");
+        }
         Client client(bus.address());
         const EjectResult result = client.ejector().Eject(QStringLiteral("/media/me/PHONE"));
         QCOMPARE(result.outcome, EjectResult::Outcome::Refused);

@@ -2,13 +2,15 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
+#include <QThread>
 
-#include "asf_writer.h"
 #include "library/entities.h"
 #include "library/library_keys.h"
+#include "samples.h"
 #include "session_fixture.h"
 #include "settings/default_names.h"
 
@@ -41,15 +43,15 @@ private:
     ImportReport Import(const ImportList& list) {
         return Form_DropFiles(*f_->session, f_->prompt, list, defaults_, random_);
     }
-    LibraryDb& Db() { return f_->db(); }
+    LibraryDb& Db() { return f_->Db(); }
     QString Text(const QString& sql) { return Db().QueryRow(sql).value().toString(); }
     qint32 Count(const QString& table) {
         return Db().QueryRow(QStringLiteral("SELECT count(*) FROM ") + table).value().toInt32();
     }
     QStringList CardFiles() {
         QStringList found;
-        const QDir wm(f_->card.songFolder());
-        QDirIterator it(f_->card.songFolder(), QDir::Files, QDirIterator::Subdirectories);
+        const QDir wm(f_->card.SongFolder());
+        QDirIterator it(f_->card.SongFolder(), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             found.append(wm.relativeFilePath(it.next()));
         }
@@ -89,7 +91,7 @@ private Q_SLOTS:
         QCOMPARE(Text(QStringLiteral("SELECT Playlist_Name FROM playlist")),
                  QStringLiteral("Orvane 2012/2/26 09:05:03"));
         QCOMPARE(Count(QStringLiteral("playlist_item")), 1);
-        QCOMPARE(f_->host.notificationTexts(),
+        QCOMPARE(f_->host.NotificationTexts(),
                  (QStringList{"Database update complete. You can browse and edit it while files "
                               "are copying to appropriate locations in background",
                               "Synchonization completed, now you can add even more tracks, or "
@@ -244,7 +246,7 @@ private Q_SLOTS:
 
     // The real reason, never "not enough free space" for a folder that is not there.
     void folderThatCannotBeMadeIsReportedWithItsReason() {
-        WriteFile(f_->card.songFolder() + QStringLiteral("Solo"), "not a folder");
+        WriteFile(f_->card.SongFolder() + QStringLiteral("Solo"), "not a folder");
         const ImportReport report = Import({Song(QStringLiteral("one.wma"), Tags("One", "Solo"))});
         QCOMPARE(report.failedToCopy, 1);
         QVERIFY2(
@@ -271,19 +273,54 @@ private Q_SLOTS:
         QCOMPARE(f_->prompt.shown[0].icon, Prompt::Icon::Warning);
         QVERIFY(f_->prompt.shown[0].text.startsWith(QStringLiteral("1 file could not be copied")));
         QVERIFY(
-            !f_->host.notificationTexts().join(u'|').contains(QStringLiteral("Synchonization")));
+            !f_->host.NotificationTexts().join(u'|').contains(QStringLiteral("Synchonization")));
     }
 
     void copyThatWouldEatTheRoomForTheLibraryFails() {
-        f_->host.onEvents = [this] {
-            if (f_->host.refreshes > 0) {
-                f_->files.freeBytes = 200000;  // the card filled up while records were written
-            }
-        };
+        // The card filled up after the run checked its 30 MiB, before the copies began.
+        f_->host.onEvents = [this] { f_->files.freeBytes = 200000; };
         const ImportReport report = Import({Song(QStringLiteral("one.wma"))});
         QCOMPARE(report.failedToCopy, 1);
         QCOMPARE(Count(QStringLiteral("songinfo")), 0);
         QVERIFY(CardFiles().isEmpty());
+    }
+
+    // The files of the songs recorded first are copied while the later records are written.
+    void copiesBeginWhileLaterRecordsAreWritten() {
+        bool copiedBeforeTheLastRecord = false;
+        f_->host.onEvents = [&] {
+            if (f_->host.refreshes > 0 || copiedBeforeTheLastRecord ||
+                Count(QStringLiteral("songinfo")) < 2) {
+                return;
+            }
+            QElapsedTimer waited;
+            waited.start();
+            while (CardFiles().isEmpty() && waited.elapsed() < 30000) {
+                QThread::msleep(1);
+            }
+            copiedBeforeTheLastRecord = !CardFiles().isEmpty();
+        };
+        const ImportReport report = Import({Song(QStringLiteral("one.wma"), Tags("One")),
+                                            Song(QStringLiteral("two.wma"), Tags("Two")),
+                                            Song(QStringLiteral("three.wma"), Tags("Three"))});
+        QCOMPARE(report.accepted, 3);
+        QVERIFY(copiedBeforeTheLastRecord);
+        QCOMPARE(CardFiles().size(), 3);
+    }
+
+    // A statement failing after some files were copied takes those files off the card again.
+    void failingStatementTakesBackTheFilesCopiedMeanwhile() {
+        Db().ExecuteBatch(QStringLiteral(
+            "CREATE TRIGGER refuse BEFORE INSERT ON songinfo WHEN NEW.DB_Song_Title = 'Three' "
+            "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        const ImportReport report = Import({Song(QStringLiteral("one.wma"), Tags("One")),
+                                            Song(QStringLiteral("two.wma"), Tags("Two")),
+                                            Song(QStringLiteral("three.wma"), Tags("Three"))});
+        QVERIFY(!report.ran);
+        QCOMPARE(Count(QStringLiteral("songinfo")), 0);
+        QVERIFY2(CardFiles().isEmpty(), qPrintable(CardFiles().join(u' ')));
+        QCOMPARE(f_->prompt.shown.size(), 1);
+        QVERIFY(f_->prompt.shown[0].text.startsWith(QStringLiteral("Internal error occured.")));
     }
 
     void recordsMayBeEditedOnlyOnceTheyAreWritten() {
@@ -292,10 +329,11 @@ private Q_SLOTS:
         QList<bool> othersHeldWhileCopying;
         f_->host.onEvents = [&] {
             const bool copying = f_->host.refreshes > 0;
-            const bool editHeld = f_->session->HoldOffEdit();
+            const bool editHeld = f_->session->Gate().HoldOffEdit();
             (copying ? editsHeldWhileCopying : editsHeldWhileRecording).append(editHeld);
-            if (copying)
-                othersHeldWhileCopying.append(f_->session->HoldOff());
+            if (copying) {
+                othersHeldWhileCopying.append(f_->session->Gate().HoldOff());
+            }
         };
         Import({Song(QStringLiteral("one.wma")), Song(QStringLiteral("two.wma"))});
         QVERIFY(!editsHeldWhileRecording.isEmpty());
@@ -384,7 +422,7 @@ private Q_SLOTS:
         QVERIFY(tried);
         QVERIFY(!nested.ran);
         QCOMPARE(Count(QStringLiteral("songinfo")), 1);
-        QVERIFY(f_->host.notificationTexts().contains(
+        QVERIFY(f_->host.NotificationTexts().contains(
             QStringLiteral("Please wait until the current operation has finished")));
     }
 };

@@ -1,10 +1,11 @@
 #include "import/song_values.h"
+#include "asf/accepted_audio.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "asf/asf_meta.h"
-#include "asf_writer.h"
+#include "samples.h"
 #include "fake_clock.h"
 #include "platform/error.h"
 #include "settings/default_names.h"
@@ -12,7 +13,7 @@
 using namespace orvane;
 using namespace orvane::test;
 
-Q_DECLARE_METATYPE(orvane::test::AsfContentDescription)
+Q_DECLARE_METATYPE(orvane::samples::AsfContentDescription)
 
 namespace {
 
@@ -113,6 +114,20 @@ private Q_SLOTS:
             << "Band";
         QTest::newRow("no album") << none << Descriptors{} << "album"
                                   << "Def Album";
+        // Names are matched with letter case ignored as Qt ignores it, Unicode's simple
+        // case folding included: the long s is an s.
+        QTest::newRow("name in capitals")
+            << none << Descriptors{AsfDescriptor::Text("WM/GENRE", "Jazz")} << "genre"
+            << "Jazz";
+        QTest::newRow("long s in a name")
+            << none << Descriptors{AsfDescriptor::Text(u"WM/Arti\u017Ft"_qs, "Band")} << "artist"
+            << "Band";
+        QTest::newRow("a name too short for the template")
+            << none << Descriptors{AsfDescriptor::Text("Alb", "X")} << "album"
+            << "Def Album";
+        QTest::newRow("a surrogate pair in a name")
+            << none << Descriptors{AsfDescriptor::Text(u"\U0001F600Genre"_qs, "Pop")} << "genre"
+            << "Pop";
 
         // Lone surrogates would become different bytes in the record and in the card's
         // folder names: each becomes U+FFFD; whole pairs stay.

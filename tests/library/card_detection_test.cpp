@@ -9,6 +9,7 @@
 #include "fake_host.h"
 #include "faulty_file_system.h"
 #include "fixed_volumes.h"
+#include "library/card_layout.h"
 
 using namespace orvane;
 using namespace orvane::test;
@@ -16,15 +17,6 @@ using namespace orvane::test;
 namespace {
 
 constexpr quint64 kFourGiB = 4294967296ULL;
-
-// Free space told per volume root; other paths ask the real file system.
-class PerRootFreeSpace : public FaultyFileSystem {
-public:
-    QMap<QString, quint64> freeByRoot;
-    quint64 FreeBytes(const QString& path) override {
-        return freeByRoot.contains(path) ? freeByRoot[path] : FaultyFileSystem::FreeBytes(path);
-    }
-};
 
 // Volume roots in a temporary folder, each made to look like a card or not.
 class Volumes {
@@ -149,6 +141,16 @@ private Q_SLOTS:
         }
     }
 
+    void unreadableLibraryFolderIsNoCard() {
+        Volumes volumes;
+        const QString root = volumes.Add(QStringLiteral("card"), {"ldb.db"});
+        FixedVolumes source({{root, true}});
+        FaultyFileSystem fileSystem;
+        fileSystem.freeBytes = 1000;
+        fileSystem.failListFolder = {QStringLiteral("WM_SYSTEM")};
+        QVERIFY(!FindPhoneCard(source, fileSystem));
+    }
+
     void firstCardInOrderWins() {
         Volumes volumes;
         const QString fixed = volumes.Add(QStringLiteral("disk"), {"ldb.db"});
@@ -159,8 +161,8 @@ private Q_SLOTS:
         const QString second = volumes.Add(QStringLiteral("reader-a"), {"ldb.db"});
         FixedVolumes source(
             {{fixed, false}, {noCard, true}, {full, true}, {first, true}, {second, true}});
-        PerRootFreeSpace fileSystem;
-        fileSystem.freeByRoot = {
+        FaultyFileSystem fileSystem;
+        fileSystem.freeBytesAt = {
             {fixed, 1000}, {noCard, 1000}, {full, 0}, {first, 1000}, {second, 1000}};
         FakeHost host;
         QString cardFolder;

@@ -20,8 +20,8 @@ const QString kRemovedWarning =
 class CardSlot {
 public:
     explicit CardSlot(const FixtureCard& card)
-        : inside_(card.root() + QStringLiteral("/PRIVATE")),
-          aside_(card.root() + QStringLiteral("-pulled")) {}
+        : inside_(card.Root() + QStringLiteral("/PRIVATE")),
+          aside_(card.Root() + QStringLiteral("-pulled")) {}
     void Pull() { QVERIFY(QDir().rename(inside_, aside_)); }
     void Insert() { QVERIFY(QDir().rename(aside_, inside_)); }
 
@@ -42,10 +42,10 @@ private Q_SLOTS:
         monitor.MountsChanged();
         QVERIFY(f.host.notifications.isEmpty());
 
-        f.volumes.volumes.append(Volume{f.card.root(), true});
+        f.volumes.volumes.append(Volume{f.card.Root(), true});
         monitor.MountsChanged();
-        QCOMPARE(f.session->CardFolder(), f.card.cardFolder());
-        QCOMPARE(f.host.notificationTexts(), kFoundNotices);
+        QCOMPARE(f.session->CardFolder(), f.card.CardFolder());
+        QCOMPARE(f.host.NotificationTexts(), kFoundNotices);
         QCOMPARE(f.host.notifications[0].second, 30);
         QCOMPARE(f.host.notifications[1].second, 30);
 
@@ -57,18 +57,18 @@ private Q_SLOTS:
 
     void cardFoundAtStartUpIsNotAnnouncedAgainButItsReturnIs() {
         SessionFixture f(false);
-        f.volumes.volumes.append(Volume{f.card.root(), true});
+        f.volumes.volumes.append(Volume{f.card.Root(), true});
         CardMonitor monitor(*f.session, f.prompt);
-        monitor.SetKnownCard(f.card.cardFolder());
+        monitor.SetKnownCard(f.card.CardFolder());
         monitor.MountsChanged();
         QVERIFY(f.host.notifications.isEmpty());
 
         f.volumes.volumes.clear();
         monitor.MountsChanged();
         QVERIFY(f.host.notifications.isEmpty());
-        f.volumes.volumes.append(Volume{f.card.root(), true});
+        f.volumes.volumes.append(Volume{f.card.Root(), true});
         monitor.MountsChanged();
-        QCOMPARE(f.host.notificationTexts(), kFoundNotices);
+        QCOMPARE(f.host.NotificationTexts(), kFoundNotices);
     }
 
     void cardInsertedWhileALibraryIsOpenChangesNothing() {
@@ -76,7 +76,7 @@ private Q_SLOTS:
         FixtureCard other;
         const QString before = f.session->CardFolder();
         CardMonitor monitor(*f.session, f.prompt);
-        f.volumes.volumes.append(Volume{other.root(), true});
+        f.volumes.volumes.append(Volume{other.Root(), true});
         monitor.MountsChanged();
         QCOMPARE(f.session->CardFolder(), before);
         QVERIFY(f.host.notifications.isEmpty());
@@ -86,22 +86,22 @@ private Q_SLOTS:
     void cardInsertedWhileAConnectRunsWaitsForTheNextChange() {
         SessionFixture f(false);
         CardMonitor monitor(*f.session, f.prompt);
-        f.volumes.volumes.append(Volume{f.card.root(), true});
+        f.volumes.volumes.append(Volume{f.card.Root(), true});
         {
-            LibrarySession::BusyScope busy(*f.session);
+            OperationGate::BusyScope busy(f.session->Gate());
             monitor.MountsChanged();
             QVERIFY(f.session->CardFolder().isEmpty());
         }
         monitor.MountsChanged();
-        QCOMPARE(f.session->CardFolder(), f.card.cardFolder());
-        QCOMPARE(f.host.notificationTexts(), kFoundNotices);
+        QCOMPARE(f.session->CardFolder(), f.card.CardFolder());
+        QCOMPARE(f.host.NotificationTexts(), kFoundNotices);
     }
 
     void removingTheOpenLibrarysCardIsToldAtOnceAndOnce() {
         SessionFixture f;
-        f.volumes.volumes.append(Volume{f.card.root(), true});
+        f.volumes.volumes.append(Volume{f.card.Root(), true});
         CardMonitor monitor(*f.session, f.prompt);
-        monitor.SetKnownCard(f.card.cardFolder());
+        monitor.SetKnownCard(f.card.CardFolder());
         CardSlot slot(f.card);
 
         slot.Pull();
@@ -129,9 +129,9 @@ private Q_SLOTS:
 
     void aCardLeftWithoutAnOpenLibraryIsNoNews() {
         SessionFixture f(false);
-        f.volumes.volumes.append(Volume{f.card.root(), true});
+        f.volumes.volumes.append(Volume{f.card.Root(), true});
         CardMonitor monitor(*f.session, f.prompt);
-        monitor.SetKnownCard(f.card.cardFolder());
+        monitor.SetKnownCard(f.card.CardFolder());
         CardSlot slot(f.card);
         slot.Pull();
         monitor.MountsChanged();

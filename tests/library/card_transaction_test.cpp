@@ -7,13 +7,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "asf_writer.h"
 #include "card_state.h"
+#include "commands/remove_command.h"
 #include "import/import_run.h"
 #include "import/import_sources.h"
 #include "library/card_layout.h"
 #include "library/read_only_library.h"
-#include "library/remove_command.h"
+#include "samples.h"
 #include "session_fixture.h"
 #include "settings/default_names.h"
 
@@ -25,7 +25,7 @@ namespace {
 // What every kill, pulled card or failure must leave after the next run: a library SQLite
 // opens whole, every record's file on the card, and no song file that no record names.
 void VerifyCardIsConsistent(const FixtureCard& card) {
-    QCOMPARE(IntegrityOf(card.libraryPath()), QStringLiteral("ok"));
+    QCOMPARE(IntegrityOf(card.LibraryPath()), QStringLiteral("ok"));
     QCOMPARE(SongFilesOnCard(card), SongFilesNamed(card));
 }
 
@@ -58,15 +58,15 @@ private:
             .toInt32();
     }
     QStringList SessionsLeft() const {
-        return QDir(f_->paths().SessionsFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        return QDir(f_->Paths().SessionsFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     }
     QStringList Backups() const {
-        return QDir(f_->paths().BackupsFolder()).entryList(QDir::Files, QDir::Name);
+        return QDir(f_->Paths().BackupsFolder()).entryList(QDir::Files, QDir::Name);
     }
     // The next program on the same folders: connects (finishing what was left) and disconnects.
     void RunAgain() {
         f_->session = f_->NewSession();
-        f_->session->ConnectDatabase(f_->card.cardFolder());
+        f_->session->ConnectDatabase(f_->card.CardFolder());
         f_->session->DisconnectDatabase();
     }
 
@@ -81,27 +81,27 @@ private Q_SLOTS:
     // The phone lost power mid-write: its journal belongs to the library.
     void hotJournalOnTheCardIsReadAndNeverOutlivesTheLibrary() {
         FillCard(f_->card, 64);
-        MakeHotJournal(f_->card.libraryPath(), kChange);
-        QVERIFY(QFile::exists(f_->card.libraryPath() + QStringLiteral("-journal")));
+        MakeHotJournal(f_->card.LibraryPath(), kChange);
+        QVERIFY(QFile::exists(f_->card.LibraryPath() + QStringLiteral("-journal")));
 
         {
             // What looks reads the library as the phone would, and writes nothing.
-            const QByteArray before = FileBytes(f_->card.libraryPath());
-            ReadOnlyLibrary library(f_->files, f_->card.libraryPath());
+            const QByteArray before = FileBytes(f_->card.LibraryPath());
+            ReadOnlyLibrary library(f_->files, f_->card.LibraryPath());
             QCOMPARE(library.Db()
                          .QueryRow(QStringLiteral("SELECT count(*) FROM songinfo"))
                          .value()
                          .toInt32(),
                      64);
-            QCOMPARE(FileBytes(f_->card.libraryPath()), before);
+            QCOMPARE(FileBytes(f_->card.LibraryPath()), before);
         }
 
-        f_->session->ConnectDatabase(f_->card.cardFolder());
+        f_->session->ConnectDatabase(f_->card.CardFolder());
         QCOMPARE(f_->Value(QStringLiteral("SELECT count(*) FROM songinfo")).toInt32(), 64);
         QCOMPARE(Import(Sources(2)).accepted, 2);
         f_->session->DisconnectDatabase();
 
-        QCOMPARE(IntegrityOf(f_->card.libraryPath()), QStringLiteral("ok"));
+        QCOMPARE(IntegrityOf(f_->card.LibraryPath()), QStringLiteral("ok"));
         QCOMPARE(SongsOnCard(f_->card), 66);
         VerifyCardIsConsistent(f_->card);
     }
@@ -111,20 +111,20 @@ private Q_SLOTS:
     void journalOfAKilledRunStaysWithItsLibrary() {
         FixtureCard cardA;
         FillCard(cardA, 40, QStringLiteral("Alpha"));
-        const QString leftover = f_->paths().SessionsFolder() + QStringLiteral("/session-old");
+        const QString leftover = f_->Paths().SessionsFolder() + QStringLiteral("/session-old");
         QDir().mkpath(leftover);
-        QVERIFY(QFile::copy(cardA.libraryPath(), leftover + QStringLiteral("/ldb.db")));
+        QVERIFY(QFile::copy(cardA.LibraryPath(), leftover + QStringLiteral("/ldb.db")));
         MakeHotJournal(leftover + QStringLiteral("/ldb.db"), kChange);
         FillCard(f_->card, 64);
 
-        f_->session->ConnectDatabase(f_->card.cardFolder());
+        f_->session->ConnectDatabase(f_->card.CardFolder());
         QCOMPARE(f_->Value(QStringLiteral("SELECT count(*) FROM songinfo")).toInt32(), 64);
         f_->session->DisconnectDatabase();
 
         QCOMPARE(SongsOnCard(f_->card), 64);
         VerifyCardIsConsistent(f_->card);
         const QString kept =
-            f_->paths().BackupsFolder() + QStringLiteral("/ldb-2012-02-26_09-05-03-unsaved.db");
+            f_->Paths().BackupsFolder() + QStringLiteral("/ldb-2012-02-26_09-05-03-unsaved.db");
         QVERIFY(QFile::exists(kept + QStringLiteral("-journal")));
         QCOMPARE(SqlText(kept, QStringLiteral("SELECT count(*) FROM songinfo")),
                  QStringLiteral("40"));
@@ -133,14 +133,14 @@ private Q_SLOTS:
 
     void cardLibraryChangedSinceConnectIsNotOverwritten() {
         FillCard(f_->card, 3);
-        f_->session->ConnectDatabase(f_->card.cardFolder());
+        f_->session->ConnectDatabase(f_->card.CardFolder());
         QCOMPARE(Import(Sources(1)).accepted, 1);
         // The phone (or another program) writes play counts meanwhile.
-        RunSql(f_->card.libraryPath(), QStringLiteral("UPDATE songinfo SET DB_Song_UseCount = 7"));
-        const QByteArray changed = FileBytes(f_->card.libraryPath());
+        RunSql(f_->card.LibraryPath(), QStringLiteral("UPDATE songinfo SET DB_Song_UseCount = 7"));
+        const QByteArray changed = FileBytes(f_->card.LibraryPath());
 
         QVERIFY_THROWS_EXCEPTION(CardChangedError, f_->session->DisconnectDatabase());
-        QCOMPARE(FileBytes(f_->card.libraryPath()), changed);
+        QCOMPARE(FileBytes(f_->card.LibraryPath()), changed);
         QVERIFY(f_->session->IsConnected());
         QCOMPARE(f_->Value(QStringLiteral("SELECT count(*) FROM songinfo")).toInt32(), 4);
 
@@ -160,7 +160,7 @@ private Q_SLOTS:
         QFETCH(QString, fault);
         FillCard(f_->card, 3);
         const QStringList files = SongFilesOnCard(f_->card);
-        f_->session->ConnectDatabase(f_->card.cardFolder());
+        f_->session->ConnectDatabase(f_->card.CardFolder());
         auto removed = RemoveLibraryItem(*f_->session, LibraryItemKind::Song,
                                          SongKey(QStringLiteral("Nova Song 1")));
         QCOMPARE(removed->songsRemoved, 1);
@@ -172,16 +172,16 @@ private Q_SLOTS:
         } else if (fault == QStringLiteral("copy")) {
             f_->files.failCopyTo = {QStringLiteral("WM_SYSTEM")};
         } else {
-            moved = f_->card.root() + QStringLiteral("-pulled");
-            QVERIFY(QDir().rename(f_->card.root(), moved));
-            QVERIFY(QDir().mkpath(f_->card.root()));  // the empty mount point
+            moved = f_->card.Root() + QStringLiteral("-pulled");
+            QVERIFY(QDir().rename(f_->card.Root(), moved));
+            QVERIFY(QDir().mkpath(f_->card.Root()));  // the empty mount point
         }
         QVERIFY_THROWS_EXCEPTION(WriteBackError, f_->session->DisconnectDatabase());
         QVERIFY(f_->session->IsConnected());
         if (!moved.isEmpty()) {
-            QVERIFY(QDir(f_->card.root()).isEmpty());  // nothing written on the computer's disk
-            QVERIFY(QDir(f_->card.root()).removeRecursively());
-            QVERIFY(QDir().rename(moved, f_->card.root()));
+            QVERIFY(QDir(f_->card.Root()).isEmpty());  // nothing written on the computer's disk
+            QVERIFY(QDir(f_->card.Root()).removeRecursively());
+            QVERIFY(QDir().rename(moved, f_->card.Root()));
         }
         QCOMPARE(SongFilesOnCard(f_->card), files);
         VerifyCardIsConsistent(f_->card);
@@ -193,11 +193,74 @@ private Q_SLOTS:
         VerifyCardIsConsistent(f_->card);
     }
 
+    // The copied songs must be on the card before the library that names them.
+    void unflushedCopiesStopTheWriteBack() {
+        f_->session->ConnectDatabase(f_->card.CardFolder());
+        QCOMPARE(Import(Sources(2)).accepted, 2);
+        const QByteArray before = FileBytes(f_->card.LibraryPath());
+        f_->files.failSyncFileSystem = {f_->card.CardFolder()};
+        try {
+            f_->session->DisconnectDatabase();
+            QFAIL("the library was written before its songs were flushed");
+        } catch (const WriteBackError& error) {
+            QVERIFY2(error.message().contains(QStringLiteral("keeps its previous library")),
+                     qPrintable(error.message()));
+        }
+        QVERIFY(f_->session->IsConnected());
+        QCOMPARE(FileBytes(f_->card.LibraryPath()), before);
+
+        f_->files.failSyncFileSystem.clear();
+        f_->session->DisconnectDatabase();
+        QCOMPARE(SongsOnCard(f_->card), 2);
+        VerifyCardIsConsistent(f_->card);
+    }
+
+    // The write-back reads the card's library back: a card that gives back other bytes than
+    // were written fails the disconnect like any other failure, and nothing is deleted on the
+    // word of a library the card may have damaged.
+    void cardGivingBackOtherBytesFailsTheDisconnect() {
+        FillCard(f_->card, 3);
+        const QStringList files = SongFilesOnCard(f_->card);
+        f_->session->ConnectDatabase(f_->card.CardFolder());
+        QCOMPARE(RemoveLibraryItem(*f_->session, LibraryItemKind::Song,
+                                   SongKey(QStringLiteral("Nova Song 1")))
+                     ->songsRemoved,
+                 1);
+        f_->files.beforeChange = [this](const QString& kind, const QString& path) {
+            if (kind == QStringLiteral("rename") && path == f_->card.LibraryPath()) {
+                f_->files.corruptReads = {QStringLiteral("WM_SYSTEM/ldb.db")};
+            }
+        };
+
+        QString message;
+        try {
+            f_->session->DisconnectDatabase();
+        } catch (const WriteBackError& error) {
+            message = error.message();
+        }
+
+        QVERIFY2(message.contains(QStringLiteral("does not read back as it was written")),
+                 qPrintable(message));
+        QVERIFY(message.contains(QStringLiteral("other bytes than were written")));
+        QVERIFY(f_->session->IsConnected());
+        QCOMPARE(f_->Value(QStringLiteral("SELECT count(*) FROM songinfo")).toInt32(), 2);
+        QCOMPARE(SongFilesOnCard(f_->card), files);
+
+        // Once the card reads right, disconnecting again writes the library once more, without
+        // taking the card's library for one another program changed.
+        f_->files.beforeChange = nullptr;
+        f_->files.corruptReads.clear();
+        f_->session->DisconnectDatabase();
+        QVERIFY(!f_->session->IsConnected());
+        QCOMPARE(SongsOnCard(f_->card), 2);
+        VerifyCardIsConsistent(f_->card);
+    }
+
     // A kill mid-copy leaves copies no record names; the next run takes them off the card,
     // and keeps the killed run's library among the backups for good.
     void copiesOfAKilledRunAreUndoneByTheNextRun() {
         FillCard(f_->card, 2);
-        f_->session->ConnectDatabase(f_->card.cardFolder());
+        f_->session->ConnectDatabase(f_->card.CardFolder());
         const QStringList sources = Sources(6);
         int copies = 0;
         f_->files.beforeChange = [&](const QString& kind, const QString& path) {
@@ -237,7 +300,7 @@ private Q_SLOTS:
         for (int crashAt = 1;; ++crashAt) {
             init();
             FillCard(f_->card, 4);
-            f_->session->ConnectDatabase(f_->card.cardFolder());
+            f_->session->ConnectDatabase(f_->card.CardFolder());
             const int songsBefore = SongsOnCard(f_->card);
             f_->files.changes = 0;
             f_->files.crashAtChange = crashAt;
@@ -257,7 +320,7 @@ private Q_SLOTS:
             QVERIFY2(songsNow == songsBefore || songsNow == songsBefore + 3 - 1,
                      qPrintable(
                          QStringLiteral("kill at change %1: %2 songs").arg(crashAt).arg(songsNow)));
-            QCOMPARE(IntegrityOf(f_->card.libraryPath()), QStringLiteral("ok"));
+            QCOMPARE(IntegrityOf(f_->card.LibraryPath()), QStringLiteral("ok"));
 
             RunAgain();
             VerifyCardIsConsistent(f_->card);
@@ -274,14 +337,14 @@ private Q_SLOTS:
     // the copies fail, nothing lands on the computer's own disk, and no record stays without
     // its file.
     void cardPulledMidImportWritesNothingOutsideTheCard() {
-        f_->session->ConnectDatabase(f_->card.cardFolder());
-        const QString moved = f_->card.root() + QStringLiteral("-pulled");
+        f_->session->ConnectDatabase(f_->card.CardFolder());
+        const QString moved = f_->card.Root() + QStringLiteral("-pulled");
         int copies = 0;
         f_->files.beforeChange = [&](const QString& kind, const QString& path) {
             if (kind == QStringLiteral("copy") && path.contains(QStringLiteral("/WM/")) &&
                 ++copies == 3) {
-                QVERIFY(QDir().rename(f_->card.root(), moved));
-                QVERIFY(QDir().mkpath(f_->card.root()));
+                QVERIFY(QDir().rename(f_->card.Root(), moved));
+                QVERIFY(QDir().mkpath(f_->card.Root()));
             }
         };
         const ImportReport report = Import(Sources(5));
@@ -289,7 +352,7 @@ private Q_SLOTS:
 
         QCOMPARE(report.accepted, 5);
         QCOMPARE(report.failedToCopy, 3);
-        QVERIFY(QDir(f_->card.root()).isEmpty());
+        QVERIFY(QDir(f_->card.Root()).isEmpty());
         QCOMPARE(f_->Value(QStringLiteral("SELECT count(*) FROM songinfo")).toInt32(), 2);
         try {
             f_->session->DisconnectDatabase();
@@ -298,31 +361,48 @@ private Q_SLOTS:
             QVERIFY2(error.message().contains(QStringLiteral("was it removed?")),
                      qPrintable(error.message()));
         }
-        QVERIFY(QDir(f_->card.root()).isEmpty());
-        QVERIFY(QDir(f_->card.root()).removeRecursively());
-        QVERIFY(QDir().rename(moved, f_->card.root()));
+        QVERIFY(QDir(f_->card.Root()).isEmpty());
+        QVERIFY(QDir(f_->card.Root()).removeRecursively());
+        QVERIFY(QDir().rename(moved, f_->card.Root()));
     }
 
     // Another file system at the card's place (a different card, or a folder on this
-    // computer) is not the card: nothing is copied onto it.
+    // computer) is not the card: nothing is copied onto it, even into folders it has.
+    void copiesNeverGoToAnotherFileSystem_data() {
+        QTest::addColumn<QString>("foldersThere");
+        QTest::newRow("the song folder only") << QStringLiteral("WM");
+        QTest::newRow("the songs' own folders too") << QStringLiteral("WM/Artist 0/Album 0");
+    }
     void copiesNeverGoToAnotherFileSystem() {
+        QFETCH(QString, foldersThere);
         QTemporaryDir elsewhere(QStringLiteral("/dev/shm/orvane-XXXXXX"));
         if (!elsewhere.isValid() || QFileInfo(elsewhere.path()).canonicalFilePath().isEmpty() ||
-            f_->files.Stat(elsewhere.path())->device == f_->files.Stat(f_->card.root())->device) {
+            f_->files.Stat(elsewhere.path())->device == f_->files.Stat(f_->card.Root())->device) {
             QSKIP("no second file system at /dev/shm");
         }
-        f_->session->ConnectDatabase(f_->card.cardFolder());
-        const QString moved = f_->card.root() + QStringLiteral("-pulled");
-        QVERIFY(QDir().rename(f_->card.root(), moved));
-        QVERIFY(QDir().mkpath(elsewhere.filePath(QStringLiteral("PRIVATE/DOCOMO/MMFILE/WM"))));
-        QVERIFY(QFile::link(elsewhere.path(), f_->card.root()));
+        f_->session->ConnectDatabase(f_->card.CardFolder());
+        const QString moved = f_->card.Root() + QStringLiteral("-pulled");
+        QVERIFY(QDir().rename(f_->card.Root(), moved));
+        const QString otherCard = elsewhere.filePath(QStringLiteral("PRIVATE/DOCOMO/MMFILE/"));
+        QVERIFY(QDir().mkpath(otherCard + foldersThere));
+        QVERIFY(QFile::link(elsewhere.path(), f_->card.Root()));
+        const auto entries = [&] {
+            QStringList found;
+            QDirIterator it(otherCard, QDir::AllEntries | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                found.append(it.next());
+            }
+            found.sort();
+            return found;
+        };
+        const QStringList before = entries();
 
         const ImportReport report = Import(Sources(2));
         QCOMPARE(report.failedToCopy, 2);
-        QVERIFY(QDir(elsewhere.filePath(QStringLiteral("PRIVATE/DOCOMO/MMFILE/WM")))
-                    .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
-        QFile::remove(f_->card.root());
-        QVERIFY(QDir().rename(moved, f_->card.root()));
+        QCOMPARE(entries(), before);
+        QFile::remove(f_->card.Root());
+        QVERIFY(QDir().rename(moved, f_->card.Root()));
     }
 
     // A link planted where the write-back puts its temporary file must not make it write
@@ -330,31 +410,31 @@ private Q_SLOTS:
     void linkAtTheTemporaryLibraryIsNotFollowed() {
         const QString victim = f_->home.filePath(QStringLiteral("victim.txt"));
         WriteFile(victim, "precious");
-        QVERIFY(QFile::link(victim, CardTemporaryLibraryPath(f_->card.cardFolder())));
-        f_->session->ConnectDatabase(f_->card.cardFolder());
+        QVERIFY(QFile::link(victim, CardTemporaryLibraryPath(f_->card.CardFolder())));
+        f_->session->ConnectDatabase(f_->card.CardFolder());
         QCOMPARE(Import(Sources(1)).accepted, 1);
         f_->session->DisconnectDatabase();
 
         QCOMPARE(FileBytes(victim), QByteArray("precious"));
         QCOMPARE(SongsOnCard(f_->card), 1);
-        QVERIFY(!QFileInfo::exists(CardTemporaryLibraryPath(f_->card.cardFolder())));
-        QVERIFY(!QFileInfo(CardTemporaryLibraryPath(f_->card.cardFolder())).isSymLink());
+        QVERIFY(!QFileInfo::exists(CardTemporaryLibraryPath(f_->card.CardFolder())));
+        QVERIFY(!QFileInfo(CardTemporaryLibraryPath(f_->card.CardFolder())).isSymLink());
     }
 
     void programFolderOnTheCardIsRefused() {
-        const QByteArray before = FileBytes(f_->card.libraryPath());
+        const QByteArray before = FileBytes(f_->card.LibraryPath());
         LibrarySession onCard(
-            LibrarySession::Services{f_->files, f_->volumes, f_->host, f_->clock,
-                                     AppPaths::InFolder(CardLibraryFolder(f_->card.cardFolder()))});
+            SessionServices{f_->files, f_->volumes, f_->host, f_->clock,
+                            AppPaths::InFolder(CardLibraryFolder(f_->card.CardFolder()))});
         try {
-            onCard.ConnectDatabase(f_->card.cardFolder());
+            onCard.ConnectDatabase(f_->card.CardFolder());
             QFAIL("worked in a folder on the card");
         } catch (const SessionError& error) {
             QVERIFY2(error.message().contains(QStringLiteral("on the card")),
                      qPrintable(error.message()));
         }
-        QCOMPARE(FileBytes(f_->card.libraryPath()), before);
-        QCOMPARE(QDir(CardLibraryFolder(f_->card.cardFolder()))
+        QCOMPARE(FileBytes(f_->card.LibraryPath()), before);
+        QCOMPARE(QDir(CardLibraryFolder(f_->card.CardFolder()))
                      .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{"ldb.db"});
     }
@@ -363,7 +443,7 @@ private Q_SLOTS:
     // names it and takes this session's copies back off the card.
     void abandonedSessionIsKeptAndNamedByTheNextConnect() {
         FillCard(f_->card, 2);
-        f_->session->ConnectDatabase(f_->card.cardFolder());
+        f_->session->ConnectDatabase(f_->card.CardFolder());
         QCOMPARE(Import(Sources(2)).accepted, 2);
         const QString kept = f_->session->AbandonChanges();
         QVERIFY(!f_->session->IsConnected());
@@ -372,8 +452,8 @@ private Q_SLOTS:
 
         f_->host = FakeHost();
         RunAgain();
-        QVERIFY2(f_->host.notificationTexts().join(u'|').contains(kept),
-                 qPrintable(f_->host.notificationTexts().join(u'|')));
+        QVERIFY2(f_->host.NotificationTexts().join(u'|').contains(kept),
+                 qPrintable(f_->host.NotificationTexts().join(u'|')));
         QCOMPARE(SongsOnCard(f_->card), 2);
         VerifyCardIsConsistent(f_->card);
     }
@@ -382,8 +462,8 @@ private Q_SLOTS:
     void sessionOfAnotherLiveProgramIsNotALeftover() {
         FixtureCard other;
         auto first = f_->NewSession();
-        first->ConnectDatabase(other.cardFolder());
-        f_->session->ConnectDatabase(f_->card.cardFolder());
+        first->ConnectDatabase(other.CardFolder());
+        f_->session->ConnectDatabase(f_->card.CardFolder());
         f_->session->DisconnectDatabase();
         QVERIFY(QFile::exists(first->Card().WorkingCopy()));
         first->DisconnectDatabase();

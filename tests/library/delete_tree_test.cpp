@@ -9,34 +9,11 @@
 #include "fake_host.h"
 #include "faulty_file_system.h"
 #include "fixture_card.h"
-#include "platform/app_texts.h"
+#include "platform/texts.h"
 
 using namespace orvane;
 
 namespace {
-
-// Records every delete, with its path below `base`, in the order they were asked for.
-class RecordingFileSystem : public test::FaultyFileSystem {
-public:
-    explicit RecordingFileSystem(QString base) : base_(std::move(base)) {}
-
-    IoStatus RemoveFile(const QString& path) override {
-        deletes.append(QStringLiteral("file ") + Relative(path));
-        return FaultyFileSystem::RemoveFile(path);
-    }
-    IoStatus RemoveFolder(const QString& path) override {
-        deletes.append(QStringLiteral("folder ") + Relative(path));
-        return FaultyFileSystem::RemoveFolder(path);
-    }
-
-    QStringList deletes;
-
-private:
-    QString Relative(const QString& path) const {
-        return path.startsWith(base_) ? path.mid(base_.size()) : path;
-    }
-    QString base_;
-};
 
 QString Files(int percent) {
     return QStringLiteral("Docomo Orvane [Removing files - %1%]").arg(percent);
@@ -55,11 +32,21 @@ void WriteFile(const QString& path) {
 // A card whose song folder holds A/B/song_001.wma and A/C/song_002.wma.
 struct TwoSongCard {
     test::FixtureCard card;
-    QString root = card.cardFolder() + QStringLiteral("WM");
-    RecordingFileSystem files{card.cardFolder()};
+    QString root = card.CardFolder() + QStringLiteral("WM");
+    test::FaultyFileSystem files;
     test::FakeHost host;
+    // Every delete asked for, in order, with its path below the card folder.
+    QStringList deletes;
 
     TwoSongCard() {
+        files.beforeChange = [this](const QString& kind, const QString& path) {
+            const QString below = path.mid(card.CardFolder().size());
+            if (kind == QStringLiteral("remove")) {
+                deletes.append(QStringLiteral("file ") + below);
+            } else if (kind == QStringLiteral("rmdir")) {
+                deletes.append(QStringLiteral("folder ") + below);
+            }
+        };
         WriteFile(root + QStringLiteral("/A/B/song_001.wma"));
         WriteFile(root + QStringLiteral("/A/C/song_002.wma"));
     }
@@ -85,9 +72,8 @@ private Q_SLOTS:
     void removesEveryFolderAfterItsSubFolders() {
         const DeleteTreeReport report = c_->Delete();
 
-        QCOMPARE(c_->files.deletes,
-                 (QStringList{"file WM/A/B/song_001.wma", "file WM/A/C/song_002.wma",
-                              "folder WM/A/B", "folder WM/A/C", "folder WM/A"}));
+        QCOMPARE(c_->deletes, (QStringList{"file WM/A/B/song_001.wma", "file WM/A/C/song_002.wma",
+                                           "folder WM/A/B", "folder WM/A/C", "folder WM/A"}));
         QVERIFY(!c_->Exists("/A"));
         QVERIFY(c_->Exists(QString()));  // the root itself stays
         QCOMPARE(report.filesNotDeleted, 0);
@@ -100,7 +86,7 @@ private Q_SLOTS:
         c_->Delete();
 
         QCOMPARE(c_->host.captions, (QStringList{Files(50), Files(100), Folders(0), Folders(33),
-                                                 Folders(66), kAppCaption}));
+                                                 Folders(66), texts::kAppCaption}));
         QCOMPARE(c_->host.eventPasses, 5);
     }
 
@@ -117,7 +103,7 @@ private Q_SLOTS:
         c_->Delete();
 
         QStringList removed;
-        for (const QString& step : c_->files.deletes) {
+        for (const QString& step : c_->deletes) {
             if (step.startsWith(QStringLiteral("folder WM/D"))) {
                 removed.append(step);
             }
@@ -139,11 +125,11 @@ private Q_SLOTS:
         QCOMPARE(report.foldersNotRemoved, 0);
         QVERIFY2(report.firstFailure.contains(QStringLiteral("song_001.wma")),
                  qPrintable(report.firstFailure));
-        QCOMPARE(c_->host.captions.last(), kAppCaption);
+        QCOMPARE(c_->host.captions.last(), texts::kAppCaption);
     }
 
     void leavesEverythingOutsideTheTree() {
-        const QString card = c_->card.cardFolder();
+        const QString card = c_->card.CardFolder();
         WriteFile(card + QStringLiteral("WM_old/song_009.wma"));
         WriteFile(card + QStringLiteral("WM.wma"));
 
@@ -152,11 +138,11 @@ private Q_SLOTS:
         QVERIFY(!c_->Exists("/A"));
         QVERIFY(QFileInfo::exists(card + QStringLiteral("WM_old/song_009.wma")));
         QVERIFY(QFileInfo::exists(card + QStringLiteral("WM.wma")));
-        QVERIFY(QFileInfo::exists(c_->card.libraryPath()));
+        QVERIFY(QFileInfo::exists(c_->card.LibraryPath()));
     }
 
     void linksAreDeletedNotFollowed() {
-        const QString outside = c_->card.root() + QStringLiteral("/outside");
+        const QString outside = c_->card.Root() + QStringLiteral("/outside");
         WriteFile(outside + QStringLiteral("/keep.wma"));
         QVERIFY(QFile::link(outside, c_->root + QStringLiteral("/A/folder_link")));
         QVERIFY(QFile::link(outside + QStringLiteral("/keep.wma"),
@@ -180,7 +166,7 @@ private Q_SLOTS:
     }
 
     void missingRootListsNothing() {
-        const FileTree tree = ListTree(c_->files, c_->card.cardFolder() + QStringLiteral("absent"));
+        const FileTree tree = ListTree(c_->files, c_->card.CardFolder() + QStringLiteral("absent"));
         QVERIFY(tree.files.isEmpty());
         QVERIFY(tree.folders.isEmpty());
     }

@@ -23,10 +23,10 @@ const QStringList kClearedTables{
 struct FilledLibrary {
     test::FixtureCard card;
     LibraryDb db;
-    test::LibraryBuilder library{db, card.cardFolder()};
+    test::LibraryBuilder library{db, card.CardFolder()};
 
     FilledLibrary() {
-        db.OpenFile(card.libraryPath());
+        db.OpenFile(card.LibraryPath());
         test::TestSong song;
         song.title = QStringLiteral("A");
         song.artist = QStringLiteral("Nova");
@@ -50,7 +50,7 @@ class LibraryClearTest : public QObject {
 private:
     std::unique_ptr<FilledLibrary> l_;
 
-    QString Text(const QString& sql) { return test::SqlText(l_->card.libraryPath(), sql); }
+    QString Text(const QString& sql) { return test::SqlText(l_->card.LibraryPath(), sql); }
 
 private Q_SLOTS:
     void init() { l_ = std::make_unique<FilledLibrary>(); }
@@ -102,7 +102,7 @@ private Q_SLOTS:
                               : Text(QStringLiteral("SELECT count(*) FROM ") + table));
         }
         const QString lastKey = Text("SELECT DB_Last_Key FROM dbinfo");
-        test::RunSql(l_->card.libraryPath(), QStringLiteral("DROP TABLE ") + droppedTable);
+        test::RunSql(l_->card.LibraryPath(), QStringLiteral("DROP TABLE ") + droppedTable);
 
         QVERIFY_THROWS_EXCEPTION(DbError, ClearLibraryTables(l_->db));
 

@@ -8,10 +8,10 @@
 #include "library/entities.h"
 
 using namespace orvane;
-using orvane::test::CreateLibraryFile;
-using orvane::test::LibraryFormat;
+using orvane::samples::CreateLibraryFile;
+using orvane::samples::LibraryFormat;
 
-Q_DECLARE_METATYPE(orvane::test::LibraryFormat)
+Q_DECLARE_METATYPE(orvane::samples::LibraryFormat)
 
 namespace {
 
@@ -160,7 +160,7 @@ private Q_SLOTS:
         const QString missing = dir_.filePath(QStringLiteral("missing.db"));
         QVERIFY_THROWS_EXCEPTION(DbError, db.OpenFile(missing));
         QVERIFY(!QFile::exists(missing));
-        QVERIFY(!db.isOpen());
+        QVERIFY(!db.IsOpen());
 
         const QString text = dir_.filePath(QStringLiteral("text.db"));
         QFile file(text);
@@ -168,7 +168,7 @@ private Q_SLOTS:
         file.write(QByteArray(4096, 'x'));
         file.close();
         QVERIFY_THROWS_EXCEPTION(DbError, db.OpenFile(text));
-        QVERIFY(!db.isOpen());
+        QVERIFY(!db.IsOpen());
         QCOMPARE(db.OpenedFile(), text);
     }
 

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "library/connection_commands.h"
+#include "commands/connection_commands.h"
 #include "library/entities.h"
 #include "session_fixture.h"
 
@@ -28,12 +28,12 @@ private:
     std::unique_ptr<SessionFixture> f_;
 
     QStringList Backups() const {
-        return QDir(f_->paths().BackupsFolder()).entryList(QDir::Files, QDir::Name);
+        return QDir(f_->Paths().BackupsFolder()).entryList(QDir::Files, QDir::Name);
     }
     // What the sessions left in the program's folder: nothing once each has ended.
     QStringList SessionFiles() const {
         QStringList found;
-        QDirIterator it(f_->paths().SessionsFolder(),
+        QDirIterator it(f_->Paths().SessionsFolder(),
                         QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
@@ -47,26 +47,26 @@ private Q_SLOTS:
     void cleanup() { f_.reset(); }
 
     void connectWorksOnACopyAndDisconnectWritesItBack() {
-        f_->session->ConnectDatabase(f_->card.cardFolder());
+        f_->session->ConnectDatabase(f_->card.CardFolder());
         QVERIFY(f_->session->IsConnected());
-        QCOMPARE(f_->session->ConnectedCardFolder(), f_->card.cardFolder());
+        QCOMPARE(f_->session->ConnectedCardFolder(), f_->card.CardFolder());
         QCOMPARE(f_->session->Db().OpenedFile(), f_->session->Card().WorkingCopy());
-        QVERIFY(f_->session->Card().WorkingCopy().startsWith(f_->paths().SessionsFolder()));
+        QVERIFY(f_->session->Card().WorkingCopy().startsWith(f_->Paths().SessionsFolder()));
 
         CreateArtist(f_->session->Db(), QStringLiteral("Nova"));
-        QCOMPARE(ArtistNames(f_->card.libraryPath()), QString());  // the card is not edited
+        QCOMPARE(ArtistNames(f_->card.LibraryPath()), QString());  // the card is not edited
 
         f_->session->DisconnectDatabase();
         QVERIFY(!f_->session->IsConnected());
-        QCOMPARE(ArtistNames(f_->card.libraryPath()), QStringLiteral("Nova"));
+        QCOMPARE(ArtistNames(f_->card.LibraryPath()), QStringLiteral("Nova"));
         QCOMPARE(SessionFiles(), QStringList{});
-        QVERIFY(!QFile::exists(f_->card.libraryPath() + QStringLiteral(".new")));
-        QCOMPARE(f_->host.notificationTexts(), QStringList{"Closing database connection..."});
+        QVERIFY(!QFile::exists(f_->card.LibraryPath() + QStringLiteral(".new")));
+        QCOMPARE(f_->host.NotificationTexts(), QStringList{"Closing database connection..."});
         QCOMPARE(f_->host.notifications.front().second, 20);
-        QVERIFY(f_->host.progressCaptions().isEmpty());  // the copies show no caption
+        QVERIFY(f_->host.ProgressCaptions().isEmpty());  // the copies show no caption
         QVERIFY(f_->host.eventPasses > 0);
         QCOMPARE(
-            SqlText(f_->card.libraryPath(), QStringLiteral("SELECT DB_Device_Model FROM dbinfo")),
+            SqlText(f_->card.LibraryPath(), QStringLiteral("SELECT DB_Device_Model FROM dbinfo")),
             QStringLiteral("SH-01B"));
     }
 
@@ -77,9 +77,9 @@ private Q_SLOTS:
     }
     void failedWriteBackKeepsTheCardsLibraryAndTheOpenOne() {
         QFETCH(QString, fault);
-        f_->session->ConnectDatabase(f_->card.cardFolder());
+        f_->session->ConnectDatabase(f_->card.CardFolder());
         CreateArtist(f_->session->Db(), QStringLiteral("Nova"));
-        const QByteArray before = FileBytes(f_->card.libraryPath());
+        const QByteArray before = FileBytes(f_->card.LibraryPath());
         if (fault == QStringLiteral("copy")) {
             f_->files.failCopyTo = {QStringLiteral("WM_SYSTEM")};
             f_->files.failAfterBytes = 100;
@@ -94,26 +94,43 @@ private Q_SLOTS:
             QVERIFY2(error.message().contains(QStringLiteral("keeps its previous library")),
                      qPrintable(error.message()));
         }
-        QCOMPARE(FileBytes(f_->card.libraryPath()), before);
-        QVERIFY(!QFile::exists(f_->card.libraryPath() + QStringLiteral(".new")));
+        QCOMPARE(FileBytes(f_->card.LibraryPath()), before);
+        QVERIFY(!QFile::exists(f_->card.LibraryPath() + QStringLiteral(".new")));
         QVERIFY(f_->session->IsConnected());
         QCOMPARE(FindOrCreateArtist(f_->session->Db(), QStringLiteral("Nova")), 1);
 
         f_->files.failCopyTo.clear();
         f_->files.failRename.clear();
         f_->session->DisconnectDatabase();
-        QCOMPARE(ArtistNames(f_->card.libraryPath()), QStringLiteral("Nova"));
+        QCOMPARE(ArtistNames(f_->card.LibraryPath()), QStringLiteral("Nova"));
+    }
+
+    // The rename put the new library in place and only the flush of its folder failed: the
+    // card holds the new library, so the write-back is no failure and the session ends.
+    void unflushedLibraryFolderEndsTheSessionWithTheNewLibraryOnTheCard() {
+        f_->session->ConnectDatabase(f_->card.CardFolder());
+        CreateArtist(f_->session->Db(), QStringLiteral("Nova"));
+        f_->files.failSyncFolder = {QStringLiteral("WM_SYSTEM")};
+
+        const CommitReport report = f_->session->DisconnectDatabase();
+
+        QVERIFY2(report.unconfirmed.contains(QStringLiteral("Could not flush the folder")),
+                 qPrintable(report.unconfirmed));
+        QVERIFY(!f_->session->IsConnected());
+        QCOMPARE(ArtistNames(f_->card.LibraryPath()), QStringLiteral("Nova"));
+        QVERIFY(!QFile::exists(f_->card.LibraryPath() + QStringLiteral(".new")));
+        QCOMPARE(SessionFiles(), QStringList{});
     }
 
     void failedCopyFromTheCardLeavesNothingOpen() {
         f_->files.failCopyFrom = {QStringLiteral("WM_SYSTEM/ldb.db")};
         f_->files.failAfterBytes = 512;
-        QVERIFY_THROWS_EXCEPTION(SessionError, f_->session->ConnectDatabase(f_->card.cardFolder()));
+        QVERIFY_THROWS_EXCEPTION(SessionError, f_->session->ConnectDatabase(f_->card.CardFolder()));
         QVERIFY(!f_->session->IsConnected());
         QCOMPARE(SessionFiles(), QStringList{});
 
         f_->files.failCopyFrom.clear();
-        f_->session->ConnectDatabase(f_->card.cardFolder());  // the lock was given back
+        f_->session->ConnectDatabase(f_->card.CardFolder());  // the lock was given back
         QVERIFY(f_->session->IsConnected());
     }
 
@@ -126,14 +143,14 @@ private Q_SLOTS:
     void cardWithoutLibraryOrWithAForeignFileIsRefused() {
         QFETCH(QByteArray, content);
         QFETCH(QString, reason);
-        QFile::remove(f_->card.libraryPath());
+        QFile::remove(f_->card.LibraryPath());
         if (!content.isEmpty()) {
-            QFile file(f_->card.libraryPath());
+            QFile file(f_->card.LibraryPath());
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
         }
         try {
-            f_->session->ConnectDatabase(f_->card.cardFolder());
+            f_->session->ConnectDatabase(f_->card.CardFolder());
             QFAIL("connected to no library");
         } catch (const SessionError& error) {
             QVERIFY2(error.message().contains(reason), qPrintable(error.message()));
@@ -162,38 +179,38 @@ private Q_SLOTS:
         QFETCH(QString, reason);
         if (sql.isEmpty()) {
             // Enough rows for an index of several pages, then one of its pages overwritten.
-            RunSql(f_->card.libraryPath(),
+            RunSql(f_->card.LibraryPath(),
                    QStringLiteral("CREATE INDEX song_titles ON songinfo (DB_Song_Title); "
                                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
                                   "WHERE i < 2000) INSERT INTO songinfo (DB_Song_ID, "
                                   "DB_Song_Title) SELECT i, hex(randomblob(40)) FROM n; "
                                   "UPDATE dbinfo SET DB_Last_Key = 2000"));
-            QFile file(f_->card.libraryPath());
+            QFile file(f_->card.LibraryPath());
             QVERIFY(file.open(QIODevice::ReadWrite));
             for (qint64 page = file.size() - 4096; page > file.size() - 6 * 4096; page -= 4096) {
                 file.seek(page);
                 file.write(QByteArray(16, '\x5a'));  // no b-tree page starts so
             }
         } else {
-            RunSql(f_->card.libraryPath(), sql);
+            RunSql(f_->card.LibraryPath(), sql);
         }
-        const QByteArray before = FileBytes(f_->card.libraryPath());
+        const QByteArray before = FileBytes(f_->card.LibraryPath());
         try {
-            f_->session->ConnectDatabase(f_->card.cardFolder());
+            f_->session->ConnectDatabase(f_->card.CardFolder());
             QFAIL("connected to an unusable library");
         } catch (const SessionError& error) {
             QVERIFY2(error.message().contains(reason), qPrintable(error.message()));
             QVERIFY(error.message().contains(QStringLiteral("Nothing on the card was changed")));
         }
         QVERIFY(!f_->session->IsConnected());
-        QCOMPARE(FileBytes(f_->card.libraryPath()), before);
+        QCOMPARE(FileBytes(f_->card.LibraryPath()), before);
         QCOMPARE(SessionFiles(), QStringList{});
     }
 
     void databaseWithoutThePhonesTablesIsRefused() {
-        RunSql(f_->card.libraryPath(), QStringLiteral("DROP TABLE playlist_item"));
+        RunSql(f_->card.LibraryPath(), QStringLiteral("DROP TABLE playlist_item"));
         try {
-            f_->session->ConnectDatabase(f_->card.cardFolder());
+            f_->session->ConnectDatabase(f_->card.CardFolder());
             QFAIL("connected to a foreign database");
         } catch (const SessionError& error) {
             QVERIFY2(error.message().contains(QStringLiteral("playlist_item")),
@@ -204,32 +221,32 @@ private Q_SLOTS:
 
     void connectWhileConnectedWritesTheOpenLibraryBackFirst() {
         FixtureCard other;
-        f_->session->ConnectDatabase(f_->card.cardFolder());
+        f_->session->ConnectDatabase(f_->card.CardFolder());
         CreateArtist(f_->session->Db(), QStringLiteral("First"));
-        f_->session->ConnectDatabase(other.cardFolder());
-        QCOMPARE(ArtistNames(f_->card.libraryPath()), QStringLiteral("First"));
-        QCOMPARE(f_->session->ConnectedCardFolder(), other.cardFolder());
+        f_->session->ConnectDatabase(other.CardFolder());
+        QCOMPARE(ArtistNames(f_->card.LibraryPath()), QStringLiteral("First"));
+        QCOMPARE(f_->session->ConnectedCardFolder(), other.CardFolder());
         CreateArtist(f_->session->Db(), QStringLiteral("Second"));
         f_->session->DisconnectDatabase();
-        QCOMPARE(ArtistNames(other.libraryPath()), QStringLiteral("Second"));
-        QCOMPARE(ArtistNames(f_->card.libraryPath()), QStringLiteral("First"));
+        QCOMPARE(ArtistNames(other.LibraryPath()), QStringLiteral("Second"));
+        QCOMPARE(ArtistNames(f_->card.LibraryPath()), QStringLiteral("First"));
     }
 
     void connectWhoseWriteBackFailsKeepsTheOpenLibrary() {
         FixtureCard other;
-        f_->session->ConnectDatabase(f_->card.cardFolder());
+        f_->session->ConnectDatabase(f_->card.CardFolder());
         f_->files.failRename = {QStringLiteral("ldb.db")};
-        QVERIFY_THROWS_EXCEPTION(SessionError, f_->session->ConnectDatabase(other.cardFolder()));
+        QVERIFY_THROWS_EXCEPTION(SessionError, f_->session->ConnectDatabase(other.CardFolder()));
         QVERIFY(f_->session->IsConnected());
-        QCOMPARE(f_->session->ConnectedCardFolder(), f_->card.cardFolder());
+        QCOMPARE(f_->session->ConnectedCardFolder(), f_->card.CardFolder());
     }
 
     void secondProgramIsRefusedWhileTheLibraryIsLocked() {
-        f_->session->ConnectDatabase(f_->card.cardFolder());
+        f_->session->ConnectDatabase(f_->card.CardFolder());
         CreateArtist(f_->session->Db(), QStringLiteral("Mine"));
         auto second = f_->NewSession();
         try {
-            second->ConnectDatabase(f_->card.cardFolder());
+            second->ConnectDatabase(f_->card.CardFolder());
             QFAIL("a second program took the working copy");
         } catch (const SessionError& error) {
             QVERIFY2(error.message().contains(QStringLiteral("in use by another Orvane")),
@@ -239,58 +256,94 @@ private Q_SLOTS:
         QCOMPARE(FindOrCreateArtist(f_->session->Db(), QStringLiteral("Mine")), 1);
 
         f_->session->DisconnectDatabase();
-        second->ConnectDatabase(f_->card.cardFolder());
+        second->ConnectDatabase(f_->card.CardFolder());
         QVERIFY(second->IsConnected());
+    }
+
+    // What a connect must take before it copies anything: the card's lock and a folder for the
+    // working copy. Without either it changes nothing and can be tried again.
+    void connectWithoutItsLockOrFolderChangesNothing_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the card locked by another program") << "lock"
+                                                            << "in use by another Orvane";
+        QTest::newRow("no folder for the working copy")
+            << "folder"
+            << "Could not make a folder for the working copy";
+    }
+    void connectWithoutItsLockOrFolderChangesNothing() {
+        QFETCH(QString, fault);
+        QFETCH(QString, message);
+        const QByteArray before = FileBytes(f_->card.LibraryPath());
+        if (fault == QStringLiteral("lock")) {
+            f_->files.failLockFolder = {QStringLiteral("WM_SYSTEM")};
+        } else {
+            f_->files.failMakeFolder = {QStringLiteral("sessions")};
+        }
+        try {
+            f_->session->ConnectDatabase(f_->card.CardFolder());
+            QFAIL("connected without the lock or a folder");
+        } catch (const SessionError& error) {
+            QVERIFY2(error.message().contains(message), qPrintable(error.message()));
+        }
+        QVERIFY(!f_->session->IsConnected());
+        QCOMPARE(FileBytes(f_->card.LibraryPath()), before);
+        QCOMPARE(SessionFiles(), QStringList{});
+
+        f_->files.failLockFolder.clear();
+        f_->files.failMakeFolder.clear();
+        f_->session->ConnectDatabase(f_->card.CardFolder());
+        QVERIFY(f_->session->IsConnected());
     }
 
     // The lock is on the card: a program with another settings folder, or of another user, is
     // refused too.
     void programWithAnotherSettingsFolderIsRefused() {
-        f_->session->ConnectDatabase(f_->card.cardFolder());
+        f_->session->ConnectDatabase(f_->card.CardFolder());
         QTemporaryDir otherHome;
-        LibrarySession other(LibrarySession::Services{f_->files, f_->volumes, f_->host, f_->clock,
-                                                      AppPaths::InFolder(otherHome.path())});
-        QVERIFY_THROWS_EXCEPTION(SessionError, other.ConnectDatabase(f_->card.cardFolder()));
+        LibrarySession other(SessionServices{f_->files, f_->volumes, f_->host, f_->clock,
+                                             AppPaths::InFolder(otherHome.path())});
+        QVERIFY_THROWS_EXCEPTION(SessionError, other.ConnectDatabase(f_->card.CardFolder()));
         QVERIFY(!other.IsConnected());
 
         f_->session->DisconnectDatabase();
-        other.ConnectDatabase(f_->card.cardFolder());
+        other.ConnectDatabase(f_->card.CardFolder());
         QVERIFY(other.IsConnected());
     }
 
     void backupsKeepTheLastTen() {
         for (int i = 0; i < 12; ++i) {
-            f_->session->ConnectDatabase(f_->card.cardFolder());
+            f_->session->ConnectDatabase(f_->card.CardFolder());
             f_->clock.Advance(60 * 1000);
         }
         const QStringList backups = Backups();
         QCOMPARE(backups.size(), 10);
         QCOMPARE(backups.front(), QStringLiteral("ldb-2012-02-26_09-07-03.db"));
         QCOMPARE(backups.back(), QStringLiteral("ldb-2012-02-26_09-16-03.db"));
-        QCOMPARE(FileBytes(f_->paths().BackupsFolder() + QStringLiteral("/") + backups.back()),
-                 FileBytes(f_->card.libraryPath()));
+        QCOMPARE(FileBytes(f_->Paths().BackupsFolder() + QStringLiteral("/") + backups.back()),
+                 FileBytes(f_->card.LibraryPath()));
     }
 
     void workingCopyLeftByAnEarlierRunIsKept() {
-        f_->session->ConnectDatabase(f_->card.cardFolder());
+        f_->session->ConnectDatabase(f_->card.CardFolder());
         CreateArtist(f_->session->Db(), QStringLiteral("Unsaved"));
         const QString left = f_->session->Card().WorkingCopy();
         f_->session.reset();  // the program ended without writing back
         QVERIFY(QFile::exists(left));
 
         f_->session = f_->NewSession();
-        f_->session->ConnectDatabase(f_->card.cardFolder());
+        f_->session->ConnectDatabase(f_->card.CardFolder());
         const QString kept =
-            f_->paths().BackupsFolder() + QStringLiteral("/ldb-2012-02-26_09-05-03-unsaved.db");
+            f_->Paths().BackupsFolder() + QStringLiteral("/ldb-2012-02-26_09-05-03-unsaved.db");
         QCOMPARE(ArtistNames(kept), QStringLiteral("Unsaved"));
-        QVERIFY(f_->host.notificationTexts().join(u'|').contains(kept));
+        QVERIFY(f_->host.NotificationTexts().join(u'|').contains(kept));
         QCOMPARE(ArtistNames(f_->session->Card().WorkingCopy()), QString());
         QVERIFY(!QFile::exists(left));
     }
 
     void connectCommandSearchesOnlyWithoutAKnownCard() {
         QVERIFY(!RunConnectCommand(*f_->session, f_->prompt));
-        QCOMPARE(f_->host.notificationTexts(),
+        QCOMPARE(f_->host.NotificationTexts(),
                  QStringList{"Removable media rescanned for phone sd card"});
         QCOMPARE(f_->host.notifications.front().second, 20);
         QCOMPARE(f_->prompt.shown.size(), 1);
@@ -298,10 +351,10 @@ private Q_SLOTS:
         QCOMPARE(f_->prompt.shown[0].text,
                  QStringLiteral("Database not found automatically, use offline connection."));
 
-        f_->volumes.volumes = {Volume{f_->card.root(), true}};
+        f_->volumes.volumes = {Volume{f_->card.Root(), true}};
         QVERIFY(RunConnectCommand(*f_->session, f_->prompt));
-        QCOMPARE(f_->session->CardFolder(), f_->card.cardFolder());
-        QCOMPARE(f_->host.notificationTexts().mid(1),
+        QCOMPARE(f_->session->CardFolder(), f_->card.CardFolder());
+        QCOMPARE(f_->host.NotificationTexts().mid(1),
                  (QStringList{"Removable media rescanned for phone sd card",
                               "Phone microSD card autodetected",
                               "Press Connect button under File menu to start"}));
@@ -311,7 +364,7 @@ private Q_SLOTS:
         f_->volumes.volumes.clear();
         f_->host.notifications.clear();
         QVERIFY(RunConnectCommand(*f_->session, f_->prompt));
-        QCOMPARE(f_->host.notificationTexts(), QStringList{});
+        QCOMPARE(f_->host.NotificationTexts(), QStringList{});
     }
 
     void manualConnectTakesTheFolderAboveWmSystem_data() {
@@ -326,7 +379,7 @@ private Q_SLOTS:
         QFETCH(bool, accepted);
         const QString backup = f_->home.filePath(QStringLiteral("backup/"));
         CreateLibraryFile(backup + folder + QStringLiteral("/ldb.db"));
-        f_->session->SetCardFolder(f_->card.cardFolder());
+        f_->session->SetCardFolder(f_->card.CardFolder());
 
         QCOMPARE(RunManualConnectCommand(*f_->session, f_->prompt,
                                          backup + folder + QStringLiteral("/ldb.db")),
@@ -336,7 +389,7 @@ private Q_SLOTS:
             QCOMPARE(f_->session->CardFolder(), backup);
             QVERIFY(f_->prompt.shown.isEmpty());
         } else {
-            QCOMPARE(f_->session->CardFolder(), f_->card.cardFolder());
+            QCOMPARE(f_->session->CardFolder(), f_->card.CardFolder());
             QCOMPARE(f_->prompt.shown.size(), 1);
             QCOMPARE(f_->prompt.shown[0].title, QStringLiteral("Docomo Orvane"));
             QCOMPARE(
@@ -348,11 +401,11 @@ private Q_SLOTS:
     void manualConnectWhileConnectedWritesBackToTheFirstCard() {
         const QString backup = f_->home.filePath(QStringLiteral("backup/"));
         CreateLibraryFile(backup + QStringLiteral("WM_SYSTEM/ldb.db"));
-        f_->session->ConnectDatabase(f_->card.cardFolder());
+        f_->session->ConnectDatabase(f_->card.CardFolder());
         CreateArtist(f_->session->Db(), QStringLiteral("Card"));
         QVERIFY(RunManualConnectCommand(*f_->session, f_->prompt,
                                         backup + QStringLiteral("WM_SYSTEM/some.db")));
-        QCOMPARE(ArtistNames(f_->card.libraryPath()), QStringLiteral("Card"));
+        QCOMPARE(ArtistNames(f_->card.LibraryPath()), QStringLiteral("Card"));
         QCOMPARE(ArtistNames(backup + QStringLiteral("WM_SYSTEM/ldb.db")), QString());
     }
 
@@ -364,7 +417,7 @@ private Q_SLOTS:
     }
 
     void failedDisconnectIsShownAndKeepsTheLibraryOpen() {
-        f_->session->ConnectDatabase(f_->card.cardFolder());
+        f_->session->ConnectDatabase(f_->card.CardFolder());
         f_->files.failRename = {QStringLiteral("ldb.db")};
         QVERIFY(!RunDisconnectCommand(*f_->session, f_->prompt));
         QVERIFY(f_->session->IsConnected());
@@ -381,10 +434,10 @@ private Q_SLOTS:
     }
     void disconnectAsksBeforeWritingOverAChangedCard() {
         QFETCH(bool, overwrite);
-        f_->session->ConnectDatabase(f_->card.cardFolder());
+        f_->session->ConnectDatabase(f_->card.CardFolder());
         CreateArtist(f_->session->Db(), QStringLiteral("Mine"));
-        RunSql(f_->card.libraryPath(), QStringLiteral("UPDATE dbinfo SET DB_Version = 4"));
-        f_->prompt.setNextAnswer(overwrite);
+        RunSql(f_->card.LibraryPath(), QStringLiteral("UPDATE dbinfo SET DB_Version = 4"));
+        f_->prompt.SetNextAnswer(overwrite);
 
         QCOMPARE(RunDisconnectCommand(*f_->session, f_->prompt), overwrite);
         QCOMPARE(f_->prompt.shown.size(), 1);
@@ -392,12 +445,12 @@ private Q_SLOTS:
         QVERIFY2(f_->prompt.shown[0].text.contains(QStringLiteral("changed by another program")),
                  qPrintable(f_->prompt.shown[0].text));
         QCOMPARE(f_->session->IsConnected(), !overwrite);
-        QCOMPARE(ArtistNames(f_->card.libraryPath()),
+        QCOMPARE(ArtistNames(f_->card.LibraryPath()),
                  overwrite ? QStringLiteral("Mine") : QString());
     }
 
     void commandsAreHeldOffWhileACopyLetsEventsRun() {
-        f_->session->ConnectDatabase(f_->card.cardFolder());
+        f_->session->ConnectDatabase(f_->card.CardFolder());
         bool heldOff = false;
         f_->host.onEvents = [&] {
             if (!heldOff) {
@@ -408,10 +461,10 @@ private Q_SLOTS:
         };
         f_->session->DisconnectDatabase();
         QVERIFY(heldOff);
-        QVERIFY(f_->host.notificationTexts().contains(
+        QVERIFY(f_->host.NotificationTexts().contains(
             QStringLiteral("Please wait until the current operation has finished")));
         QVERIFY(!f_->session->IsConnected());
-        QVERIFY(!f_->session->IsBusy());
+        QVERIFY(!f_->session->Gate().IsBusy());
     }
 };
 

@@ -10,7 +10,7 @@
 #include "fixture_card.h"
 #include "library/library_db.h"
 #include "library_builder.h"
-#include "platform/app_texts.h"
+#include "platform/texts.h"
 
 using namespace orvane;
 using test::TestSong;
@@ -25,12 +25,12 @@ struct Scene {
     test::FixtureCard card;
     LibraryDb db;
     test::FakeHost host;
-    test::LibraryBuilder library{db, card.cardFolder()};
+    test::LibraryBuilder library{db, card.CardFolder()};
     QStringList handedOver;
-    RemovalContext context{db, host, card.cardFolder(),
+    RemovalContext context{db, host, card.CardFolder(),
                            [this](const QString& file) { handedOver.append(file); }};
 
-    Scene() { db.OpenFile(card.libraryPath()); }
+    Scene() { db.OpenFile(card.LibraryPath()); }
 };
 
 const QStringList kTables{QStringLiteral("songinfo"),    QStringLiteral("playlist_item"),
@@ -38,7 +38,7 @@ const QStringList kTables{QStringLiteral("songinfo"),    QStringLiteral("playlis
                           QStringLiteral("albumartist"), QStringLiteral("genre"),
                           QStringLiteral("playlist")};
 
-QString Progress(int percent) {
+QString Removing(int percent) {
     return QStringLiteral("Docomo Orvane [Removing... - %1%]").arg(percent);
 }
 
@@ -91,7 +91,7 @@ private:
         return {};
     }
     void DropTable(const QString& table) {
-        test::RunSql(s_->card.libraryPath(), QStringLiteral("DROP TABLE ") + table);
+        test::RunSql(s_->card.LibraryPath(), QStringLiteral("DROP TABLE ") + table);
     }
 
 private Q_SLOTS:
@@ -187,14 +187,14 @@ private Q_SLOTS:
     void pathLeavingTheSongFolderIsNotFollowed() {
         QFETCH(QString, rootPath);
         QFETCH(QString, fileName);
-        const QString victim = s_->card.cardFolder() + QStringLiteral("victim.wma");
+        const QString victim = s_->card.CardFolder() + QStringLiteral("victim.wma");
         TestSong described = TestSong::Of("A", "Nova", "Dawn", "Pop");
         described.rootPath = rootPath;
         described.fileName = fileName;
         described.writeFile = false;
         const qint32 song = s_->library.AddSong(described);
         // The folders the path climbs through exist, so an unchecked delete would succeed.
-        QVERIFY(QDir().mkpath(s_->card.songFolder() + QStringLiteral("Nova")));
+        QVERIFY(QDir().mkpath(s_->card.SongFolder() + QStringLiteral("Nova")));
         QFile file(victim);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
@@ -261,7 +261,7 @@ private Q_SLOTS:
         QCOMPARE(report.songsRemoved, 0);
         QCOMPARE(AllCounts(), before);
         QVERIFY(!FileHandedOver(song));
-        QCOMPARE(s_->host.captions, group ? QStringList{kAppCaption} : QStringList{});
+        QCOMPARE(s_->host.captions, group ? QStringList{texts::kAppCaption} : QStringList{});
     }
 
     void playlistWithoutTracksKeepsSongsAndEntries() {
@@ -284,7 +284,7 @@ private Q_SLOTS:
         QCOMPARE(Count("songinfo"), 2);
         QVERIFY(!FileHandedOver(a));
         QVERIFY(!FileHandedOver(b));
-        QCOMPARE(s_->host.captions, QStringList{kAppCaption});
+        QCOMPARE(s_->host.captions, QStringList{texts::kAppCaption});
     }
 
     void playlistWithTracksShowsProgressPerSong() {
@@ -302,8 +302,8 @@ private Q_SLOTS:
         const RemovalReport report = RemovePlaylist(s_->context, run, true);
 
         QCOMPARE(report.songsRemoved, 4);
-        QCOMPARE(s_->host.captions, (QStringList{Progress(25), Progress(50), Progress(75),
-                                                 Progress(100), kAppCaption}));
+        QCOMPARE(s_->host.captions, (QStringList{Removing(25), Removing(50), Removing(75),
+                                                 Removing(100), texts::kAppCaption}));
         for (const qint32 song : songs) {
             QVERIFY(FileHandedOver(song));
         }
@@ -325,7 +325,7 @@ private Q_SLOTS:
 
         QCOMPARE(report.songsRemoved, 3);
         QCOMPARE(s_->host.captions,
-                 (QStringList{Progress(33), Progress(66), Progress(100), kAppCaption}));
+                 (QStringList{Removing(33), Removing(66), Removing(100), texts::kAppCaption}));
         QCOMPARE(CountWhere("album", "Album_Name = 'Dawn'"), 0);
         QCOMPARE(Count("songinfo"), 1);
         QVERIFY(!FileHandedOver(other));
@@ -343,7 +343,7 @@ private Q_SLOTS:
         QCOMPARE(report.songsRemoved, 0);
         QCOMPARE(Count("album"), 0);
         QCOMPARE(Count("albumartist"), 1);
-        QCOMPARE(s_->host.captions, QStringList{kAppCaption});
+        QCOMPARE(s_->host.captions, QStringList{texts::kAppCaption});
     }
 
     void artistTakesItsAlbumsWithOtherArtistsSongs() {
@@ -357,8 +357,8 @@ private Q_SLOTS:
         QCOMPARE(report.songsRemoved, 3);
         // The artist's own two songs, then the album Dawn with the guest's song, which
         // shows its own progress and puts the plain caption back before the artist does.
-        QCOMPARE(s_->host.captions, (QStringList{Progress(50), Progress(100), Progress(100),
-                                                 kAppCaption, kAppCaption}));
+        QCOMPARE(s_->host.captions, (QStringList{Removing(50), Removing(100), Removing(100),
+                                                 texts::kAppCaption, texts::kAppCaption}));
         for (const qint32 song : {a, b, guest}) {
             QVERIFY(FileHandedOver(song));
         }
@@ -385,7 +385,7 @@ private Q_SLOTS:
         QCOMPARE(CountWhere("genre", "Genre_Name = 'Rock'"), 0);
         QCOMPARE(CountWhere("genre", "Genre_Name = 'Jazz'"), 1);
         QCOMPARE(CountWhere("album", "Album_Name = 'Mix'"), 0);
-        QCOMPARE(s_->host.captions.last(), kAppCaption);
+        QCOMPARE(s_->host.captions.last(), texts::kAppCaption);
     }
 
     void failingStatementStillRestoresTheCaption_data() {
@@ -393,9 +393,9 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("progress");
         QTest::addColumn<int>("songsLeft");
         QTest::newRow("final delete fails")
-            << "playlist" << QStringList{Progress(50), Progress(100)} << 0;
+            << "playlist" << QStringList{Removing(50), Removing(100)} << 0;
         // The first song leaves its genre in use; the second one's genre delete fails.
-        QTest::newRow("second song fails") << "genre" << QStringList{Progress(50)} << 1;
+        QTest::newRow("second song fails") << "genre" << QStringList{Removing(50)} << 1;
     }
     void failingStatementStillRestoresTheCaption() {
         QFETCH(QString, droppedTable);
@@ -408,8 +408,8 @@ private Q_SLOTS:
 
         QVERIFY_THROWS_EXCEPTION(DbError, RemovePlaylist(s_->context, run, true));
 
-        QCOMPARE(s_->host.progressCaptions(), progress);
-        QCOMPARE(s_->host.captions.last(), kAppCaption);
+        QCOMPARE(s_->host.ProgressCaptions(), progress);
+        QCOMPARE(s_->host.captions.last(), texts::kAppCaption);
         // Songs removed before the failure stay removed.
         QCOMPARE(Count("songinfo"), songsLeft);
     }
@@ -441,7 +441,7 @@ private Q_SLOTS:
             }
         }
         // The library is still usable: the song can be removed once the table is back.
-        test::RunSql(s_->card.libraryPath(),
+        test::RunSql(s_->card.LibraryPath(),
                      QStringLiteral("CREATE TABLE %1 (%2)").arg(droppedTable, columns));
         QCOMPARE(RemoveSong(s_->context, song).songsRemoved, 1);
         QCOMPARE(Count("songinfo"), 0);

@@ -36,15 +36,33 @@ class LocalFileSystemTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The kernel copies within one file system; between two (or where it cannot) the copy
+    // reads and writes. Either way, flushed or not, the chunks are the same.
+    void copyReportsEachChunkUpToTheSize_data() {
+        QTest::addColumn<bool>("fromAnotherFileSystem");
+        QTest::addColumn<bool>("flushNow");
+        QTest::newRow("flushed") << false << true;
+        QTest::newRow("flush left to the caller") << false << false;
+        QTest::newRow("from another file system") << true << false;
+    }
     void copyReportsEachChunkUpToTheSize() {
+        QFETCH(bool, fromAnotherFileSystem);
+        QFETCH(bool, flushNow);
         QTemporaryDir dir;
+        QTemporaryDir other(QStringLiteral("/dev/shm/orvane-XXXXXX"));
+        if (fromAnotherFileSystem &&
+            (!other.isValid() || LocalFileSystem().Stat(other.path())->device ==
+                                     LocalFileSystem().Stat(dir.path())->device)) {
+            QSKIP("no second file system at /dev/shm");
+        }
         const QByteArray data = Pattern(3 * 1024 * 1024 + 12345);
-        const QString source = dir.filePath(QStringLiteral("source.wma"));
+        const QString source = (fromAnotherFileSystem ? other : dir).filePath(u"source.wma"_qs);
         const QString target = dir.filePath(QStringLiteral("target.wma"));
         Write(source, data);
         QList<quint64> reports;
         const IoStatus status = LocalFileSystem().CopyFile(
-            source, target, [&](quint64 copied) { reports.append(copied); });
+            source, target, [&](quint64 copied) { reports.append(copied); }, CopyMode::Replace,
+            flushNow ? CopyFlush::Now : CopyFlush::Later);
         QVERIFY2(status.ok(), qPrintable(status.message()));
         QCOMPARE(reports, QList<quint64>({1048576, 2097152, 3145728, 3158073}));
         QCOMPARE(Read(target), data);
@@ -98,6 +116,14 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(target));
     }
 
+    // Files whose size says nothing of their content are read to their end.
+    void copyOfAFileTheKernelMakesUpTakesItsContent() {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("mounts"));
+        QVERIFY(LocalFileSystem().CopyFile(QStringLiteral("/proc/self/mounts"), target, {}).ok());
+        QVERIFY(Read(target).contains(" / "));
+    }
+
     void copyOfMissingSourceCreatesNoTarget() {
         QTemporaryDir dir;
         const QString target = dir.filePath(QStringLiteral("target.wma"));
@@ -119,6 +145,22 @@ private Q_SLOTS:
             QVERIFY(status.message().contains(QStringLiteral("same file")));
             QCOMPARE(Read(path), data);
         }
+    }
+
+    // What a write-back's verification reads: the copy as it was flushed, cache or not.
+    void readFromTheDeviceGivesTheFlushedCopy() {
+        QTemporaryDir dir;
+        const QByteArray data = Pattern(3 * 1024 * 1024 + 17);
+        const QString source = dir.filePath(QStringLiteral("source.db"));
+        const QString copy = dir.filePath(QStringLiteral("ldb.db"));
+        Write(source, data);
+        QVERIFY(LocalFileSystem().CopyFile(source, copy, {}).ok());
+        QByteArray read;
+        QVERIFY(LocalFileSystem().ReadFileFromDevice(copy, read).ok());
+        QCOMPARE(read, data);
+        QCOMPARE(
+            LocalFileSystem().ReadFileFromDevice(dir.filePath(QStringLiteral("none")), read).code(),
+            IoStatus::Code::NotFound);
     }
 };
 

@@ -42,7 +42,7 @@ public:
         AddDisk("7:0", "devices/virtual/block/loop0", "0");
     }
 
-    QString root() const { return dir_.path(); }
+    QString Root() const { return dir_.path(); }
 
 private:
     void AddDisk(const QString& majorMinor, const QString& devicePath,
@@ -116,7 +116,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, type);
         QFETCH(bool, removable);
         const QList<Volume> volumes =
-            VolumesFromMountInfo(MountLine(majorMinor, "/media/card", type), sysfs_->root());
+            VolumesFromMountInfo(MountLine(majorMinor, "/media/card", type), sysfs_->Root());
         QCOMPARE(volumes.size(), 1);
         QCOMPARE(volumes[0].root, QStringLiteral("/media/card"));
         QCOMPARE(volumes[0].removable, removable);
@@ -126,7 +126,7 @@ private Q_SLOTS:
         const QByteArray mountInfo =
             MountLine("8:2", "/", "ext4") + MountLine("8:17", "/media/user/PHONE") +
             MountLine("0:22", "/proc", "proc") + MountLine("8:33", "/media/user/CARD");
-        const QList<Volume> volumes = VolumesFromMountInfo(mountInfo, sysfs_->root());
+        const QList<Volume> volumes = VolumesFromMountInfo(mountInfo, sysfs_->Root());
         QStringList roots;
         for (const Volume& volume : volumes) {
             roots.append(volume.root);
@@ -151,7 +151,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, field);
         QFETCH(QString, root);
         const QList<Volume> volumes =
-            VolumesFromMountInfo(MountLine("8:17", field), sysfs_->root());
+            VolumesFromMountInfo(MountLine("8:17", field), sysfs_->Root());
         QCOMPARE(volumes.size(), 1);
         QCOMPARE(volumes[0].root, root);
         QVERIFY(volumes[0].removable);
@@ -160,7 +160,7 @@ private Q_SLOTS:
     void laterMountHidesEarlierOnSameFolder() {
         const QList<Volume> volumes = VolumesFromMountInfo(
             MountLine("8:2", "/media/card", "ext4") + MountLine("8:17", "/media/card"),
-            sysfs_->root());
+            sysfs_->Root());
         QCOMPARE(volumes.size(), 1);
         QVERIFY(volumes[0].removable);
     }
@@ -173,7 +173,7 @@ private Q_SLOTS:
             "36 25 eight / /bad/device rw - vfat /dev/x rw\n"
             "36 25 8:17 / relative rw - vfat /dev/x rw\n" +
             MountLine("8:17", "/media/card");
-        const QList<Volume> volumes = VolumesFromMountInfo(mountInfo, sysfs_->root());
+        const QList<Volume> volumes = VolumesFromMountInfo(mountInfo, sysfs_->Root());
         QCOMPARE(volumes.size(), 1);
         QCOMPARE(volumes[0].root, QStringLiteral("/media/card"));
     }

@@ -18,8 +18,9 @@ class MountWatcherTest : public QObject {
 
 private Q_SLOTS:
     void mountingAndUnmountingAreNoticed() {
-        if (geteuid() != 0)
+        if (geteuid() != 0) {
             QSKIP("mounting a test file system needs root");
+        }
         QTemporaryDir folder;
         const QByteArray target = QFile::encodeName(folder.path());
         MountWatcher watcher;

@@ -18,13 +18,12 @@ namespace orvane::test {
 
 void FillCard(FixtureCard& card, int count, const QString& artist) {
     LibraryDb db;
-    db.OpenFile(card.libraryPath());
-    LibraryBuilder library(db, card.cardFolder());
+    db.OpenFile(card.LibraryPath());
+    LibraryBuilder library(db, card.CardFolder());
     Transaction transaction(db);
     for (int i = 0; i < count; ++i) {
         TestSong song = TestSong::Of(QStringLiteral("%1 Song %2").arg(artist).arg(i), artist,
-                                     QStringLiteral("Album %1").arg(i % 3),
-                                     QStringLiteral("Pop"));
+                                     QStringLiteral("Album %1").arg(i % 3), QStringLiteral("Pop"));
         song.fileName = QStringLiteral("%1_%2.wma").arg(artist).arg(i, 3, 10, QLatin1Char('0'));
         library.AddSong(song);
     }
@@ -33,8 +32,8 @@ void FillCard(FixtureCard& card, int count, const QString& artist) {
 
 QStringList SongFilesOnCard(const FixtureCard& card) {
     QStringList found;
-    const QDir songs(card.songFolder());
-    QDirIterator it(card.songFolder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    const QDir songs(card.SongFolder());
+    QDirIterator it(card.SongFolder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         found.append(songs.relativeFilePath(it.next()).toLower());
     }
@@ -44,10 +43,10 @@ QStringList SongFilesOnCard(const FixtureCard& card) {
 
 QStringList SongFilesNamed(const FixtureCard& card) {
     LibraryDb db;
-    db.OpenFile(card.libraryPath());
-    const QString songs = card.songFolder().toLower();
+    db.OpenFile(card.LibraryPath());
+    const QString songs = card.SongFolder().toLower();
     QStringList named;
-    for (const QString& path : NamedSongFiles(db, card.cardFolder())) {
+    for (const QString& path : NamedSongFiles(db, card.CardFolder())) {
         named.append(path.startsWith(songs) ? path.mid(songs.size()) : path);
     }
     named.sort();
@@ -55,7 +54,7 @@ QStringList SongFilesNamed(const FixtureCard& card) {
 }
 
 int SongsOnCard(const FixtureCard& card) {
-    return SqlText(card.libraryPath(), QStringLiteral("SELECT count(*) FROM songinfo")).toInt();
+    return SqlText(card.LibraryPath(), QStringLiteral("SELECT count(*) FROM songinfo")).toInt();
 }
 
 QString IntegrityOf(const QString& libraryPath) {

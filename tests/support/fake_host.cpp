@@ -1,8 +1,17 @@
 #include "fake_host.h"
 
-#include "platform/app_texts.h"
+#include "shell/window_caption.h"
 
 namespace orvane::test {
+
+void FakeHost::ShowProgress(const Progress& shown) {
+    progress.append(shown);
+    captions.append(WindowCaption(shown));
+}
+
+void FakeHost::EndProgress() {
+    captions.append(WindowCaption());
+}
 
 void FakeHost::ProcessEvents() {
     ++eventPasses;
@@ -11,7 +20,7 @@ void FakeHost::ProcessEvents() {
     }
 }
 
-QStringList FakeHost::notificationTexts() const {
+QStringList FakeHost::NotificationTexts() const {
     QStringList texts;
     for (const auto& notification : notifications) {
         texts.append(notification.first);
@@ -19,10 +28,10 @@ QStringList FakeHost::notificationTexts() const {
     return texts;
 }
 
-QStringList FakeHost::progressCaptions() const {
+QStringList FakeHost::ProgressCaptions() const {
     QStringList result;
     for (const QString& caption : captions) {
-        if (caption != kAppCaption) {
+        if (caption != WindowCaption()) {
             result.append(caption);
         }
     }

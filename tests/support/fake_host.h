@@ -12,7 +12,8 @@ namespace orvane::test {
 // Records what an operation would have shown in the window.
 class FakeHost : public Host {
 public:
-    void SetCaption(const QString& caption) override { captions.append(caption); }
+    void ShowProgress(const Progress& progress) override;
+    void EndProgress() override;
     void ProcessEvents() override;
     void AddNotifyMessage(const QString& text, int delay) override {
         notifications.append({text, delay});
@@ -21,10 +22,13 @@ public:
     void RefreshBrowser() override { ++refreshes; }
 
     // The notification texts, in order.
-    QStringList notificationTexts() const;
+    QStringList NotificationTexts() const;
     // The captions that showed a progress suffix, in order.
-    QStringList progressCaptions() const;
+    QStringList ProgressCaptions() const;
 
+    // Every progress shown, and the window's caption after each progress call: what the
+    // window would have shown.
+    QList<Progress> progress;
     QStringList captions;
     QList<QPair<QString, int>> notifications;
     QList<bool> browserEnabled;

@@ -22,14 +22,15 @@ public:
 
     void Message(Icon icon, const QString& title, const QString& text) override {
         shown.append({icon, title, text, false, QString(), true});
-        if (onMessage)
+        if (onMessage) {
             onMessage();
+        }
     }
     // Takes the next queued answer; a question nobody expected fails the test and says No.
     using Prompt::Ask;
     bool Ask(const Question& question) override;
 
-    void setNextAnswer(bool yes) { answers.append(yes); }
+    void SetNextAnswer(bool yes) { answers.append(yes); }
 
     QList<Shown> shown;
     QList<bool> answers;

@@ -36,11 +36,11 @@ void FaultyFileSystem::Change(const QString& kind, const QString& path) {
 }
 
 IoStatus FaultyFileSystem::CopyFile(const QString& source, const QString& target,
-                                    const ChunkCallback& onChunk, CopyMode mode) {
+                                    const ChunkCallback& onChunk, CopyMode mode, CopyFlush flush) {
     Change(QStringLiteral("copy"), target);
     ++copies;
     if (!AnyIn(failCopyTo, target) && !AnyIn(failCopyFrom, source)) {
-        return real_.CopyFile(source, target, onChunk, mode);
+        return real_.CopyFile(source, target, onChunk, mode, flush);
     }
     // Write part of the file, as a card pulled mid-copy would, then fail and clean up.
     QFile in(source);
@@ -95,6 +95,16 @@ IoStatus FaultyFileSystem::MakeFolder(const QString& path) {
     return real_.MakeFolder(path);
 }
 
+IoStatus FaultyFileSystem::MakeUniqueFolder(const QString& prefix, QString& made) {
+    Change(QStringLiteral("mkdir"), prefix);
+    if (AnyIn(failMakeFolder, prefix)) {
+        return Injected(IoStatus::Code::AccessDenied,
+                        QStringLiteral("Could not create a folder beside %1").arg(prefix),
+                        QStringLiteral("Read-only file system"));
+    }
+    return real_.MakeUniqueFolder(prefix, made);
+}
+
 IoStatus FaultyFileSystem::RemoveFolder(const QString& path) {
     Change(QStringLiteral("rmdir"), path);
     if (AnyIn(failRemoveFolder, path)) {
@@ -143,6 +153,14 @@ std::optional<QList<FolderEntry>> FaultyFileSystem::ListFolder(const QString& pa
         return std::nullopt;
     }
     return real_.ListFolder(path);
+}
+
+quint64 FaultyFileSystem::FreeBytes(const QString& path) {
+    ++freeSpaceReads;
+    if (const auto at = freeBytesAt.constFind(path); at != freeBytesAt.cend()) {
+        return *at;
+    }
+    return freeBytes ? *freeBytes : real_.FreeBytes(path);
 }
 
 }  // namespace orvane::test

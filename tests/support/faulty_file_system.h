@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -33,6 +34,7 @@ public:
     QStringList failRemoveFile;
     // Renames whose target matches fail.
     QStringList failRename;
+    // Making a folder that matches fails; a unique folder matches by its prefix.
     QStringList failMakeFolder;
     QStringList failRemoveFolder;
     QStringList failSyncFolder;
@@ -41,8 +43,11 @@ public:
     QStringList failReadFile;
     QStringList failListFolder;
     QStringList failLockFolder;  // as if another program held the lock
-    // Free space reported for every path, when set.
+    // Free space reported for the paths named here exactly, then for every other path when
+    // freeBytes is set.
+    QMap<QString, quint64> freeBytesAt;
     std::optional<quint64> freeBytes;
+    int freeSpaceReads = 0;
     // Reads of a matching file return these bytes instead of the file's: a card that does not
     // keep what was written.
     QStringList corruptReads;
@@ -57,11 +62,12 @@ public:
     int copies = 0;
 
     IoStatus CopyFile(const QString& source, const QString& target, const ChunkCallback& onChunk,
-                      CopyMode mode = CopyMode::Replace) override;
+                      CopyMode mode = CopyMode::Replace, CopyFlush flush = CopyFlush::Now) override;
     IoStatus ReadFile(const QString& path, QByteArray& content) override;
     IoStatus WriteFileAtomically(const QString& path, const QByteArray& content) override;
     IoStatus RemoveFile(const QString& path) override;
     IoStatus MakeFolder(const QString& path) override;
+    IoStatus MakeUniqueFolder(const QString& prefix, QString& made) override;
     IoStatus RemoveFolder(const QString& path) override;
     IoStatus Rename(const QString& from, const QString& to) override;
     IoStatus SyncFolder(const QString& path) override;
@@ -69,9 +75,7 @@ public:
     IoStatus LockFolder(const QString& path, std::unique_ptr<FileLock>& lock) override;
     std::optional<FileInfo> Stat(const QString& path) override { return real_.Stat(path); }
     std::optional<QList<FolderEntry>> ListFolder(const QString& path) override;
-    quint64 FreeBytes(const QString& path) override {
-        return freeBytes ? *freeBytes : real_.FreeBytes(path);
-    }
+    quint64 FreeBytes(const QString& path) override;
 
 private:
     void Change(const QString& kind, const QString& path);

@@ -4,14 +4,13 @@ namespace orvane::test {
 
 SessionFixture::SessionFixture(bool connect) : session(NewSession()) {
     if (connect) {
-        session->ConnectDatabase(card.cardFolder());
+        session->ConnectDatabase(card.CardFolder());
         host = FakeHost();  // what connecting showed is no part of the test
     }
 }
 
 std::unique_ptr<LibrarySession> SessionFixture::NewSession() {
-    return std::make_unique<LibrarySession>(
-        LibrarySession::Services{files, volumes, host, clock, paths()});
+    return std::make_unique<LibrarySession>(SessionServices{files, volumes, host, clock, Paths()});
 }
 
 }  // namespace orvane::test

@@ -20,12 +20,12 @@ struct SessionFixture {
     // Connects to the card unless `connect` is false.
     explicit SessionFixture(bool connect = true);
 
-    AppPaths paths() const { return AppPaths::InFolder(home.filePath(QStringLiteral("home"))); }
+    AppPaths Paths() const { return AppPaths::InFolder(home.filePath(QStringLiteral("home"))); }
     // Another session over the same services and folder: a second program.
     std::unique_ptr<LibrarySession> NewSession();
-    LibraryDb& db() { return session->Db(); }
+    LibraryDb& Db() { return session->Db(); }
     // The first column of the first row of `sql` in the open library.
-    DbValue Value(const QString& sql) { return db().QueryRow(sql).value(); }
+    DbValue Value(const QString& sql) { return Db().QueryRow(sql).value(); }
 
     QTemporaryDir home;
     FixtureCard card;

@@ -1,0 +1,171 @@
+#include "check/card_repair.h"
+
+#include "check/broken_links.h"
+#include "check/card_check.h"
+#include "check/key_counter_check.h"
+#include "check/library_damage.h"
+#include "check/song_files_check.h"
+#include "check/unused_records.h"
+#include "library/library_db.h"
+#include "library/library_session.h"
+#include "platform/clock.h"
+#include "platform/host.h"
+
+namespace orvane {
+
+namespace {
+
+// The key counter, the records of missing files, unused records, broken links, the write-back
+// and the check afterwards; each file no song names is one more.
+constexpr int kFixedUnits = 6;
+
+class RepairProgress {
+public:
+    RepairProgress(Host& host, const std::function<void(int, int)>& onProgress)
+        : host_(host), onProgress_(onProgress) {}
+    void SetTotal(int total) { total_ = total; }
+    void Advance() {
+        ++done_;
+        if (onProgress_) {
+            onProgress_(done_, total_);
+        }
+        host_.ProcessEvents();
+    }
+
+private:
+    Host& host_;
+    const std::function<void(int, int)>& onProgress_;
+    int done_ = 0;
+    int total_ = 0;
+};
+
+bool Holds(const CardCheck& check, FindingKind kind) {
+    for (const Finding& finding : check.findings) {
+        if (finding.kind == kind) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Mends the open working copy; the changes of the records stay together in one transaction.
+QList<RepairStep> MendLibrary(LibrarySession& session, const DefaultNames& defaults,
+                              RandomSource& random, RepairProgress& progress) {
+    LibraryDb& db = session.Db();
+    auto& services = session.Services();
+    const QString cardFolder = session.ConnectedCardFolder();
+    QList<RepairStep> steps = MendDamage(db);
+    services.host.ProcessEvents();
+
+    const SongFileSurvey survey = SurveySongFiles(db, services.fileSystem, cardFolder);
+    progress.SetTotal(kFixedUnits + static_cast<int>(survey.unnamed.size()));
+    Transaction transaction(db);
+    if (const std::optional<RepairStep> counter = MendKeyCounter(db)) {
+        steps.append(*counter);
+    }
+    progress.Advance();
+    steps += RemoveDanglingRecords(db, services.host, cardFolder, survey);
+    progress.Advance();
+    steps += RemoveUnusedRecords(db);
+    progress.Advance();
+    steps += MendBrokenLinks(db, defaults);
+    progress.Advance();
+    steps += ImportUnnamedFiles(db, services.host, cardFolder, survey, defaults, random,
+                                services.clock.Now(), [&](qsizetype) { progress.Advance(); });
+    transaction.Commit();
+    return steps;
+}
+
+}  // namespace
+
+RepairReport RepairCard(LibrarySession& session, const QString& cardFolder,
+                        const DefaultNames& defaults, RandomSource& random,
+                        const std::function<void(int done, int total)>& onProgress) {
+    RepairReport report;
+    if (session.Gate().HoldOff()) {
+        report.failure = QStringLiteral("Another operation is running; repair the card after it.");
+        return report;
+    }
+    auto& services = session.Services();
+    try {
+        report.before = CheckCard(services.fileSystem, cardFolder, defaults, random);
+    } catch (const Error& error) {
+        report.failure = error.message();
+        return report;
+    }
+    if (report.before.Problems() == 0) {
+        report.after = report.before;
+        return report;
+    }
+
+    OperationGate::BusyScope busy(session.Gate());
+    try {
+        session.ConnectDatabase(cardFolder, CardTransaction::Admit::Repairable);
+    } catch (const SessionError& error) {
+        report.failure = error.message();
+        return report;
+    }
+    RepairProgress progress(services.host, onProgress);
+    QList<RepairStep> steps;
+    try {
+        steps = MendLibrary(session, defaults, random, progress);
+    } catch (const Error& error) {
+        const QString kept = session.AbandonChanges();
+        report.failure = QStringLiteral(
+                             "The repair stopped: %1\nNothing on the card was changed; "
+                             "the library as the repair left it is kept in %2.")
+                             .arg(error.message(), kept);
+        return report;
+    }
+    try {
+        const CommitReport committed = session.DisconnectDatabase();
+        if (!committed.unconfirmed.isEmpty()) {
+            report.warning = QStringLiteral(
+                                 "The repaired library was written to the card, but "
+                                 "the card did not confirm that it keeps it: %1")
+                                 .arg(committed.unconfirmed);
+        }
+    } catch (const WriteBackError& error) {
+        const QString kept = session.AbandonChanges();
+        report.failure =
+            QStringLiteral("%1\nThe repaired library is kept in %2.").arg(error.message(), kept);
+        return report;
+    } catch (const SessionError& error) {
+        report.failure = error.message();
+        return report;
+    }
+    report.steps = steps;
+    progress.Advance();
+
+    try {
+        report.after = CheckCard(services.fileSystem, cardFolder, defaults, random);
+    } catch (const Error& error) {
+        report.failure = QStringLiteral(
+                             "The repaired library was written, but the card could "
+                             "not be checked again: %1")
+                             .arg(error.message());
+        return report;
+    }
+    // The write-back itself finished these.
+    for (const Finding& finding : report.before.findings) {
+        if (finding.kind == FindingKind::PendingJournal && !Holds(report.after, finding.kind)) {
+            report.steps.append({finding.kind,
+                                 QStringLiteral("Let SQLite finish %1 on the card's old library "
+                                                "before the repaired one was written")
+                                     .arg(finding.paths.join(QStringLiteral(", "))),
+                                 {},
+                                 finding.paths});
+        } else if (finding.kind == FindingKind::TemporaryFile &&
+                   !Holds(report.after, finding.kind)) {
+            report.steps.append(
+                {finding.kind,
+                 QStringLiteral("Removed %1").arg(finding.paths.join(QStringLiteral(", "))),
+                 {},
+                 finding.paths});
+        }
+    }
+    progress.Advance();
+    return report;
+}
+
+}  // namespace orvane

@@ -1,0 +1,70 @@
+#include "check/key_counter_check.h"
+
+#include "library/library_checks.h"
+#include "library/library_db.h"
+
+namespace orvane {
+
+namespace {
+
+struct KeyCounter {
+    bool hasRow = false;
+    std::optional<qint64> value;
+    qint64 highest = 0;
+
+    bool Right() const { return value && *value >= highest; }
+};
+
+KeyCounter ReadKeyCounter(LibraryDb& db) {
+    KeyCounter counter;
+    counter.hasRow =
+        db.QueryRow(QStringLiteral("SELECT count(*) FROM dbinfo")).value().toInt64() > 0;
+    const QueryResult value = db.QueryRow(QStringLiteral("SELECT DB_Last_Key FROM dbinfo"));
+    if (!value.isEmpty()) {
+        counter.value = value.value().toInt64();
+    }
+    counter.highest = HighestKeyInUse(db);
+    return counter;
+}
+
+}  // namespace
+
+std::optional<Finding> KeyCounterFinding(LibraryDb& db) {
+    const KeyCounter counter = ReadKeyCounter(db);
+    if (counter.Right()) {
+        return std::nullopt;
+    }
+    QString what;
+    if (!counter.hasRow) {
+        what = QStringLiteral("The key counter is missing: the dbinfo table has no row");
+    } else if (!counter.value) {
+        what = QStringLiteral("The key counter (dbinfo.DB_Last_Key) is not set");
+    } else {
+        what = QStringLiteral(
+                   "The key counter (dbinfo.DB_Last_Key) is %1, lower than the highest "
+                   "key in use, %2")
+                   .arg(*counter.value)
+                   .arg(counter.highest);
+    }
+    return Finding{FindingKind::KeyCounter,
+                   what + QStringLiteral(": new records would take keys that are in use"),
+                   {},
+                   {},
+                   QStringLiteral("Set it to the highest key in use, %1").arg(counter.highest)};
+}
+
+std::optional<RepairStep> MendKeyCounter(LibraryDb& db) {
+    const KeyCounter counter = ReadKeyCounter(db);
+    if (counter.Right()) {
+        return std::nullopt;
+    }
+    db.QueryRow(counter.hasRow ? QStringLiteral("UPDATE dbinfo SET DB_Last_Key = ?")
+                               : QStringLiteral("INSERT INTO dbinfo (DB_Last_Key) VALUES (?)"),
+                {counter.highest});
+    return RepairStep{FindingKind::KeyCounter,
+                      QStringLiteral("Set the key counter to %1").arg(counter.highest),
+                      {},
+                      {}};
+}
+
+}  // namespace orvane

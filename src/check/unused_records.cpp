@@ -1,0 +1,92 @@
+#include "check/unused_records.h"
+
+#include "library/library_db.h"
+
+namespace orvane {
+
+namespace {
+
+struct RecordTable {
+    const char* table;
+    const char* keyColumn;
+    const char* nameColumn;
+    const char* noun;
+};
+
+// Albums first: the others may be kept only by albums that go.
+const RecordTable kTables[] = {
+    {"album", "FK_Album_ID", "Album_Name", "album"},
+    {"artist", "FK_Artist_ID", "Artist_Name", "artist"},
+    {"albumartist", "FK_Album_Artist_ID", "Album_Artist_Name", "album artist"},
+    {"genre", "FK_Genre_ID", "Genre_Name", "genre"},
+};
+
+struct UnusedRecord {
+    const RecordTable* table = nullptr;
+    qint32 key = 0;
+    QString name;
+};
+
+QString Latin(const char* text) {
+    return QString::fromLatin1(text);
+}
+
+QList<UnusedRecord> FindUnused(LibraryDb& db) {
+    QList<UnusedRecord> unused;
+    for (const RecordTable& table : kTables) {
+        const QString key = Latin(table.keyColumn);
+        QString sql = QStringLiteral(
+                          "SELECT r.%1, r.%2 FROM %3 r WHERE NOT EXISTS (SELECT 1 FROM songinfo s "
+                          "WHERE s.%1 = r.%1)")
+                          .arg(key, Latin(table.nameColumn), Latin(table.table));
+        if (qstrcmp(table.table, "album") != 0) {
+            sql += QStringLiteral(
+                       " AND NOT EXISTS (SELECT 1 FROM album a WHERE a.%1 = r.%1 AND EXISTS "
+                       "(SELECT 1 FROM songinfo s WHERE s.FK_Album_ID = a.FK_Album_ID))")
+                       .arg(key);
+        }
+        for (const DbRow& row : db.QueryRows(sql + QStringLiteral(" ORDER BY r.%1").arg(key))) {
+            unused.append({&table, row.at(0).toInt32(), row.at(1).toString()});
+        }
+    }
+    return unused;
+}
+
+// "artist 15 \"Ghost\"", or with `capital` "Artist 15 \"Ghost\"".
+QString Describe(const UnusedRecord& record, bool capital = false) {
+    QString noun = Latin(record.table->noun);
+    if (capital) {
+        noun[0] = noun[0].toUpper();
+    }
+    return QStringLiteral("%1 %2 \"%3\"").arg(noun).arg(record.key).arg(record.name);
+}
+
+}  // namespace
+
+QList<Finding> UnusedRecordFindings(LibraryDb& db) {
+    QList<Finding> findings;
+    for (const UnusedRecord& record : FindUnused(db)) {
+        findings.append({FindingKind::UnusedRecord,
+                         QStringLiteral("%1 is used by no song").arg(Describe(record, true)),
+                         {record.key},
+                         {},
+                         QStringLiteral("Remove the record")});
+    }
+    return findings;
+}
+
+QList<RepairStep> RemoveUnusedRecords(LibraryDb& db) {
+    QList<RepairStep> steps;
+    for (const UnusedRecord& record : FindUnused(db)) {
+        db.QueryRow(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                        .arg(Latin(record.table->table), Latin(record.table->keyColumn)),
+                    {record.key});
+        steps.append({FindingKind::UnusedRecord,
+                      QStringLiteral("Removed %1").arg(Describe(record)),
+                      {record.key},
+                      {}});
+    }
+    return steps;
+}
+
+}  // namespace orvane

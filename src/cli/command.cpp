@@ -1,0 +1,60 @@
+#include "cli/command.h"
+
+#include <QCommandLineParser>
+
+#include "cli/cli.h"
+
+namespace orvane::cli {
+
+namespace {
+
+// The first word that the parser refuses as an option: one it does not know, or a flag given
+// a value. Single-dash words are never options here: every flag is a long one.
+QString RefusedOption(const QStringList& words, const QStringList& flags) {
+    for (const QString& word : words) {
+        if (word == QStringLiteral("--")) {
+            break;
+        }
+        if (word.size() > 1 && word.startsWith(u'-') &&
+            !(word.startsWith(QStringLiteral("--")) && flags.contains(word.mid(2)))) {
+            return word;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+Command::Command(QString name, QString helpLine, QString usage, Syntax syntax)
+    : name_(std::move(name)),
+      helpLine_(std::move(helpLine)),
+      usage_(std::move(usage)),
+      syntax_(std::move(syntax)) {}
+
+int Command::Execute(CliContext& context, const QStringList& words) const {
+    QCommandLineParser parser;
+    for (const QString& flag : syntax_.flags) {
+        parser.addOption(QCommandLineOption(flag));
+    }
+    if (!parser.parse(QStringList{QStringLiteral("orvane-cli")} + words)) {
+        ReportUnknownOption(context, RefusedOption(words, syntax_.flags));
+        return kExitUsage;
+    }
+    Arguments arguments{parser.optionNames(), parser.positionalArguments()};
+    if (arguments.flags.removeDuplicates() > 0 || arguments.words.size() < syntax_.minWords ||
+        arguments.words.size() > syntax_.maxWords) {
+        return UsageError(context);
+    }
+    return Run(context, arguments);
+}
+
+int Command::UsageError(CliContext& context) const {
+    context.err << usage_;
+    return kExitUsage;
+}
+
+void Command::ReportUnknownOption(CliContext& context, const QString&) const {
+    UsageError(context);
+}
+
+}  // namespace orvane::cli

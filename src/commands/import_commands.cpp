@@ -1,0 +1,40 @@
+#include "commands/import_commands.h"
+
+#include "import/import_sources.h"
+#include "library/library_session.h"
+#include "platform/prompt.h"
+#include "platform/texts.h"
+
+namespace orvane {
+
+ImportReport ImportDroppedNames(LibrarySession& session, Prompt& prompt, const QStringList& names,
+                                const DefaultNames& defaults, RandomSource& random) {
+    const ImportList list = ImportListFromDrop(session.Services().fileSystem, names);
+    if (list.isEmpty()) {
+        return {};
+    }
+    return Form_DropFiles(session, prompt, list, defaults, random);
+}
+
+bool MayChooseFilesToImport(LibrarySession& session, Prompt& prompt) {
+    if (session.IsConnected()) {
+        return true;
+    }
+    prompt.Warn(texts::kTitleDocomo, texts::kConnectFirst);
+    return false;
+}
+
+ImportReport ImportChosenFiles(LibrarySession& session, Prompt& prompt, const QStringList& files,
+                               const DefaultNames& defaults, RandomSource& random) {
+    if (files.isEmpty()) {
+        return {};
+    }
+    const ImportList list = ImportListFromChosenFiles(session.Services().fileSystem, files);
+    if (list.isEmpty()) {
+        prompt.Warn(texts::kTitleDocomo, texts::kNoSuitableFiles);
+        return {};
+    }
+    return Form_DropFiles(session, prompt, list, defaults, random);
+}
+
+}  // namespace orvane

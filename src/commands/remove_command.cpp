@@ -1,0 +1,74 @@
+#include "commands/remove_command.h"
+
+#include "library/library_db.h"
+#include "library/library_session.h"
+
+namespace orvane {
+
+namespace {
+
+struct KindInfo {
+    LibraryItemKind kind;
+    const char* name;
+    const char* table;
+    const char* keyColumn;
+};
+
+const KindInfo kKinds[] = {
+    {LibraryItemKind::Song, "song", "songinfo", "DB_Song_ID"},
+    {LibraryItemKind::Album, "album", "album", "FK_Album_ID"},
+    {LibraryItemKind::Artist, "artist", "artist", "FK_Artist_ID"},
+    {LibraryItemKind::Genre, "genre", "genre", "FK_Genre_ID"},
+    {LibraryItemKind::Playlist, "playlist", "playlist", "Playlist_ID"},
+};
+
+const KindInfo& InfoOf(LibraryItemKind kind) {
+    for (const KindInfo& info : kKinds) {
+        if (info.kind == kind) {
+            return info;
+        }
+    }
+    Q_UNREACHABLE();
+}
+
+}  // namespace
+
+std::optional<LibraryItemKind> LibraryItemKindNamed(const QString& name) {
+    for (const KindInfo& info : kKinds) {
+        if (name == QLatin1String(info.name)) {
+            return info.kind;
+        }
+    }
+    return std::nullopt;
+}
+
+bool LibraryItemExists(LibrarySession& session, LibraryItemKind kind, qint32 key) {
+    const KindInfo& info = InfoOf(kind);
+    const QString sql = QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?")
+                            .arg(QLatin1String(info.table), QLatin1String(info.keyColumn));
+    return session.Db().QueryRow(sql, {key}).value().toInt32() > 0;
+}
+
+std::optional<RemovalReport> RemoveLibraryItem(LibrarySession& session, LibraryItemKind kind,
+                                               qint32 key, bool withTracks) {
+    if (session.Gate().HoldOff()) {
+        return std::nullopt;
+    }
+    OperationGate::BusyScope busy(session.Gate());
+    RemovalContext context = SessionRemovalContext(session);
+    switch (kind) {
+        case LibraryItemKind::Song:
+            return RemoveSong(context, key);
+        case LibraryItemKind::Album:
+            return RemoveAlbum(context, key);
+        case LibraryItemKind::Artist:
+            return RemoveArtist(context, key);
+        case LibraryItemKind::Genre:
+            return RemoveGenre(context, key);
+        case LibraryItemKind::Playlist:
+            return RemovePlaylist(context, key, withTracks);
+    }
+    Q_UNREACHABLE();
+}
+
+}  // namespace orvane

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "library/removal.h"
+
+namespace orvane {
+
+class LibrarySession;
+
+// The kinds of library items that can be removed with their songs.
+enum class LibraryItemKind { Song, Album, Artist, Genre, Playlist };
+
+// The item kind named by `name` ("song", "album", "artist", "genre", "playlist").
+std::optional<LibraryItemKind> LibraryItemKindNamed(const QString& name);
+
+// Whether the library holds an item of that kind with that key. REQUIRES: a connected session.
+bool LibraryItemExists(LibrarySession& session, LibraryItemKind kind, qint32 key);
+
+// Removes the item, its songs and their files from the card, as the browser's delete
+// commands do; `withTracks` matters for playlists only. Other commands that change the
+// library are held off while it runs; nothing, with a short notice, when another operation
+// runs already. REQUIRES: a connected session; a failing statement throws DbError.
+std::optional<RemovalReport> RemoveLibraryItem(LibrarySession& session, LibraryItemKind kind,
+                                               qint32 key, bool withTracks = false);
+
+}  // namespace orvane

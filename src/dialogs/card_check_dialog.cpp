@@ -1,0 +1,186 @@
+#include "dialogs/card_check_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "check/card_repair.h"
+#include "platform/prompt.h"
+#include "platform/text.h"
+#include "platform/texts.h"
+
+namespace orvane {
+
+namespace {
+
+QString Problems(const CardCheck& check) {
+    return Counted(check.Problems(), QStringLiteral("problem"), QStringLiteral("problems"));
+}
+
+// "; 2 notes for information", or nothing.
+QString Notes(const CardCheck& check) {
+    const int notes = static_cast<int>(check.findings.size()) - check.Problems();
+    if (notes == 0) {
+        return {};
+    }
+    return QStringLiteral("; %1 for information")
+        .arg(Counted(notes, QStringLiteral("note"), QStringLiteral("notes")));
+}
+
+QString Summary(const CardCheck& check) {
+    if (check.findings.isEmpty()) {
+        return QStringLiteral("Nothing is wrong with the card.");
+    }
+    if (check.Problems() == 0) {
+        return QStringLiteral("No problem found%1.").arg(Notes(check));
+    }
+    return QStringLiteral("Found %1%2.").arg(Problems(check), Notes(check));
+}
+
+QTreeWidgetItem* AddGroup(QTreeWidget* tree, const QString& title, int count, bool information) {
+    auto* group = new QTreeWidgetItem(
+        tree, {QStringLiteral("%1 (%2%3)")
+                   .arg(title)
+                   .arg(count)
+                   .arg(information ? QStringLiteral(", for information") : QString())});
+    group->setExpanded(true);
+    return group;
+}
+
+}  // namespace
+
+CardCheckDialog::CardCheckDialog(LibrarySession& session, Prompt& prompt, const CardCheck& check,
+                                 const DefaultNames& defaults, RandomSource& random, QWidget* owner)
+    : QDialog(owner),
+      session_(session),
+      prompt_(prompt),
+      check_(check),
+      defaults_(defaults),
+      random_(random) {
+    setObjectName(QStringLiteral("cardCheck"));
+    setWindowTitle(QStringLiteral("Check card - %1").arg(check.cardFolder));
+    resize(720, 420);
+
+    summary_ = new QLabel(this);
+    summary_->setObjectName(QStringLiteral("checkSummary"));
+    summary_->setWordWrap(true);
+    findings_ = new QTreeWidget(this);
+    findings_->setObjectName(QStringLiteral("checkFindings"));
+    findings_->setHeaderLabels({QStringLiteral("Found"), QStringLiteral("Repair")});
+    findings_->header()->setSectionResizeMode(QHeaderView::Interactive);
+    findings_->setColumnWidth(0, 440);
+    findings_->setWordWrap(true);
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(QStringLiteral("repairProgress"));
+    progress_->hide();
+
+    auto* buttons = new QDialogButtonBox(this);
+    repairButton_ = buttons->addButton(QStringLiteral("Repair"), QDialogButtonBox::ActionRole);
+    repairButton_->setObjectName(QStringLiteral("repairButton"));
+    closeButton_ = buttons->addButton(QDialogButtonBox::Close);
+    closeButton_->setObjectName(QStringLiteral("closeButton"));
+    connect(repairButton_, &QPushButton::clicked, this, &CardCheckDialog::Repair);
+    connect(closeButton_, &QPushButton::clicked, this, &CardCheckDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(summary_);
+    layout->addWidget(findings_, 1);
+    layout->addWidget(progress_);
+    layout->addWidget(buttons);
+    ShowCheck(check);
+}
+
+void CardCheckDialog::AddFindings(const CardCheck& check) {
+    for (const FindingKind kind : AllFindingKinds()) {
+        QList<const Finding*> ofKind;
+        for (const Finding& finding : check.findings) {
+            if (finding.kind == kind) {
+                ofKind.append(&finding);
+            }
+        }
+        if (ofKind.isEmpty()) {
+            continue;
+        }
+        QTreeWidgetItem* group = AddGroup(findings_, FindingKindTitle(kind),
+                                          static_cast<int>(ofKind.size()), IsInformation(kind));
+        for (const Finding* finding : ofKind) {
+            auto* item = new QTreeWidgetItem(group, {finding->what, finding->fix});
+            item->setToolTip(0, finding->what);
+            item->setToolTip(1, finding->fix);
+        }
+    }
+}
+
+void CardCheckDialog::ShowCheck(const CardCheck& check) {
+    findings_->clear();
+    AddFindings(check);
+    summary_->setText(Summary(check));
+    repairButton_->setEnabled(check.Problems() > 0);
+}
+
+void CardCheckDialog::ShowReport(const RepairReport& report) {
+    findings_->clear();
+    if (!report.steps.isEmpty()) {
+        QTreeWidgetItem* done = AddGroup(findings_, QStringLiteral("Done by the repair"),
+                                         static_cast<int>(report.steps.size()), false);
+        for (const RepairStep& step : report.steps) {
+            new QTreeWidgetItem(done, {step.done, FindingKindTitle(step.kind)});
+        }
+    }
+    QString text;
+    if (!report.failure.isEmpty()) {
+        AddFindings(check_);
+        text = QStringLiteral("The repair did not finish. %1").arg(report.failure);
+    } else {
+        AddFindings(report.after);
+        check_ = report.after;
+        text =
+            check_.Problems() == 0
+                ? QStringLiteral("Repaired: no problem is left%1.").arg(Notes(check_))
+                : QStringLiteral("Repaired, but %1 left%2.").arg(Problems(check_), Notes(check_));
+    }
+    if (!report.warning.isEmpty()) {
+        text += u'\n' + report.warning;
+    }
+    summary_->setText(text);
+    repairButton_->setEnabled(check_.Problems() > 0);
+}
+
+void CardCheckDialog::Repair() {
+    if (repairing_ ||
+        !prompt_.Ask(Prompt::Question{
+            texts::kTitleOrvane, QStringLiteral("Repair the problems found on the card?"),
+            QStringLiteral("Orvane keeps a backup of the card's library first. The repair "
+                           "changes the library only: it removes the records of missing songs "
+                           "and the records nothing uses, points broken records at the default "
+                           "names, and imports the song files the library does not list where "
+                           "they lie. It deletes no song file."),
+            false})) {
+        return;
+    }
+    repairing_ = true;
+    repairButton_->setEnabled(false);
+    closeButton_->setEnabled(false);
+    progress_->setRange(0, 0);
+    progress_->show();
+    const RepairReport report =
+        RepairCard(session_, check_.cardFolder, defaults_, random_, [this](int done, int total) {
+            progress_->setRange(0, total);
+            progress_->setValue(done);
+        });
+    repairing_ = false;
+    closeButton_->setEnabled(true);
+    ShowReport(report);
+}
+
+void CardCheckDialog::reject() {
+    if (!repairing_) {
+        QDialog::reject();
+    }
+}
+
+}  // namespace orvane

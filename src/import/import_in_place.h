@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "import/import_list.h"
+
+namespace orvane {
+
+class Host;
+class LibraryDb;
+class RandomSource;
+struct DefaultNames;
+
+// A file ImportInPlace took into the library: its host path and its song's key.
+struct InPlaceSong {
+    QString path;
+    qint32 key = 0;
+};
+
+// What ImportInPlace did with each file (host paths).
+struct InPlaceReport {
+    QList<InPlaceSong> imported;
+    // The library holds a song of that title, artist and album already: nothing was added.
+    QStringList alreadyInLibrary;
+    // "path: reason" for each file an import leaves out.
+    QStringList skipped;
+};
+
+// Takes song files that lie on the card already into the library, where they lie: as an
+// import run takes dropped files (the same song values, AddSong, one playlist for the run
+// named after `start`), but nothing is copied and no file changes. The playlist is made
+// before the first song that is added, so a run that adds nothing leaves the library as it
+// was. `onFile` runs after each file with the number done. REQUIRES: every file lies below
+// the song folder of `cardFolder`; an open library. Throws DbError or RangeError.
+InPlaceReport ImportInPlace(LibraryDb& db, Host& host, const QString& cardFolder,
+                            const ImportList& files, const DefaultNames& defaults,
+                            RandomSource& random, const QDateTime& start,
+                            const std::function<void(qsizetype done)>& onFile = {});
+
+}  // namespace orvane

@@ -1,0 +1,71 @@
+#include "library/written_library.h"
+
+#include "library/library_checks.h"
+#include "library/library_db.h"
+
+namespace orvane {
+
+namespace {
+
+qint64 SongCount(LibraryDb& db) {
+    return db.QueryRow(QStringLiteral("SELECT count(*) FROM songinfo")).value().toInt64();
+}
+
+qsizetype FirstDifference(const QByteArray& a, const QByteArray& b) {
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        if (a[i] != b[i]) {
+            return i;
+        }
+    }
+    return common;
+}
+
+}  // namespace
+
+WrittenLibrary DescribeWrittenLibrary(LibraryDb& db) {
+    WrittenLibrary written;
+    written.songs = SongCount(db);
+    written.highestKey = HighestKeyInUse(db);
+    return written;
+}
+
+QString VerifyWrittenLibrary(FileSystem& fileSystem, const QString& cardLibrary,
+                             const WrittenLibrary& written) {
+    QByteArray read;
+    if (const IoStatus status = fileSystem.ReadFileFromDevice(cardLibrary, read); !status.ok()) {
+        return QStringLiteral("it could not be read back (%1)").arg(status.message());
+    }
+    if (read != written.bytes) {
+        return QStringLiteral(
+                   "the card gives back other bytes than were written (%1 bytes read, %2 "
+                   "written, the first difference at byte %3)")
+            .arg(read.size())
+            .arg(written.bytes.size())
+            .arg(FirstDifference(read, written.bytes));
+    }
+    try {
+        LibraryDb db;
+        db.OpenFile(cardLibrary, LibraryDb::Access::ReadOnly);
+        if (const QString damage = DamageProblem(db); !damage.isEmpty()) {
+            return damage;
+        }
+        const qint64 songs = SongCount(db);
+        if (songs != written.songs) {
+            return QStringLiteral("it holds %1 songs where %2 were written")
+                .arg(songs)
+                .arg(written.songs);
+        }
+        const qint64 highest = HighestKeyInUse(db);
+        if (highest != written.highestKey) {
+            return QStringLiteral("its highest key is %1 where %2 was written")
+                .arg(highest)
+                .arg(written.highestKey);
+        }
+    } catch (const DbError& error) {
+        return QStringLiteral("SQLite cannot read it (%1)").arg(error.engineMessage());
+    }
+    return {};
+}
+
+}  // namespace orvane
