@@ -251,6 +251,16 @@ QByteArray AsfFileBuilder::Build() const {
         .Raw(packets);
 }
 
+QByteArray WmPictureValue(const QByteArray& image, const QString& mimeType,
+                          const QString& description, quint8 type) {
+    return AsfBytes()
+        .U8(type)
+        .U32(static_cast<quint32>(image.size()))
+        .Utf16z(mimeType)
+        .Utf16z(description)
+        .Raw(image);
+}
+
 QByteArray TypicalWmaFile(const TypicalWma& wma) {
     constexpr int kPacketSize = 3200;
     constexpr quint32 kBitrate = 128000;
@@ -270,6 +280,10 @@ QByteArray TypicalWmaFile(const TypicalWma& wma) {
     }
     if (wma.track) {
         descriptors << AsfDescriptor::Dword(QStringLiteral("WM/TrackNumber"), *wma.track);
+    }
+    if (!wma.cover.isEmpty()) {
+        descriptors << AsfDescriptor::Bytes(QStringLiteral("WM/Picture"),
+                                            WmPictureValue(wma.cover, wma.coverMimeType));
     }
     descriptors << AsfDescriptor::Text(QStringLiteral("WMFSDKVersion"),
                                        QStringLiteral("9.00.00.2980"));

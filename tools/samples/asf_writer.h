@@ -103,6 +103,11 @@ struct AsfDescriptor {
 };
 QByteArray ExtendedContentDescriptionObject(const QList<AsfDescriptor>& descriptors);
 
+// The value of a WM/Picture attribute: the picture type (3, the front cover), the image's
+// length, the MIME type and the description with their terminators, then the image.
+QByteArray WmPictureValue(const QByteArray& image, const QString& mimeType,
+                          const QString& description = {}, quint8 type = 3);
+
 struct AsfStreamBitrate {
     int streamNumber = 1;
     quint32 averageBitrate = 128000;
@@ -147,7 +152,11 @@ struct TypicalWma {
     std::optional<QString> genre = QStringLiteral("Pop");    // WM/Genre
     std::optional<QString> year = QStringLiteral("2005");    // WM/Year
     std::optional<quint32> track = 1;                        // WM/TrackNumber, a DWORD
-    int packets = 8;                                         // of 3200 bytes each
+    // An image written as the WM/Picture front cover of that MIME type; none when empty. In
+    // the Extended Content Description, so below 64 KiB.
+    QByteArray cover = {};
+    QString coverMimeType = QStringLiteral("image/png");
+    int packets = 8;  // of 3200 bytes each
 };
 QByteArray TypicalWmaFile(const TypicalWma& wma = {});
 
