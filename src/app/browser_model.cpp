@@ -86,8 +86,17 @@ int BrowserModel::SortBy(int column, int selected) {
     return Rearrange(selected, [&] { table_.SortBy(column); });
 }
 
-int BrowserModel::LevelListed(bool newLevel, int selected) {
-    return Rearrange(selected, [&] { table_.LevelListed(newLevel); });
+int BrowserModel::LevelListed(bool newLevel, const QString& selectedKey) {
+    Rearrange(0, [&] { table_.LevelListed(newLevel); });
+    if (selectedKey.isEmpty()) {
+        return 0;
+    }
+    for (int row = 1; row <= table_.RowCount(); ++row) {
+        if (table_.RowKey(row) == selectedKey) {
+            return row;
+        }
+    }
+    return 0;
 }
 
 void BrowserModel::CellChanged(int row, int column) {

@@ -29,7 +29,8 @@ public:
     // shown) to keep selected; each returns where it shows now, 0 when it does not.
     int SetFilter(const QString& filter, int selected);
     int SortBy(int column, int selected);
-    int LevelListed(bool newLevel, int selected);
+    // After a listing: where the row keyed `selectedKey` shows, 0 when it does not.
+    int LevelListed(bool newLevel, const QString& selectedKey);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

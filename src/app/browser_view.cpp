@@ -152,8 +152,15 @@ void BrowserView::ProcessEvents() {
     QCoreApplication::processEvents();
 }
 
+void BrowserView::ClearRows() {
+    const int selected = SelectedRow();
+    keptKey_ = selected == 0 ? QString() : RowKey(selected);
+    model_.ClearRows();
+}
+
 void BrowserView::LevelListed(bool newLevel) {
-    Reselect(model_.LevelListed(newLevel, SelectedRow()));
+    Reselect(model_.LevelListed(newLevel, newLevel ? QString() : keptKey_));
+    keptKey_.clear();
     ShowSortOrder();
     if (newLevel) {
         Q_EMIT NewLevel();

@@ -37,7 +37,7 @@ public:
     void SetHint(const QString& hint);
     const QString& Hint() const { return hint_; }
 
-    void ClearRows() override { model_.ClearRows(); }
+    void ClearRows() override;
     void ClearColumns() override;
     void AddColumn(const BrowserColumn& column) override;
     int AddRow(QString key, QString text) override;
@@ -86,6 +86,9 @@ private:
 
     BrowserModel model_;
     QString hint_;
+    // The key of the row selected when the rows were cleared: a listing of the same level
+    // selects it again.
+    QString keptKey_;
     // Column widths set by the program, not by the user dragging an edge.
     bool fitting_ = false;
     bool userSizedColumns_ = false;

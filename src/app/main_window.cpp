@@ -90,7 +90,7 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
             [this](ListKey key) { Guarded([&] { ListKeyPressed(key); }); });
     // The keyboard moves the selection too: the details follow it.
     connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { Guarded([this] { ShowSelectedDetails(); }); });
+            [this] { ShowSelectedDetails(); });
     connect(editBox_, &FieldEditBox::Finished, this,
             [this] { Guarded([this] { ReloadDetails(); }); });
     BuildFilterBox();
@@ -227,11 +227,8 @@ void MainWindow::ListClicked() {
     if (row == 0 || !session_->IsConnected()) {
         return;
     }
-    try {
-        // The press that selected the row loaded its details already.
-        ShowSelectedDetails();
-    } catch (const DbError& error) {
-        services_.prompt.Warn(texts::kTitleOrvane, texts::kDetailsUnreadable + error.message());
+    // The press that selected the row showed its details already.
+    if (!ShowSelectedDetails()) {
         return;
     }
     if (browser_->LastMouseButton() != 2) {
@@ -294,19 +291,25 @@ void MainWindow::ListKeyPressed(ListKey key) {
     }
 }
 
-void MainWindow::ShowSelectedDetails() {
+bool MainWindow::ShowSelectedDetails() {
     const int row = list_->SelectedRow();
     if (row == 0 || !session_->IsConnected()) {
-        return;
+        return true;
     }
     const QString key = list_->RowKey(row);
     if (!browser_->DetailsSongKey().isEmpty() && IsSongRowKey(key) &&
         SongKeyText(key) == browser_->DetailsSongKey()) {
-        return;
+        return true;
     }
-    if (browser_->LoadSelectedDetails(session_->Db())) {
-        PaintDetails();
+    try {
+        if (browser_->LoadSelectedDetails(session_->Db())) {
+            PaintDetails();
+        }
+    } catch (const DbError& error) {
+        services_.prompt.Warn(texts::kTitleOrvane, texts::kDetailsUnreadable + error.message());
+        return false;
     }
+    return true;
 }
 
 void MainWindow::ReloadDetails() {
@@ -690,8 +693,12 @@ bool MainWindow::Guarded(const std::function<void()>& command) {
 void MainWindow::RunListing(const std::function<void()>& work) {
     // Commands that change the library wait while the listing lets events run.
     OperationGate::BusyScope busy(session_->Gate());
-    // The rows added so far are shown, whatever stops the work.
-    const auto flush = qScopeGuard([this] { list_->Flush(); });
+    // The rows added so far are shown, whatever stops the work, and the details another level
+    // cleared.
+    const auto flush = qScopeGuard([this] {
+        list_->Flush();
+        PaintDetails();
+    });
     try {
         work();
     } catch (const DbError& error) {

@@ -132,8 +132,9 @@ private:
     // The selected row's menu at `position` (on the screen), and the command chosen from it.
     void ShowRowMenu(QPoint position);
     void RunRowCommand(const ContextMenuChoice& choice, qint32 command);
-    // The details of the selected row's song, unless they show already.
-    void ShowSelectedDetails();
+    // The details of the selected row's song, unless they show already. False, after telling
+    // the user, when they could not be read.
+    bool ShowSelectedDetails();
     // After the library changed: the details' song read again (gone: cleared).
     void ReloadDetails();
     void PaintDetails();

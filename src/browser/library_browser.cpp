@@ -76,7 +76,7 @@ void LibraryBrowser::ReloadDetails(LibraryDb& db) {
 }
 
 void LibraryBrowser::ClearDetails() {
-    details_ = SongDetails::NoRow();
+    details_ = SongDetails();
     detailsSongKey_.clear();
     picture_.reset();
 }

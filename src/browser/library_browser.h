@@ -22,7 +22,7 @@ struct DoubleClickAction {
 };
 
 // The browser's state and its handling of the list: where the user is in the library
-// (`CurrentPath`), the details of the song last clicked, and the pointer and button of the
+// (`CurrentPath`), the details of the song selected last, and the pointer and button of the
 // last mouse release over the list. The window owns one and forwards the list's events; the
 // command line and the tests drive it directly.
 // The 1-based column under `x` (in the list's unit), columns taken in order with their
@@ -51,7 +51,8 @@ public:
     double LastPointerX() const { return lastPointerX_; }
     int LastMouseButton() const { return lastMouseButton_; }
 
-    // A click: loads the details when the selected row is a song row. Returns true when the
+    // The selection moved (a click, a key): loads the details when the selected row is a song
+    // row, with the picture of its file. Returns true when the
     // details were replaced (the panel is then painted). Throws DbError when the query fails.
     bool LoadSelectedDetails(LibraryDb& db);
     const SongDetails& Details() const { return details_; }
@@ -66,7 +67,7 @@ public:
     // After the library changed: reads the details' song again, or clears the details when it
     // is gone. Throws DbError when the query fails.
     void ReloadDetails(LibraryDb& db);
-    // Nothing shown: "no row", without a picture.
+    // Back to the details before any song was shown: empty values, no picture.
     void ClearDetails();
 
     // A double-click: a folder row moves there and refreshes; a song cell in column 2 or more

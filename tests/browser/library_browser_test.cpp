@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "browser_scene.h"
+#include "samples.h"
 
 using namespace orvane;
 using namespace orvane::test;
@@ -96,6 +97,99 @@ private Q_SLOTS:
     void doubleClickWithoutSelectionDoesNothing() {
         QCOMPARE(browser_->DoubleClick(s_->db).kind, DoubleClickAction::Kind::None);
         QCOMPARE(browser_->CurrentPath(), QStringLiteral("/All songs"));
+    }
+
+    // The keys' Enter, Backspace and Alt+Up.
+    void openSelectedTakesFolderRowsOnly() {
+        s_->table.Select(2);  // a song row
+        QVERIFY(!browser_->OpenSelected(s_->db));
+        s_->table.Select(1);  // ".."
+        QVERIFY(browser_->OpenSelected(s_->db));
+        QCOMPARE(browser_->CurrentPath(), QStringLiteral("/"));
+        QVERIFY(!browser_->GoUp(s_->db));
+        s_->table.Select(3);  // "Albums"
+        QVERIFY(browser_->OpenSelected(s_->db));
+        QCOMPARE(browser_->CurrentPath(), QStringLiteral("/Album"));
+        s_->table.Select(0);
+        QVERIFY(browser_->GoUp(s_->db));
+        QCOMPARE(browser_->CurrentPath(), QStringLiteral("/"));
+        QCOMPARE(s_->table.RowCount(), 5);
+    }
+
+    void detailsStayForTheSameLevelAndGoForAnother() {
+        s_->table.Select(2);
+        QVERIFY(browser_->LoadSelectedDetails(s_->db));
+        QCOMPARE(browser_->Details().Title().toString(), QStringLiteral("One"));
+        QCOMPARE(browser_->DetailsSongKey(), QString::number(song_));
+        browser_->Refresh(s_->db);
+        QCOMPARE(browser_->Details().Title().toString(), QStringLiteral("One"));
+        browser_->SetCurrentPath(QStringLiteral("/Album"));
+        browser_->Refresh(s_->db);
+        QCOMPARE(browser_->Details().Title().toString(), QString());
+        QVERIFY(browser_->DetailsSongKey().isEmpty());
+    }
+
+    void libraryClosedEmptiesTheListAndTheDetails() {
+        s_->table.Select(2);
+        browser_->LoadSelectedDetails(s_->db);
+        browser_->LibraryClosed();
+        QCOMPARE(s_->table.RowCount(), 0);
+        QCOMPARE(s_->table.ColumnCount(), 0);
+        QCOMPARE(browser_->Details().Title().toString(), QString());
+        QVERIFY(browser_->DetailsSongKey().isEmpty());
+    }
+
+    void reloadedDetailsFollowTheLibrary_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("artist");
+        QTest::newRow("renamed") << "UPDATE songinfo SET DB_Song_Title = 'Renamed'"
+                                 << "Renamed"
+                                 << "Vega";
+        QTest::newRow("deleted") << "DELETE FROM songinfo"
+                                 << ""
+                                 << "";
+    }
+    void reloadedDetailsFollowTheLibrary() {
+        QFETCH(QString, change);
+        QFETCH(QString, title);
+        QFETCH(QString, artist);
+        BrowserScene scene;
+        scene.AddSong(QStringLiteral("Two"), QStringLiteral("Vega"), QStringLiteral("Red"),
+                      QStringLiteral("Rock"));
+        LibraryBrowser browser(scene.table);
+        browser.SetCurrentPath(QStringLiteral("/All songs"));
+        browser.Refresh(scene.db);
+        scene.table.Select(2);
+        browser.LoadSelectedDetails(scene.db);
+        scene.db.ExecuteBatch(change);
+        browser.ReloadDetails(scene.db);
+        QCOMPARE(browser.Details().Title().toString(), title);
+        QCOMPARE(browser.Details().Artist().toString(), artist);
+        QCOMPARE(browser.DetailsSongKey().isEmpty(), title.isEmpty());
+    }
+
+    // The picture comes from the header of the song's own file on the card.
+    void detailsPictureIsReadFromTheSongsFile() {
+        BrowserScene scene;
+        TestSong song = TestSong::Of("Two", "Vega", "Red", "Rock");
+        const qint32 key = scene.library.AddSong(song);
+        TypicalWma wma;
+        wma.cover = QByteArray(900, 'c');
+        WriteFile(scene.library.SongFile(key), TypicalWmaFile(wma));
+        LibraryBrowser browser(scene.table);
+        browser.SetCurrentPath(QStringLiteral("/All songs"));
+        browser.Refresh(scene.db);
+        scene.table.Select(2);
+        browser.LoadSelectedDetails(scene.db);
+        QVERIFY(!browser.DetailsPicture());  // no card folder: none read
+        browser.SetCardFolder(scene.card.CardFolder());
+        browser.LoadSelectedDetails(scene.db);
+        QVERIFY(browser.DetailsPicture());
+        QCOMPARE(browser.DetailsPicture()->data, wma.cover);
+        WriteFile(scene.library.SongFile(key), TypicalWmaFile());
+        browser.LoadSelectedDetails(scene.db);
+        QVERIFY(!browser.DetailsPicture());
     }
 
     void releaseIsRecorded() {
