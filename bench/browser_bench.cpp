@@ -1,6 +1,7 @@
 // Builds a library of 50,000 songs in 5,000 albums and prints how long the browser takes to
 // list the All songs and Albums levels into an in-memory list, beside SQLite stepping through
-// the same statements on its own, and the memory the 50,000-row level takes. Then lists the
+// the same statements on its own, and the memory the 50,000-row level takes; how long the
+// list's filter takes a keystroke as a title is typed into it, and a sort by title. Then lists the
 // same two levels end to end with "orvane-cli ls --json" from a library of 50,000 songs in
 // 6,250 albums, in turns with "sqlite3 -json" running the same statements.
 //   browser_bench [ROUNDS]   (default 10; the best round of each is kept in process, the
@@ -16,6 +17,7 @@
 #include <functional>
 #include <optional>
 
+#include "browser/arranged_table.h"
 #include "browser/browser_listing.h"
 #include "browser/browser_table.h"
 #include "browser/virtual_path.h"
@@ -170,6 +172,46 @@ bool CountsMatch(LibraryDb& db, const BrowserTable& albums) {
     return albums.RowCount() == kAlbums + 1;
 }
 
+// The filter typed a letter at a time over the All songs level, as the window's list keeps it.
+struct FilterTimes {
+    double firstKey = 0;  // its texts are put in search form then, once a level
+    double meanKey = 0;
+    double worstKey = 0;
+    double clear = 0;
+    double sortByTitle = 0;
+    int shown = 0;  // rows left by the whole filter
+};
+
+FilterTimes TypeFilter(LibraryDb& db, const VirtualPath& path) {
+    ArrangedTable table;
+    BuildLevel(table, db, path);
+    table.LevelListed(true);
+    // Matches a few dozen titles once typed whole ("Song title 4999" and on).
+    const QString typed = QStringLiteral("song title 4999");
+    FilterTimes times;
+    double total = 0;
+    for (qsizetype length = 1; length <= typed.size(); ++length) {
+        const double start = CpuMs();
+        table.SetFilter(typed.left(length));
+        const double took = CpuMs() - start;
+        if (length == 1) {
+            times.firstKey = took;
+        } else {
+            total += took;
+            times.worstKey = std::max(times.worstKey, took);
+        }
+    }
+    times.meanKey = total / static_cast<double>(typed.size() - 1);
+    times.shown = table.RowCount() - 1;
+    double start = CpuMs();
+    table.SetFilter(QString());
+    times.clear = CpuMs() - start;
+    start = CpuMs();
+    table.SortBy(2);
+    times.sortByTitle = CpuMs() - start;
+    return times;
+}
+
 // Peak and current resident memory in KiB, from /proc/self/status.
 qint64 StatusKiB(const char* field) {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -286,6 +328,16 @@ int main(int argc, char* argv[]) {
         levelAlbums = std::min(levelAlbums, LevelMs(db, albums, albumTable));
     }
     const bool countsMatch = CountsMatch(db, albumTable);
+    FilterTimes filter{1e300, 1e300, 1e300, 1e300, 1e300, 0};
+    for (int round = 0; round < rounds; ++round) {
+        const FilterTimes times = TypeFilter(db, allSongs);
+        filter.firstKey = std::min(filter.firstKey, times.firstKey);
+        filter.meanKey = std::min(filter.meanKey, times.meanKey);
+        filter.worstKey = std::min(filter.worstKey, times.worstKey);
+        filter.clear = std::min(filter.clear, times.clear);
+        filter.sortByTitle = std::min(filter.sortByTitle, times.sortByTitle);
+        filter.shown = times.shown;
+    }
 
     sqlite3_close(raw);
 
@@ -307,6 +359,13 @@ int main(int argc, char* argv[]) {
         "the %lld KiB before it)\n",
         static_cast<long long>(peak), static_cast<long long>(peak - rssBefore),
         static_cast<long long>(rssBefore));
+    std::printf(
+        "filter typed over the All songs level (%d rows, the list's rows alone, without the "
+        "view): first key %.1f ms (puts the texts in search form), then %.1f ms a key, worst "
+        "%.1f ms (goal: under 30 ms); %d rows left; cleared in %.1f ms; sorted by title in "
+        "%.1f ms\n",
+        kSongs, filter.firstKey, filter.meanKey, filter.worstKey, filter.shown, filter.clear,
+        filter.sortByTitle);
     std::fflush(stdout);
     CompareEndToEnd(rounds);
     return countsMatch ? 0 : 1;
