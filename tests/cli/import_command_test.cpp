@@ -53,11 +53,20 @@ private Q_SLOTS:
         QVERIFY(run.err.contains(QStringLiteral("Database updating 75%")));
         QVERIFY(!run.err.contains(QStringLiteral("Database updating 100%")));
         QVERIFY(run.err.contains(QStringLiteral("Synchonization completed")));
+        // The files left out, one a line on stderr, as the window's report lists them.
+        const QStringList errLines = run.err.split(u'\n');
+        QVERIFY2(errLines.contains(dir_->filePath(QStringLiteral("music/album/c.wma")) +
+                                   QStringLiteral(": not a WMA 9 file: it has no Windows Media "
+                                                  "header")),
+                 qPrintable(run.err));
 
         const CliRun again = Import({single});
         QCOMPARE(again.status, 0);
         QVERIFY(again.out.endsWith(
             QStringLiteral("0 accepted, 0 skipped, 1 already in the library, 0 failed to copy\n")));
+        QVERIFY2(
+            again.err.split(u'\n').contains(single + QStringLiteral(": already in the library")),
+            qPrintable(again.err));
     }
 
     void failedCopyIsAFailure() {

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QThread>
 
+#include "import/import_report.h"
 #include "library/entities.h"
 #include "library/library_keys.h"
 #include "samples.h"
@@ -372,6 +373,71 @@ private Q_SLOTS:
         QCOMPARE(report.skipped, 1);
         QCOMPARE(report.accepted, 1);
         QCOMPARE(CardFiles().size(), 1);
+    }
+
+    // Every entry that did not become a song is named with its reason: the files skipped as
+    // the headers are read first, then those already in the library, then the failed copies.
+    void reportNamesEveryFileLeftOutWithItsReason() {
+        Import({Song(QStringLiteral("kept.wma"), Tags("Kept"))});
+        f_->files.failCopyTo = {QStringLiteral("two_")};
+        AsfWaveFormat version1;
+        version1.formatTag = 0x160;
+        AsfFileProperties zeroBitrate;
+        zeroBitrate.maximumBitrate = 0;
+        ImportEntry huge = Song(QStringLiteral("huge.wma"));
+        huge.size = quint64(1) << 31;
+        const ImportList list{
+            Song(QStringLiteral("one.wma"), Tags("One")),
+            Source(QStringLiteral("v1.wma"), AsfFileBuilder()
+                                                 .Add(FilePropertiesObject({}))
+                                                 .Add(AudioStreamObject(1, version1))
+                                                 .Build()),
+            Source(QStringLiteral("cover.wma"),
+                   AsfFileBuilder()
+                       .Add(FilePropertiesObject({}))
+                       .Add(AudioStreamObject(1))
+                       .Add(StreamPropertiesObject(AsfGuid(AsfGuidRow::VideoMedia), 2))
+                       .Build()),
+            Source(QStringLiteral("notes.wma"), "These are no songs.\n"),
+            Source(QStringLiteral("bad.wma"), AsfFileBuilder()
+                                                  .Add(FilePropertiesObject(zeroBitrate))
+                                                  .Add(AudioStreamObject(1))
+                                                  .Build()),
+            huge,
+            Song(QStringLiteral("kept.wma"), Tags("Kept")),
+            Song(QStringLiteral("two.wma"), Tags("Two"))};
+        const ImportReport report = Import(list);
+        QCOMPARE(report.accepted, 2);
+        QCOMPARE(report.skipped, 5);
+        QCOMPARE(report.alreadyInLibrary, 1);
+        QCOMPARE(report.failedToCopy, 1);
+        const QStringList lines = ImportReportLines(report);
+        const QStringList expected{
+            list[1].path + QStringLiteral(": not a WMA 9 file: it is in Windows Media Audio 1"),
+            list[2].path + QStringLiteral(": not a WMA 9 file: it has 2 streams; the phone plays "
+                                          "files with one audio stream"),
+            list[3].path + QStringLiteral(": not a WMA 9 file: it has no Windows Media header"),
+            list[4].path + QStringLiteral(": header could not be read: MaximumBitrate is 0"),
+            list[5].path + QStringLiteral(": it is 2 GiB or larger, more than the library can "
+                                          "hold"),
+            list[6].path + QStringLiteral(": already in the library"),
+            list[7].path + QStringLiteral(": could not be copied: ")};
+        QCOMPARE(lines.size(), expected.size());
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QVERIFY2(lines[i].startsWith(expected[i]), qPrintable(lines[i]));
+        }
+        QVERIFY2(lines.last().contains(QStringLiteral("Input/output error")),
+                 qPrintable(lines.last()));
+        QCOMPARE(ImportReportSummary(report),
+                 QStringLiteral("7 files were not imported: 5 skipped, 1 already in the library, "
+                                "1 could not be copied."));
+    }
+
+    void reportOfOneFileSaysSo() {
+        const ImportReport report = Import({Source(QStringLiteral("notes.wma"), "text")});
+        QCOMPARE(ImportReportSummary(report),
+                 QStringLiteral("1 file was not imported: 1 skipped."));
+        QVERIFY(Import({Song(QStringLiteral("one.wma"))}).notImported.isEmpty());
     }
 
     void fileOfTwoGibibytesIsSkipped() {
