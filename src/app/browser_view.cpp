@@ -69,10 +69,8 @@ BrowserView::BrowserView(QWidget* parent) : QTreeView(parent), model_(this) {
     header()->setSectionsClickable(true);
     header()->setSortIndicatorClearable(true);
     ShowSortOrder();
-    connect(header(), &QHeaderView::sectionClicked, this, [this](int section) {
-        Reselect(model_.SortBy(section + 1, SelectedRow()));
-        ShowSortOrder();
-    });
+    connect(header(), &QHeaderView::sectionClicked, this,
+            [this](int section) { SortBy(section + 1); });
     connect(header(), &QHeaderView::sectionResized, this, [this] {
         if (!fitting_) {
             userSizedColumns_ = true;
@@ -100,6 +98,11 @@ QString BrowserView::CutCellText(QPoint position) const {
     const QRect room = style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this);
     return option.fontMetrics.horizontalAdvance(option.text) > room.width() ? option.text
                                                                             : QString();
+}
+
+void BrowserView::SortBy(int column) {
+    Reselect(model_.SortBy(column, SelectedRow()));
+    ShowSortOrder();
 }
 
 void BrowserView::SetFilter(const QString& filter) {

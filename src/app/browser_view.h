@@ -33,6 +33,8 @@ public:
     QString CutCellText(QPoint position) const;
     // Narrows the rows to those holding the filter's words (see ArrangedTable).
     void SetFilter(const QString& filter);
+    // A click on the header of `column` (from 1): sorts by it, or reverses the sort.
+    void SortBy(int column);
     // Said in the list's empty space (how to connect, how to add songs); empty: nothing.
     void SetHint(const QString& hint);
     const QString& Hint() const { return hint_; }
