@@ -2,6 +2,7 @@
 
 #include "library/entities.h"
 #include "library/library_db.h"
+#include "platform/texts.h"
 #include "settings/default_names.h"
 
 namespace orvane {
@@ -34,21 +35,21 @@ struct TargetTable {
     const char* table;
     const char* keyColumn;
     const char* nameColumn;
-    const char* noun;
+    const QString& noun;
 };
 
 TargetTable TableOf(Target target) {
     switch (target) {
         case Target::Artist:
-            return {"artist", "FK_Artist_ID", "Artist_Name", "artist"};
+            return {"artist", "FK_Artist_ID", "Artist_Name", texts::kArtist};
         case Target::AlbumArtist:
-            return {"albumartist", "FK_Album_Artist_ID", "Album_Artist_Name", "album artist"};
+            return {"albumartist", "FK_Album_Artist_ID", "Album_Artist_Name", texts::kAlbumArtist};
         case Target::Genre:
-            return {"genre", "FK_Genre_ID", "Genre_Name", "genre"};
+            return {"genre", "FK_Genre_ID", "Genre_Name", texts::kGenre};
         case Target::Album:
             break;
     }
-    return {"album", "FK_Album_ID", "Album_Name", "album"};
+    return {"album", "FK_Album_ID", "Album_Name", texts::kAlbum};
 }
 
 QString Latin(const char* text) {
@@ -61,11 +62,11 @@ bool IsSong(const Link& link) {
 
 // "song 12 \"One\"", or with `capital` "Song 12 \"One\"".
 QString RecordName(const Link& link, qint32 key, const QString& name, bool capital = false) {
-    QString noun = IsSong(link) ? QStringLiteral("song") : QStringLiteral("album");
+    QString noun = IsSong(link) ? texts::kSong : texts::kAlbum;
     if (capital) {
         noun[0] = noun[0].toUpper();
     }
-    return QStringLiteral("%1 %2 \"%3\"").arg(noun).arg(key).arg(name);
+    return texts::kRecordNamed.arg(noun).arg(key).arg(name);
 }
 
 struct BrokenLink {
@@ -91,28 +92,23 @@ QList<BrokenLink> FindBroken(LibraryDb& db, const Link& link) {
 
 QString WhatItNames(const BrokenLink& broken, const QString& noun) {
     if (broken.names.isEmpty()) {
-        return QStringLiteral("no %1").arg(noun);
+        return texts::kLinkNamesNone.arg(noun);
     }
-    return QStringLiteral("%1 %2, which does not exist").arg(noun, broken.names.toString());
+    return texts::kLinkNamesMissing.arg(noun, broken.names.toString());
 }
 
 QString FallbackText(Target target, const DefaultNames& defaults) {
     switch (target) {
         case Target::Artist:
-            return QStringLiteral("Point it at the artist \"%1\", made if missing")
-                .arg(defaults.artist);
+            return texts::kFixLinkArtist.arg(defaults.artist);
         case Target::AlbumArtist:
-            return QStringLiteral(
-                "Point it at the album artist named after its artist, made if missing, as an "
-                "import does");
+            return texts::kFixLinkAlbumArtist;
         case Target::Genre:
-            return QStringLiteral("Point it at the genre \"%1\", made if missing")
-                .arg(defaults.genre);
+            return texts::kFixLinkGenre.arg(defaults.genre);
         case Target::Album:
             break;
     }
-    return QStringLiteral("Point it at the album \"%1\", made if missing as an import makes it")
-        .arg(defaults.album);
+    return texts::kFixLinkAlbum.arg(defaults.album);
 }
 
 struct PlaylistEntry {
@@ -140,15 +136,14 @@ QList<PlaylistEntry> BrokenPlaylistEntries(LibraryDb& db) {
 QString EntryText(const PlaylistEntry& entry) {
     QStringList missing;
     if (entry.playlistMissing) {
-        missing.append(QStringLiteral("playlist %1").arg(entry.playlist.toString()));
+        missing.append(texts::kEntryPlaylist.arg(entry.playlist.toString()));
     }
     if (entry.songMissing) {
-        missing.append(QStringLiteral("song %1").arg(entry.song.toString()));
+        missing.append(texts::kEntrySong.arg(entry.song.toString()));
     }
-    return QStringLiteral("A playlist entry (playlist %1, song %2) names %3, which %4 not exist")
-        .arg(entry.playlist.toString(), entry.song.toString(),
-             missing.join(QStringLiteral(" and ")),
-             missing.size() == 1 ? QStringLiteral("does") : QStringLiteral("do"));
+    return texts::kFoundBrokenEntry.arg(entry.playlist.toString(), entry.song.toString(),
+                                        missing.join(texts::kEntryAnd),
+                                        missing.size() == 1 ? texts::kEntryDoes : texts::kEntryDo);
 }
 
 QList<qint32> EntryKeys(const PlaylistEntry& entry) {
@@ -201,15 +196,15 @@ qint32 Replacement(LibraryDb& db, const Link& link, qint32 key, const DefaultNam
 QList<Finding> BrokenLinkFindings(LibraryDb& db, const DefaultNames& defaults) {
     QList<Finding> findings;
     for (const Link& link : kLinks) {
-        const QString noun = Latin(TableOf(link.target).noun);
+        const QString noun = TableOf(link.target).noun;
         for (const BrokenLink& broken : FindBroken(db, link)) {
-            findings.append({FindingKind::BrokenReference,
-                             QStringLiteral("%1 names %2")
-                                 .arg(RecordName(link, broken.key, broken.name, true),
-                                      WhatItNames(broken, noun)),
-                             {broken.key},
-                             {},
-                             FallbackText(link.target, defaults)});
+            findings.append(
+                {FindingKind::BrokenReference,
+                 texts::kFoundBrokenLink.arg(RecordName(link, broken.key, broken.name, true),
+                                             WhatItNames(broken, noun)),
+                 {broken.key},
+                 {},
+                 FallbackText(link.target, defaults)});
         }
     }
     for (const PlaylistEntry& entry : BrokenPlaylistEntries(db)) {
@@ -217,7 +212,7 @@ QList<Finding> BrokenLinkFindings(LibraryDb& db, const DefaultNames& defaults) {
                          EntryText(entry),
                          EntryKeys(entry),
                          {},
-                         QStringLiteral("Drop the entry")});
+                         texts::kFixBrokenEntry});
     }
     return findings;
 }
@@ -238,9 +233,8 @@ QList<RepairStep> MendBrokenLinks(LibraryDb& db, const DefaultNames& defaults) {
                                      .value()
                                      .toString();
             steps.append({FindingKind::BrokenReference,
-                          QStringLiteral("Pointed %1 at the %2 \"%3\" (%4)")
-                              .arg(RecordName(link, broken.key, broken.name), Latin(target.noun),
-                                   name, QString::number(replacement)),
+                          texts::kRepairedLink.arg(RecordName(link, broken.key, broken.name),
+                                                   target.noun, name, QString::number(replacement)),
                           {broken.key, replacement},
                           {}});
         }
@@ -248,8 +242,7 @@ QList<RepairStep> MendBrokenLinks(LibraryDb& db, const DefaultNames& defaults) {
     for (const PlaylistEntry& entry : BrokenPlaylistEntries(db)) {
         db.QueryRow(QStringLiteral("DELETE FROM playlist_item WHERE rowid = ?"), {entry.rowid});
         steps.append({FindingKind::BrokenReference,
-                      QStringLiteral("Dropped the playlist entry of playlist %1 and song %2")
-                          .arg(entry.playlist.toString(), entry.song.toString()),
+                      texts::kRepairedEntry.arg(entry.playlist.toString(), entry.song.toString()),
                       EntryKeys(entry),
                       {}});
     }

@@ -14,6 +14,7 @@
 #include "library/library_db.h"
 #include "library/read_only_library.h"
 #include "library/session_error.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -46,8 +47,7 @@ QList<Finding> ExamineLibrary(LibraryDb& db, FileSystem& fileSystem, const QStri
         }
         // The damage itself may stop the reading; the repair mends it first.
         Finding told = *damage;
-        told.what += QStringLiteral(" (the records could not all be examined: %1)")
-                         .arg(error.engineMessage());
+        told.what += texts::kFoundRecordsUnexamined.arg(error.engineMessage());
         return findings << told;
     }
     if (damage) {
@@ -64,8 +64,7 @@ CardCheck CheckCard(FileSystem& fileSystem, const QString& cardFolder, const Def
     ReadOnlyLibrary library(fileSystem, libraryPath);
     LibraryDb& db = library.Db();
     if (const QString problem = TablesProblem(db); !problem.isEmpty()) {
-        throw SessionError(QStringLiteral("The card's library %1 cannot be checked: %2.")
-                               .arg(libraryPath, problem));
+        throw SessionError(texts::kLibraryUncheckable.arg(libraryPath, problem));
     }
     CardCheck check;
     check.cardFolder = cardFolder;

@@ -10,6 +10,7 @@
 #include "library/library_session.h"
 #include "platform/clock.h"
 #include "platform/host.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -83,7 +84,7 @@ RepairReport RepairCard(LibrarySession& session, const QString& cardFolder,
                         const std::function<void(int done, int total)>& onProgress) {
     RepairReport report;
     if (session.Gate().HoldOff()) {
-        report.failure = QStringLiteral("Another operation is running; repair the card after it.");
+        report.failure = texts::kRepairBusy;
         return report;
     }
     auto& services = session.Services();
@@ -111,24 +112,17 @@ RepairReport RepairCard(LibrarySession& session, const QString& cardFolder,
         steps = MendLibrary(session, defaults, random, progress);
     } catch (const Error& error) {
         const QString kept = session.AbandonChanges();
-        report.failure = QStringLiteral(
-                             "The repair stopped: %1\nNothing on the card was changed; "
-                             "the library as the repair left it is kept in %2.")
-                             .arg(error.message(), kept);
+        report.failure = texts::kRepairStopped.arg(error.message(), kept);
         return report;
     }
     try {
         const CommitReport committed = session.DisconnectDatabase();
         if (!committed.unconfirmed.isEmpty()) {
-            report.warning = QStringLiteral(
-                                 "The repaired library was written to the card, but "
-                                 "the card did not confirm that it keeps it: %1")
-                                 .arg(committed.unconfirmed);
+            report.warning = texts::kRepairUnconfirmed.arg(committed.unconfirmed);
         }
     } catch (const WriteBackError& error) {
         const QString kept = session.AbandonChanges();
-        report.failure =
-            QStringLiteral("%1\nThe repaired library is kept in %2.").arg(error.message(), kept);
+        report.failure = texts::kRepairedLibraryKept.arg(error.message(), kept);
         return report;
     } catch (const SessionError& error) {
         report.failure = error.message();
@@ -140,26 +134,22 @@ RepairReport RepairCard(LibrarySession& session, const QString& cardFolder,
     try {
         report.after = CheckCard(services.fileSystem, cardFolder, defaults, random);
     } catch (const Error& error) {
-        report.failure = QStringLiteral(
-                             "The repaired library was written, but the card could "
-                             "not be checked again: %1")
-                             .arg(error.message());
+        report.failure = texts::kRepairNotRechecked.arg(error.message());
         return report;
     }
     // The write-back itself finished these.
     for (const Finding& finding : report.before.findings) {
         if (finding.kind == FindingKind::PendingJournal && !Holds(report.after, finding.kind)) {
-            report.steps.append({finding.kind,
-                                 QStringLiteral("Let SQLite finish %1 on the card's old library "
-                                                "before the repaired one was written")
-                                     .arg(finding.paths.join(QStringLiteral(", "))),
-                                 {},
-                                 finding.paths});
+            report.steps.append(
+                {finding.kind,
+                 texts::kRepairedJournal.arg(finding.paths.join(QStringLiteral(", "))),
+                 {},
+                 finding.paths});
         } else if (finding.kind == FindingKind::TemporaryFile &&
                    !Holds(report.after, finding.kind)) {
             report.steps.append(
                 {finding.kind,
-                 QStringLiteral("Removed %1").arg(finding.paths.join(QStringLiteral(", "))),
+                 texts::kRepairedRemoved.arg(finding.paths.join(QStringLiteral(", "))),
                  {},
                  finding.paths});
         }

@@ -4,6 +4,7 @@
 
 #include "library/card_layout.h"
 #include "library/library_db.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -35,11 +36,10 @@ QList<Finding> DuplicateSongFindings(LibraryDb& db, const QString& cardFolder) {
         }
         findings.append(
             {FindingKind::DuplicateSongs,
-             QStringLiteral("Songs %1 are the same song: \"%2\" by \"%3\" on \"%4\", %5 bytes each")
-                 .arg(keyTexts.join(QStringLiteral(", ")), group.at(0).toString(),
-                      group.at(1).toString(), group.at(2).toString(), group.at(3).toString()),
-             keys, paths,
-             QStringLiteral("Nothing: every copy stays; delete the ones you do not want")});
+             texts::kFoundDuplicateSongs.arg(keyTexts.join(QStringLiteral(", ")),
+                                             group.at(0).toString(), group.at(1).toString(),
+                                             group.at(2).toString(), group.at(3).toString()),
+             keys, paths, texts::kFixNothingDuplicates});
     }
     return findings;
 }

@@ -1,31 +1,30 @@
 #include "check/finding.h"
 
+#include "platform/texts.h"
+
 namespace orvane {
 
 namespace {
 
 struct KindText {
     FindingKind kind;
-    const char* name;
-    const char* title;
+    const char* name;  // for scripts (--json), so not a text in texts.h
+    const QString& title;
     bool information;
 };
 
 const KindText kKinds[] = {
-    {FindingKind::DamagedLibrary, "damaged-library", "The library file is damaged", false},
-    {FindingKind::PendingJournal, "pending-journal", "An unfinished change lies beside the library",
-     false},
-    {FindingKind::UnusualHeader, "unusual-header",
-     "The library file is laid out unlike the phone's", true},
-    {FindingKind::TemporaryFile, "temporary-file", "Temporary files left by Orvane", false},
-    {FindingKind::KeyCounter, "key-counter", "The key counter is wrong", false},
-    {FindingKind::DanglingRecord, "dangling-record", "Songs whose file is missing", false},
-    {FindingKind::BrokenReference, "broken-reference", "Records that name a missing record", false},
-    {FindingKind::UnusedRecord, "unused-record", "Records that nothing uses", false},
-    {FindingKind::OrphanFile, "orphan-file", "Song files the library does not list", false},
-    {FindingKind::UnimportableFile, "unimportable-file",
-     "Files the library does not list that cannot be imported", true},
-    {FindingKind::DuplicateSongs, "duplicate-songs", "Songs listed more than once", true},
+    {FindingKind::DamagedLibrary, "damaged-library", texts::kFindingsDamagedLibrary, false},
+    {FindingKind::PendingJournal, "pending-journal", texts::kFindingsPendingJournal, false},
+    {FindingKind::UnusualHeader, "unusual-header", texts::kFindingsUnusualHeader, true},
+    {FindingKind::TemporaryFile, "temporary-file", texts::kFindingsTemporaryFile, false},
+    {FindingKind::KeyCounter, "key-counter", texts::kFindingsKeyCounter, false},
+    {FindingKind::DanglingRecord, "dangling-record", texts::kFindingsDanglingRecord, false},
+    {FindingKind::BrokenReference, "broken-reference", texts::kFindingsBrokenReference, false},
+    {FindingKind::UnusedRecord, "unused-record", texts::kFindingsUnusedRecord, false},
+    {FindingKind::OrphanFile, "orphan-file", texts::kFindingsOrphanFile, false},
+    {FindingKind::UnimportableFile, "unimportable-file", texts::kFindingsUnimportableFile, true},
+    {FindingKind::DuplicateSongs, "duplicate-songs", texts::kFindingsDuplicateSongs, true},
 };
 
 const KindText& TextOf(FindingKind kind) {
@@ -55,7 +54,7 @@ QString FindingKindName(FindingKind kind) {
 }
 
 QString FindingKindTitle(FindingKind kind) {
-    return QString::fromLatin1(TextOf(kind).title);
+    return TextOf(kind).title;
 }
 
 bool IsInformation(FindingKind kind) {

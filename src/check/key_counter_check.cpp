@@ -2,6 +2,7 @@
 
 #include "library/library_checks.h"
 #include "library/library_db.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -36,21 +37,17 @@ std::optional<Finding> KeyCounterFinding(LibraryDb& db) {
     }
     QString what;
     if (!counter.hasRow) {
-        what = QStringLiteral("The key counter is missing: the dbinfo table has no row");
+        what = texts::kFoundKeyCounterMissing;
     } else if (!counter.value) {
-        what = QStringLiteral("The key counter (dbinfo.DB_Last_Key) is not set");
+        what = texts::kFoundKeyCounterUnset;
     } else {
-        what = QStringLiteral(
-                   "The key counter (dbinfo.DB_Last_Key) is %1, lower than the highest "
-                   "key in use, %2")
-                   .arg(*counter.value)
-                   .arg(counter.highest);
+        what = texts::kFoundKeyCounterLow.arg(*counter.value).arg(counter.highest);
     }
     return Finding{FindingKind::KeyCounter,
-                   what + QStringLiteral(": new records would take keys that are in use"),
+                   what + texts::kFoundKeysInUse,
                    {},
                    {},
-                   QStringLiteral("Set it to the highest key in use, %1").arg(counter.highest)};
+                   texts::kFixKeyCounter.arg(counter.highest)};
 }
 
 std::optional<RepairStep> MendKeyCounter(LibraryDb& db) {
@@ -61,10 +58,8 @@ std::optional<RepairStep> MendKeyCounter(LibraryDb& db) {
     db.QueryRow(counter.hasRow ? QStringLiteral("UPDATE dbinfo SET DB_Last_Key = ?")
                                : QStringLiteral("INSERT INTO dbinfo (DB_Last_Key) VALUES (?)"),
                 {counter.highest});
-    return RepairStep{FindingKind::KeyCounter,
-                      QStringLiteral("Set the key counter to %1").arg(counter.highest),
-                      {},
-                      {}};
+    return RepairStep{
+        FindingKind::KeyCounter, texts::kRepairedKeyCounter.arg(counter.highest), {}, {}};
 }
 
 }  // namespace orvane

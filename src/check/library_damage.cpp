@@ -1,6 +1,7 @@
 #include "check/library_damage.h"
 
 #include "library/library_db.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -17,7 +18,7 @@ QStringList IntegrityErrors(LibraryDb& db) {
             errors.append(row.at(0).toString());
         }
     } catch (const DbError& error) {
-        return {QStringLiteral("the check itself fails: ") + error.engineMessage()};
+        return {texts::kIntegrityCheckFails + error.engineMessage()};
     }
     if (errors == QStringList{QStringLiteral("ok")}) {
         return {};
@@ -30,12 +31,10 @@ std::optional<Finding> DamageFinding(const QStringList& errors) {
         return std::nullopt;
     }
     return Finding{FindingKind::DamagedLibrary,
-                   QStringLiteral("SQLite's integrity check finds the library damaged: %1")
-                       .arg(errors.join(QStringLiteral("; "))),
+                   texts::kFoundDamage.arg(errors.join(QStringLiteral("; "))),
                    {},
                    {kLibraryPath},
-                   QStringLiteral("Rebuild its indexes and, if that is not enough, the whole "
-                                  "file, keeping every row that can be read")};
+                   texts::kFixDamage};
 }
 
 QList<RepairStep> MendDamage(LibraryDb& db) {
@@ -45,24 +44,14 @@ QList<RepairStep> MendDamage(LibraryDb& db) {
         return steps;
     }
     db.ExecuteBatch(QStringLiteral("REINDEX"));
-    steps.append({FindingKind::DamagedLibrary,
-                  QStringLiteral("Rebuilt the library's indexes"),
-                  {},
-                  {kLibraryPath}});
+    steps.append({FindingKind::DamagedLibrary, texts::kRepairedIndexes, {}, {kLibraryPath}});
     if (IntegrityErrors(db).isEmpty()) {
         return steps;
     }
     db.ExecuteBatch(QStringLiteral("VACUUM"));
-    steps.append({FindingKind::DamagedLibrary,
-                  QStringLiteral("Rebuilt the whole library file"),
-                  {},
-                  {kLibraryPath}});
+    steps.append({FindingKind::DamagedLibrary, texts::kRepairedWholeFile, {}, {kLibraryPath}});
     if (const QStringList after = IntegrityErrors(db); !after.isEmpty()) {
-        throw RepairError(
-            QStringLiteral("The library is damaged beyond what a repair can mend (SQLite still "
-                           "finds: %1). Nothing on the card was changed; a backup of an earlier "
-                           "library may serve instead.")
-                .arg(after.join(QStringLiteral("; "))));
+        throw RepairError(texts::kDamagedBeyondRepair.arg(after.join(QStringLiteral("; "))));
     }
     return steps;
 }

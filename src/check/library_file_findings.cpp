@@ -4,6 +4,7 @@
 #include "library/library_db.h"
 #include "library/library_files.h"
 #include "platform/file_system.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -18,11 +19,7 @@ bool NotEmpty(FileSystem& fileSystem, const QString& path) {
 }
 
 Finding HeaderFinding(const QString& what) {
-    return {FindingKind::UnusualHeader,
-            what,
-            {},
-            {kLibraryFile},
-            QStringLiteral("Nothing: Orvane never changes how the library file is laid out")};
+    return {FindingKind::UnusualHeader, what, {}, {kLibraryFile}, texts::kFixNothingLayout};
 }
 
 }  // namespace
@@ -33,29 +30,21 @@ QList<Finding> LibraryFolderFindings(FileSystem& fileSystem, const QString& card
     if (HasPendingChanges(fileSystem, library)) {
         const bool log = NotEmpty(fileSystem, library + kWalSuffix);
         const QString side = library + (log ? kWalSuffix : kJournalSuffix);
-        findings.append(
-            {FindingKind::PendingJournal,
-             log ? QStringLiteral("%1 holds changes that are not in the library file yet; "
-                                  "SQLite, and the phone, apply them when they next open it")
-                       .arg(CardRelativePath(cardFolder, side))
-                 : QStringLiteral("%1 holds a change of the library that was cut short; SQLite, "
-                                  "and the phone, roll it back when they next open the library")
-                       .arg(CardRelativePath(cardFolder, side)),
-             {},
-             {CardRelativePath(cardFolder, side)},
-             QStringLiteral("Let SQLite finish it on the card's library, as the phone would, "
-                            "before the repaired library is written")});
+        findings.append({FindingKind::PendingJournal,
+                         (log ? texts::kFoundLogChanges : texts::kFoundCutShortChange)
+                             .arg(CardRelativePath(cardFolder, side)),
+                         {},
+                         {CardRelativePath(cardFolder, side)},
+                         texts::kFixPendingJournal});
     }
     const QString temporary = CardTemporaryLibraryPath(cardFolder);
     if (fileSystem.Stat(temporary)) {
         const QString path = CardRelativePath(cardFolder, temporary);
         findings.append({FindingKind::TemporaryFile,
-                         QStringLiteral("%1 is a library that an Orvane write-back left when it "
-                                        "was cut short; the phone does not read it")
-                             .arg(path),
+                         texts::kFoundTemporaryLibrary.arg(path),
                          {},
                          {path},
-                         QStringLiteral("Remove it; the library beside it stays")});
+                         texts::kFixTemporaryLibrary});
     }
     return findings;
 }
@@ -64,25 +53,16 @@ QList<Finding> HeaderFindings(LibraryDb& db) {
     QList<Finding> findings;
     const qint64 pageSize = db.QueryRow(QStringLiteral("PRAGMA page_size")).value().toInt64();
     if (pageSize != kPhonePageSize) {
-        findings.append(HeaderFinding(
-            QStringLiteral("Its pages are %1 bytes, not the %2 of a new library when the phone "
-                           "was made")
-                .arg(pageSize)
-                .arg(kPhonePageSize)));
+        findings.append(HeaderFinding(texts::kFoundPageSize.arg(pageSize).arg(kPhonePageSize)));
     }
     const QString encoding = db.QueryRow(QStringLiteral("PRAGMA encoding")).value().toString();
     if (encoding != kPhoneEncoding) {
-        findings.append(
-            HeaderFinding(QStringLiteral("Its text is in %1, not the %2 of a new library when the "
-                                         "phone was made")
-                              .arg(encoding, kPhoneEncoding)));
+        findings.append(HeaderFinding(texts::kFoundEncoding.arg(encoding, kPhoneEncoding)));
     }
     const QString journal =
         db.QueryRow(QStringLiteral("PRAGMA journal_mode")).value().toString().toLower();
     if (journal == QStringLiteral("wal")) {
-        findings.append(HeaderFinding(
-            QStringLiteral("It keeps a write-ahead log, which SQLite before 3.7.0 (2010), and "
-                           "so perhaps the phone, cannot read")));
+        findings.append(HeaderFinding(texts::kFoundWriteAheadLog));
     }
     return findings;
 }

@@ -12,6 +12,7 @@
 #include "library/library_db.h"
 #include "library/removal.h"
 #include "platform/file_system.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -29,7 +30,7 @@ ImportList SongFolderFiles(FileSystem& fileSystem, const QString& cardFolder) {
     for (qsizetype i = 0; i < queue.size(); ++i) {
         const auto entries = fileSystem.ListFolder(queue[i]);
         if (!entries) {
-            throw Error(QStringLiteral("Could not read the folder %1 on the card.").arg(queue[i]));
+            throw Error(texts::kSongFolderUnreadable.arg(queue[i]));
         }
         for (const FolderEntry& entry : *entries) {
             const QString path = queue[i] + u'/' + entry.name;
@@ -84,16 +85,13 @@ QList<Finding> SongFileFindings(LibraryDb& db, const SongFileSurvey& survey,
                                 RandomSource& random) {
     QList<Finding> findings;
     for (const SongFileSurvey::Dangling& song : survey.dangling) {
-        const QString where = song.file.isEmpty()
-                                  ? QStringLiteral("no file in the song folder")
-                                  : song.file + QStringLiteral(", which is not on the card");
-        findings.append(
-            {FindingKind::DanglingRecord,
-             QStringLiteral("Song %1 %2 names %3").arg(song.key).arg(Quoted(song.title), where),
-             {song.key},
-             song.file.isEmpty() ? QStringList{} : QStringList{song.file},
-             QStringLiteral("Remove the song's record as deleting the song does, with "
-                            "the records only it used; no file is touched")});
+        const QString where =
+            song.file.isEmpty() ? texts::kNoFileInSongFolder : song.file + texts::kNotOnTheCard;
+        findings.append({FindingKind::DanglingRecord,
+                         texts::kFoundDanglingSong.arg(song.key).arg(Quoted(song.title), where),
+                         {song.key},
+                         song.file.isEmpty() ? QStringList{} : QStringList{song.file},
+                         texts::kFixDanglingSong});
     }
     ASFMeta meta;
     const KnownRecords known(db);
@@ -102,30 +100,26 @@ QList<Finding> SongFileFindings(LibraryDb& db, const SongFileSurvey& survey,
         const ImportableSong read = ReadImportableSong(file, meta, defaults, random);
         if (!read.song) {
             findings.append({FindingKind::UnimportableFile,
-                             QStringLiteral("%1: no song names it, and an import leaves it out: %2")
-                                 .arg(path, SkipReasonText(read)),
+                             texts::kFoundUnimportableFile.arg(path, SkipReasonText(read)),
                              {},
                              {path},
-                             QStringLiteral("Nothing: it stays where it is")});
+                             texts::kFixNothingStays});
         } else if (const std::optional<qint32> same = FindSameSong(known, *read.song)) {
-            findings.append(
-                {FindingKind::UnimportableFile,
-                 QStringLiteral("%1: no song names it, but the library has its song, %2 by %3 on "
-                                "%4, in another file (song %5)")
-                     .arg(path, Quoted(read.song->title), Quoted(read.song->artist),
-                          Quoted(read.song->album), QString::number(*same)),
-                 {*same},
-                 {path},
-                 QStringLiteral("Nothing: it stays where it is; it may be a second copy")});
-        } else {
-            findings.append({FindingKind::OrphanFile,
-                             QStringLiteral("%1: no song names it (%2 by %3 on %4)")
-                                 .arg(path, Quoted(read.song->title), Quoted(read.song->artist),
-                                      Quoted(read.song->album)),
-                             {},
+            findings.append({FindingKind::UnimportableFile,
+                             texts::kFoundSecondCopy.arg(
+                                 path, Quoted(read.song->title), Quoted(read.song->artist),
+                                 Quoted(read.song->album), QString::number(*same)),
+                             {*same},
                              {path},
-                             QStringLiteral("Import it where it lies, as a drop of the file "
-                                            "would, without copying it")});
+                             texts::kFixNothingSecondCopy});
+        } else {
+            findings.append(
+                {FindingKind::OrphanFile,
+                 texts::kFoundOrphanFile.arg(path, Quoted(read.song->title),
+                                             Quoted(read.song->artist), Quoted(read.song->album)),
+                 {},
+                 {path},
+                 texts::kFixOrphanFile});
         }
     }
     return findings;
@@ -139,9 +133,7 @@ QList<RepairStep> RemoveDanglingRecords(LibraryDb& db, Host& host, const QString
     for (const SongFileSurvey::Dangling& song : survey.dangling) {
         RemoveSong(removal, song.key);
         steps.append({FindingKind::DanglingRecord,
-                      QStringLiteral("Removed song %1 %2, whose file is missing")
-                          .arg(song.key)
-                          .arg(Quoted(song.title)),
+                      texts::kRepairedDanglingSong.arg(song.key).arg(Quoted(song.title)),
                       {song.key},
                       song.file.isEmpty() ? QStringList{} : QStringList{song.file}});
     }
@@ -158,8 +150,7 @@ QList<RepairStep> ImportUnnamedFiles(LibraryDb& db, Host& host, const QString& c
     for (const InPlaceSong& song : report.imported) {
         const QString path = CardRelativePath(cardFolder, song.path);
         steps.append({FindingKind::OrphanFile,
-                      QStringLiteral("Imported %1 where it lies, as song %2")
-                          .arg(path, QString::number(song.key)),
+                      texts::kRepairedOrphanFile.arg(path, QString::number(song.key)),
                       {song.key},
                       {path}});
     }

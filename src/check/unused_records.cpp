@@ -1,6 +1,7 @@
 #include "check/unused_records.h"
 
 #include "library/library_db.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -10,15 +11,15 @@ struct RecordTable {
     const char* table;
     const char* keyColumn;
     const char* nameColumn;
-    const char* noun;
+    const QString& noun;
 };
 
 // Albums first: the others may be kept only by albums that go.
 const RecordTable kTables[] = {
-    {"album", "FK_Album_ID", "Album_Name", "album"},
-    {"artist", "FK_Artist_ID", "Artist_Name", "artist"},
-    {"albumartist", "FK_Album_Artist_ID", "Album_Artist_Name", "album artist"},
-    {"genre", "FK_Genre_ID", "Genre_Name", "genre"},
+    {"album", "FK_Album_ID", "Album_Name", texts::kAlbum},
+    {"artist", "FK_Artist_ID", "Artist_Name", texts::kArtist},
+    {"albumartist", "FK_Album_Artist_ID", "Album_Artist_Name", texts::kAlbumArtist},
+    {"genre", "FK_Genre_ID", "Genre_Name", texts::kGenre},
 };
 
 struct UnusedRecord {
@@ -54,11 +55,11 @@ QList<UnusedRecord> FindUnused(LibraryDb& db) {
 
 // "artist 15 \"Ghost\"", or with `capital` "Artist 15 \"Ghost\"".
 QString Describe(const UnusedRecord& record, bool capital = false) {
-    QString noun = Latin(record.table->noun);
+    QString noun = record.table->noun;
     if (capital) {
         noun[0] = noun[0].toUpper();
     }
-    return QStringLiteral("%1 %2 \"%3\"").arg(noun).arg(record.key).arg(record.name);
+    return texts::kRecordNamed.arg(noun).arg(record.key).arg(record.name);
 }
 
 }  // namespace
@@ -67,10 +68,10 @@ QList<Finding> UnusedRecordFindings(LibraryDb& db) {
     QList<Finding> findings;
     for (const UnusedRecord& record : FindUnused(db)) {
         findings.append({FindingKind::UnusedRecord,
-                         QStringLiteral("%1 is used by no song").arg(Describe(record, true)),
+                         texts::kFoundUnusedRecord.arg(Describe(record, true)),
                          {record.key},
                          {},
-                         QStringLiteral("Remove the record")});
+                         texts::kFixUnusedRecord});
     }
     return findings;
 }
@@ -82,7 +83,7 @@ QList<RepairStep> RemoveUnusedRecords(LibraryDb& db) {
                         .arg(Latin(record.table->table), Latin(record.table->keyColumn)),
                     {record.key});
         steps.append({FindingKind::UnusedRecord,
-                      QStringLiteral("Removed %1").arg(Describe(record)),
+                      texts::kRepairedRemoved.arg(Describe(record)),
                       {record.key},
                       {}});
     }

@@ -57,19 +57,18 @@ void PrintJson(CliContext& context, const QJsonObject& object) {
 
 void PrintFindings(CliContext& context, const CardCheck& check) {
     for (const Finding& finding : check.findings) {
-        context.out << FindingKindName(finding.kind)
-                    << (IsInformation(finding.kind) ? " (information)" : "") << ": "
-                    << TerminalText(finding.what) << "\n  repair: " << TerminalText(finding.fix)
-                    << "\n";
+        context.out << texts::kCliFinding.arg(
+            FindingKindName(finding.kind),
+            IsInformation(finding.kind) ? texts::kCliInformation : QString(),
+            TerminalText(finding.what), TerminalText(finding.fix));
     }
 }
 
 QString Summary(const CardCheck& check) {
     const int problems = check.Problems();
     const int notes = static_cast<int>(check.findings.size()) - problems;
-    return QStringLiteral("%1, %2").arg(
-        Counted(problems, QStringLiteral("problem"), QStringLiteral("problems")),
-        Counted(notes, QStringLiteral("note"), QStringLiteral("notes")));
+    return texts::kCliCheckCounts.arg(Counted(problems, texts::kProblem, texts::kProblems),
+                                      Counted(notes, texts::kNote, texts::kNotes));
 }
 
 int Check(CliContext& context, const QString& cardFolder, bool json) {
@@ -78,7 +77,7 @@ int Check(CliContext& context, const QString& cardFolder, bool json) {
         check = CheckCard(context.fileSystem, cardFolder, StoredDefaults(context.paths),
                           context.random);
     } catch (const Error& error) {
-        context.err << "orvane-cli: " << error.message() << "\n";
+        context.err << texts::kCliMessage.arg(error.message());
         return kExitFailed;
     }
     if (json) {
@@ -87,9 +86,9 @@ int Check(CliContext& context, const QString& cardFolder, bool json) {
                                        {QStringLiteral("findings"), FindingsJson(check)}});
     } else {
         PrintFindings(context, check);
-        context.out << Summary(check)
-                    << (check.Problems() > 0 ? "; orvane-cli check --repair mends the problems.\n"
-                                             : ".\n");
+        context.out << (check.Problems() > 0 ? texts::kCliCheckProblems
+                                             : texts::kCliCheckNoProblems)
+                           .arg(Summary(check));
     }
     return check.Problems() == 0 ? kExitOk : kExitFailed;
 }
@@ -117,20 +116,21 @@ int Repair(CliContext& context, const QString& cardFolder, bool json) {
         PrintJson(context, object);
     } else {
         for (const RepairStep& step : report.steps) {
-            context.out << "repaired " << FindingKindName(step.kind) << ": "
-                        << TerminalText(step.done) << "\n";
+            context.out << texts::kCliRepairStep.arg(FindingKindName(step.kind),
+                                                     TerminalText(step.done));
         }
         if (report.failure.isEmpty()) {
             PrintFindings(context, report.after);
-            context.out << (report.steps.isEmpty() ? "Nothing to repair; " : "Repaired; ")
-                        << Summary(report.after) << " left.\n";
+            context.out << (report.steps.isEmpty() ? texts::kCliNothingToRepair
+                                                   : texts::kCliRepaired)
+                               .arg(Summary(report.after));
         }
     }
     if (!report.failure.isEmpty()) {
-        context.err << "orvane-cli: " << report.failure << "\n";
+        context.err << texts::kCliMessage.arg(report.failure);
     }
     if (!report.warning.isEmpty()) {
-        context.err << "orvane-cli: " << report.warning << "\n";
+        context.err << texts::kCliMessage.arg(report.warning);
     }
     return report.Complete() ? kExitOk : kExitFailed;
 }

@@ -18,7 +18,7 @@ namespace orvane {
 namespace {
 
 QString Problems(const CardCheck& check) {
-    return Counted(check.Problems(), QStringLiteral("problem"), QStringLiteral("problems"));
+    return Counted(check.Problems(), texts::kProblem, texts::kProblems);
 }
 
 // "; 2 notes for information", or nothing.
@@ -27,26 +27,23 @@ QString Notes(const CardCheck& check) {
     if (notes == 0) {
         return {};
     }
-    return QStringLiteral("; %1 for information")
-        .arg(Counted(notes, QStringLiteral("note"), QStringLiteral("notes")));
+    return texts::kCheckNotes.arg(Counted(notes, texts::kNote, texts::kNotes));
 }
 
 QString Summary(const CardCheck& check) {
     if (check.findings.isEmpty()) {
-        return QStringLiteral("Nothing is wrong with the card.");
+        return texts::kCheckNothingWrong;
     }
     if (check.Problems() == 0) {
-        return QStringLiteral("No problem found%1.").arg(Notes(check));
+        return texts::kCheckNoProblem.arg(Notes(check));
     }
-    return QStringLiteral("Found %1%2.").arg(Problems(check), Notes(check));
+    return texts::kCheckFound.arg(Problems(check), Notes(check));
 }
 
 QTreeWidgetItem* AddGroup(QTreeWidget* tree, const QString& title, int count, bool information) {
-    auto* group = new QTreeWidgetItem(
-        tree, {QStringLiteral("%1 (%2%3)")
-                   .arg(title)
-                   .arg(count)
-                   .arg(information ? QStringLiteral(", for information") : QString())});
+    auto* group =
+        new QTreeWidgetItem(tree, {texts::kCheckGroup.arg(title).arg(count).arg(
+                                      information ? texts::kCheckGroupInformation : QString())});
     group->setExpanded(true);
     return group;
 }
@@ -62,7 +59,7 @@ CardCheckDialog::CardCheckDialog(LibrarySession& session, Prompt& prompt, const 
       defaults_(defaults),
       random_(random) {
     setObjectName(QStringLiteral("cardCheck"));
-    setWindowTitle(QStringLiteral("Check card - %1").arg(check.cardFolder));
+    setWindowTitle(texts::kCheckTitle.arg(check.cardFolder));
     resize(720, 420);
 
     summary_ = new QLabel(this);
@@ -70,7 +67,7 @@ CardCheckDialog::CardCheckDialog(LibrarySession& session, Prompt& prompt, const 
     summary_->setWordWrap(true);
     findings_ = new QTreeWidget(this);
     findings_->setObjectName(QStringLiteral("checkFindings"));
-    findings_->setHeaderLabels({QStringLiteral("Found"), QStringLiteral("Repair")});
+    findings_->setHeaderLabels({texts::kCheckColumnFound, texts::kCheckColumnRepair});
     findings_->header()->setSectionResizeMode(QHeaderView::Interactive);
     findings_->setColumnWidth(0, 440);
     findings_->setWordWrap(true);
@@ -79,7 +76,7 @@ CardCheckDialog::CardCheckDialog(LibrarySession& session, Prompt& prompt, const 
     progress_->hide();
 
     auto* buttons = new QDialogButtonBox(this);
-    repairButton_ = buttons->addButton(QStringLiteral("Repair"), QDialogButtonBox::ActionRole);
+    repairButton_ = buttons->addButton(texts::kCheckRepairButton, QDialogButtonBox::ActionRole);
     repairButton_->setObjectName(QStringLiteral("repairButton"));
     closeButton_ = buttons->addButton(QDialogButtonBox::Close);
     closeButton_->setObjectName(QStringLiteral("closeButton"));
@@ -125,7 +122,7 @@ void CardCheckDialog::ShowCheck(const CardCheck& check) {
 void CardCheckDialog::ShowReport(const RepairReport& report) {
     findings_->clear();
     if (!report.steps.isEmpty()) {
-        QTreeWidgetItem* done = AddGroup(findings_, QStringLiteral("Done by the repair"),
+        QTreeWidgetItem* done = AddGroup(findings_, texts::kCheckDoneByRepair,
                                          static_cast<int>(report.steps.size()), false);
         for (const RepairStep& step : report.steps) {
             new QTreeWidgetItem(done, {step.done, FindingKindTitle(step.kind)});
@@ -134,14 +131,13 @@ void CardCheckDialog::ShowReport(const RepairReport& report) {
     QString text;
     if (!report.failure.isEmpty()) {
         AddFindings(check_);
-        text = QStringLiteral("The repair did not finish. %1").arg(report.failure);
+        text = texts::kCheckRepairUnfinished.arg(report.failure);
     } else {
         AddFindings(report.after);
         check_ = report.after;
-        text =
-            check_.Problems() == 0
-                ? QStringLiteral("Repaired: no problem is left%1.").arg(Notes(check_))
-                : QStringLiteral("Repaired, but %1 left%2.").arg(Problems(check_), Notes(check_));
+        text = check_.Problems() == 0
+                   ? texts::kCheckRepairedAll.arg(Notes(check_))
+                   : texts::kCheckRepairedSome.arg(Problems(check_), Notes(check_));
     }
     if (!report.warning.isEmpty()) {
         text += u'\n' + report.warning;
@@ -152,14 +148,8 @@ void CardCheckDialog::ShowReport(const RepairReport& report) {
 
 void CardCheckDialog::Repair() {
     if (repairing_ ||
-        !prompt_.Ask(Prompt::Question{
-            texts::kTitleOrvane, QStringLiteral("Repair the problems found on the card?"),
-            QStringLiteral("Orvane keeps a backup of the card's library first. The repair "
-                           "changes the library only: it removes the records of missing songs "
-                           "and the records nothing uses, points broken records at the default "
-                           "names, and imports the song files the library does not list where "
-                           "they lie. It deletes no song file."),
-            false})) {
+        !prompt_.Ask(Prompt::Question{texts::kTitleOrvane, texts::kCheckRepairQuestion,
+                                      texts::kCheckRepairExplained, false})) {
         return;
     }
     repairing_ = true;

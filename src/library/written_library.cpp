@@ -2,6 +2,7 @@
 
 #include "library/library_checks.h"
 #include "library/library_db.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -34,13 +35,10 @@ QString VerifyWrittenLibrary(FileSystem& fileSystem, const QString& cardLibrary,
                              const WrittenLibrary& written) {
     QByteArray read;
     if (const IoStatus status = fileSystem.ReadFileFromDevice(cardLibrary, read); !status.ok()) {
-        return QStringLiteral("it could not be read back (%1)").arg(status.message());
+        return texts::kReadBackFailed.arg(status.message());
     }
     if (read != written.bytes) {
-        return QStringLiteral(
-                   "the card gives back other bytes than were written (%1 bytes read, %2 "
-                   "written, the first difference at byte %3)")
-            .arg(read.size())
+        return texts::kReadBackOtherBytes.arg(read.size())
             .arg(written.bytes.size())
             .arg(FirstDifference(read, written.bytes));
     }
@@ -52,18 +50,14 @@ QString VerifyWrittenLibrary(FileSystem& fileSystem, const QString& cardLibrary,
         }
         const qint64 songs = SongCount(db);
         if (songs != written.songs) {
-            return QStringLiteral("it holds %1 songs where %2 were written")
-                .arg(songs)
-                .arg(written.songs);
+            return texts::kReadBackSongCount.arg(songs).arg(written.songs);
         }
         const qint64 highest = HighestKeyInUse(db);
         if (highest != written.highestKey) {
-            return QStringLiteral("its highest key is %1 where %2 was written")
-                .arg(highest)
-                .arg(written.highestKey);
+            return texts::kReadBackHighestKey.arg(highest).arg(written.highestKey);
         }
     } catch (const DbError& error) {
-        return QStringLiteral("SQLite cannot read it (%1)").arg(error.engineMessage());
+        return texts::kReadBackUnreadable.arg(error.engineMessage());
     }
     return {};
 }

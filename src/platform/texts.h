@@ -261,6 +261,17 @@ inline const QString kJournalUnfinishedBecause =
 inline const QString kJournalUnfinished =
     QStringLiteral("the journal beside it could not be finished");
 
+// Why the library written to the card does not read back as it was written (the %1 of
+// kWrittenLibraryMismatch).
+inline const QString kReadBackFailed = QStringLiteral("it could not be read back (%1)");
+inline const QString kReadBackOtherBytes = QStringLiteral(
+    "the card gives back other bytes than were written (%1 bytes read, %2 written, the first "
+    "difference at byte %3)");
+inline const QString kReadBackSongCount = QStringLiteral("it holds %1 songs where %2 were written");
+inline const QString kReadBackHighestKey =
+    QStringLiteral("its highest key is %1 where %2 was written");
+inline const QString kReadBackUnreadable = QStringLiteral("SQLite cannot read it (%1)");
+
 // Checking and reading a library.
 inline const QString kLibraryDamaged = QStringLiteral("it is damaged (SQLite finds: %1)");
 inline const QString kNotAPhoneLibrary =
@@ -444,6 +455,171 @@ inline const QString kCouldNotConvert = QStringLiteral("Could not convert \"%1\"
 inline const QString kConversionCancelled =
     QStringLiteral("The conversion of \"%1\" was cancelled.");
 
+// Checking a card: the headings of the kinds of findings.
+inline const QString kFindingsDamagedLibrary = QStringLiteral("The library file is damaged");
+inline const QString kFindingsPendingJournal =
+    QStringLiteral("An unfinished change lies beside the library");
+inline const QString kFindingsUnusualHeader =
+    QStringLiteral("The library file is laid out unlike the phone's");
+inline const QString kFindingsTemporaryFile = QStringLiteral("Temporary files left by Orvane");
+inline const QString kFindingsKeyCounter = QStringLiteral("The key counter is wrong");
+inline const QString kFindingsDanglingRecord = QStringLiteral("Songs whose file is missing");
+inline const QString kFindingsBrokenReference =
+    QStringLiteral("Records that name a missing record");
+inline const QString kFindingsUnusedRecord = QStringLiteral("Records that nothing uses");
+inline const QString kFindingsOrphanFile = QStringLiteral("Song files the library does not list");
+inline const QString kFindingsUnimportableFile =
+    QStringLiteral("Files the library does not list that cannot be imported");
+inline const QString kFindingsDuplicateSongs = QStringLiteral("Songs listed more than once");
+
+// Checking a card: what it finds, and what a repair does about it.
+inline const QString kLibraryUncheckable =
+    QStringLiteral("The card's library %1 cannot be checked: %2.");
+inline const QString kIntegrityCheckFails = QStringLiteral("the check itself fails: ");
+inline const QString kFoundDamage =
+    QStringLiteral("SQLite's integrity check finds the library damaged: %1");
+inline const QString kFoundRecordsUnexamined =
+    QStringLiteral(" (the records could not all be examined: %1)");
+inline const QString kFixDamage = QStringLiteral(
+    "Rebuild its indexes and, if that is not enough, the whole file, keeping every row that can "
+    "be read");
+inline const QString kFoundLogChanges = QStringLiteral(
+    "%1 holds changes that are not in the library file yet; SQLite, and the phone, apply them "
+    "when they next open it");
+inline const QString kFoundCutShortChange = QStringLiteral(
+    "%1 holds a change of the library that was cut short; SQLite, and the phone, roll it back "
+    "when they next open the library");
+inline const QString kFixPendingJournal = QStringLiteral(
+    "Let SQLite finish it on the card's library, as the phone would, before the repaired library "
+    "is written");
+inline const QString kFoundTemporaryLibrary = QStringLiteral(
+    "%1 is a library that an Orvane write-back left when it was cut short; the phone does not "
+    "read it");
+inline const QString kFixTemporaryLibrary =
+    QStringLiteral("Remove it; the library beside it stays");
+inline const QString kFoundPageSize =
+    QStringLiteral("Its pages are %1 bytes, not the %2 of a new library when the phone was made");
+inline const QString kFoundEncoding =
+    QStringLiteral("Its text is in %1, not the %2 of a new library when the phone was made");
+inline const QString kFoundWriteAheadLog = QStringLiteral(
+    "It keeps a write-ahead log, which SQLite before 3.7.0 (2010), and so perhaps the phone, "
+    "cannot read");
+inline const QString kFixNothingLayout =
+    QStringLiteral("Nothing: Orvane never changes how the library file is laid out");
+inline const QString kFoundKeyCounterMissing =
+    QStringLiteral("The key counter is missing: the dbinfo table has no row");
+inline const QString kFoundKeyCounterUnset =
+    QStringLiteral("The key counter (dbinfo.DB_Last_Key) is not set");
+inline const QString kFoundKeyCounterLow = QStringLiteral(
+    "The key counter (dbinfo.DB_Last_Key) is %1, lower than the highest key in use, %2");
+inline const QString kFoundKeysInUse =
+    QStringLiteral(": new records would take keys that are in use");
+inline const QString kFixKeyCounter = QStringLiteral("Set it to the highest key in use, %1");
+inline const QString kSongFolderUnreadable =
+    QStringLiteral("Could not read the folder %1 on the card.");
+inline const QString kFoundDanglingSong = QStringLiteral("Song %1 %2 names %3");
+inline const QString kNoFileInSongFolder = QStringLiteral("no file in the song folder");
+inline const QString kNotOnTheCard = QStringLiteral(", which is not on the card");
+inline const QString kFixDanglingSong = QStringLiteral(
+    "Remove the song's record as deleting the song does, with the records only it used; no file "
+    "is touched");
+inline const QString kFoundUnimportableFile =
+    QStringLiteral("%1: no song names it, and an import leaves it out: %2");
+inline const QString kFoundSecondCopy = QStringLiteral(
+    "%1: no song names it, but the library has its song, %2 by %3 on %4, in another file (song "
+    "%5)");
+inline const QString kFoundOrphanFile = QStringLiteral("%1: no song names it (%2 by %3 on %4)");
+inline const QString kFixNothingStays = QStringLiteral("Nothing: it stays where it is");
+inline const QString kFixNothingSecondCopy =
+    QStringLiteral("Nothing: it stays where it is; it may be a second copy");
+inline const QString kFixOrphanFile =
+    QStringLiteral("Import it where it lies, as a drop of the file would, without copying it");
+inline const QString kAlbumArtist = QStringLiteral("album artist");
+// The record's noun, key and name: song 12 "One".
+inline const QString kRecordNamed = QStringLiteral("%1 %2 \"%3\"");
+inline const QString kFoundBrokenLink = QStringLiteral("%1 names %2");
+inline const QString kLinkNamesNone = QStringLiteral("no %1");
+inline const QString kLinkNamesMissing = QStringLiteral("%1 %2, which does not exist");
+inline const QString kFixLinkArtist =
+    QStringLiteral("Point it at the artist \"%1\", made if missing");
+inline const QString kFixLinkAlbumArtist = QStringLiteral(
+    "Point it at the album artist named after its artist, made if missing, as an import does");
+inline const QString kFixLinkGenre =
+    QStringLiteral("Point it at the genre \"%1\", made if missing");
+inline const QString kFixLinkAlbum =
+    QStringLiteral("Point it at the album \"%1\", made if missing as an import makes it");
+inline const QString kFoundBrokenEntry =
+    QStringLiteral("A playlist entry (playlist %1, song %2) names %3, which %4 not exist");
+inline const QString kEntryPlaylist = QStringLiteral("playlist %1");
+inline const QString kEntrySong = QStringLiteral("song %1");
+inline const QString kEntryAnd = QStringLiteral(" and ");
+inline const QString kEntryDoes = QStringLiteral("does");
+inline const QString kEntryDo = QStringLiteral("do");
+inline const QString kFixBrokenEntry = QStringLiteral("Drop the entry");
+inline const QString kFoundUnusedRecord = QStringLiteral("%1 is used by no song");
+inline const QString kFixUnusedRecord = QStringLiteral("Remove the record");
+inline const QString kFoundDuplicateSongs =
+    QStringLiteral("Songs %1 are the same song: \"%2\" by \"%3\" on \"%4\", %5 bytes each");
+inline const QString kFixNothingDuplicates =
+    QStringLiteral("Nothing: every copy stays; delete the ones you do not want");
+
+// Repairing a card: what it did, and why it stopped.
+inline const QString kRepairBusy =
+    QStringLiteral("Another operation is running; repair the card after it.");
+inline const QString kRepairedIndexes = QStringLiteral("Rebuilt the library's indexes");
+inline const QString kRepairedWholeFile = QStringLiteral("Rebuilt the whole library file");
+inline const QString kDamagedBeyondRepair = QStringLiteral(
+    "The library is damaged beyond what a repair can mend (SQLite still finds: %1). Nothing on "
+    "the card was changed; a backup of an earlier library may serve instead.");
+inline const QString kRepairedKeyCounter = QStringLiteral("Set the key counter to %1");
+inline const QString kRepairedDanglingSong =
+    QStringLiteral("Removed song %1 %2, whose file is missing");
+inline const QString kRepairedRemoved = QStringLiteral("Removed %1");
+inline const QString kRepairedLink = QStringLiteral("Pointed %1 at the %2 \"%3\" (%4)");
+inline const QString kRepairedEntry =
+    QStringLiteral("Dropped the playlist entry of playlist %1 and song %2");
+inline const QString kRepairedOrphanFile = QStringLiteral("Imported %1 where it lies, as song %2");
+inline const QString kRepairedJournal = QStringLiteral(
+    "Let SQLite finish %1 on the card's old library before the repaired one was written");
+inline const QString kRepairStopped = QStringLiteral(
+    "The repair stopped: %1\nNothing on the card was changed; the library as the repair left it "
+    "is kept in %2.");
+inline const QString kRepairUnconfirmed = QStringLiteral(
+    "The repaired library was written to the card, but the card did not confirm that it keeps "
+    "it: %1");
+inline const QString kRepairedLibraryKept =
+    QStringLiteral("%1\nThe repaired library is kept in %2.");
+inline const QString kRepairNotRechecked =
+    QStringLiteral("The repaired library was written, but the card could not be checked again: %1");
+
+// The card check window, and the counts it and orvane-cli check give.
+inline const QString kProblem = QStringLiteral("problem");
+inline const QString kProblems = QStringLiteral("problems");
+inline const QString kNote = QStringLiteral("note");
+inline const QString kNotes = QStringLiteral("notes");
+inline const QString kCheckTitle = QStringLiteral("Check card - %1");
+inline const QString kCheckColumnFound = QStringLiteral("Found");
+inline const QString kCheckColumnRepair = QStringLiteral("Repair");
+inline const QString kCheckRepairButton = QStringLiteral("Repair");
+inline const QString kCheckNothingWrong = QStringLiteral("Nothing is wrong with the card.");
+inline const QString kCheckNoProblem = QStringLiteral("No problem found%1.");
+inline const QString kCheckFound = QStringLiteral("Found %1%2.");
+inline const QString kCheckNotes = QStringLiteral("; %1 for information");
+// A group of findings: the heading, the count, and kCheckGroupInformation or nothing.
+inline const QString kCheckGroup = QStringLiteral("%1 (%2%3)");
+inline const QString kCheckGroupInformation = QStringLiteral(", for information");
+inline const QString kCheckDoneByRepair = QStringLiteral("Done by the repair");
+inline const QString kCheckRepairUnfinished = QStringLiteral("The repair did not finish. %1");
+inline const QString kCheckRepairedAll = QStringLiteral("Repaired: no problem is left%1.");
+inline const QString kCheckRepairedSome = QStringLiteral("Repaired, but %1 left%2.");
+inline const QString kCheckRepairQuestion =
+    QStringLiteral("Repair the problems found on the card?");
+inline const QString kCheckRepairExplained = QStringLiteral(
+    "Orvane keeps a backup of the card's library first. The repair changes the library only: it "
+    "removes the records of missing songs and the records nothing uses, points broken records at "
+    "the default names, and imports the song files the library does not list where they lie. It "
+    "deletes no song file.");
+
 // orvane-cli.
 inline const QString kCliHelpHead = QStringLiteral(
     "Usage: orvane-cli [--card DIR] COMMAND [ARGS]\nManages the music library of a Docomo SH-01B "
@@ -533,5 +709,17 @@ inline const QString kCliCheckUsage =
 inline const QString kCliEjectHelp =
     QStringLiteral("eject               unmounts the phone card and powers it off for removal");
 inline const QString kCliEjectUsage = QStringLiteral("orvane-cli: eject takes no arguments\n");
+
+// orvane-cli check.
+// A finding: its kind's name, kCliInformation or nothing, what is found, the fix.
+inline const QString kCliFinding = QStringLiteral("%1%2: %3\n  repair: %4\n");
+inline const QString kCliInformation = QStringLiteral(" (information)");
+inline const QString kCliCheckCounts = QStringLiteral("%1, %2");
+inline const QString kCliCheckProblems =
+    QStringLiteral("%1; orvane-cli check --repair mends the problems.\n");
+inline const QString kCliCheckNoProblems = QStringLiteral("%1.\n");
+inline const QString kCliRepairStep = QStringLiteral("repaired %1: %2\n");
+inline const QString kCliNothingToRepair = QStringLiteral("Nothing to repair; %1 left.\n");
+inline const QString kCliRepaired = QStringLiteral("Repaired; %1 left.\n");
 
 }  // namespace orvane::texts

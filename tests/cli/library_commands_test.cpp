@@ -27,6 +27,12 @@ private:
         return RunCliCommand(args, home_->path(), files);
     }
     QString Sql(const QString& sql) { return SqlText(card_->LibraryPath(), sql); }
+    // "rm album" of the album Blue, with `files` failing as a test sets it.
+    CliRun RemoveAlbumBlue(FileSystem& files) {
+        return Run({QStringLiteral("rm"), QStringLiteral("album"),
+                    Sql(QStringLiteral("SELECT FK_Album_ID FROM album WHERE Album_Name = 'Blue'"))},
+                   files);
+    }
 
 private Q_SLOTS:
     void init() {
@@ -135,10 +141,7 @@ private Q_SLOTS:
     void rmReportsFilesThatCouldNotBeDeleted() {
         FaultyFileSystem files;
         files.failRemoveFile = {QStringLiteral("One.wma")};
-        const CliRun run = Run({QStringLiteral("rm"), QStringLiteral("album"),
-                                Sql(QStringLiteral("SELECT FK_Album_ID FROM album WHERE "
-                                                   "Album_Name = 'Blue'"))},
-                               files);
+        const CliRun run = RemoveAlbumBlue(files);
         QCOMPARE(run.status, 1);
         QVERIFY2(run.err.contains(QStringLiteral("the library was written to the card, but 1 song "
                                                  "file it no longer names could not be deleted")),
@@ -156,10 +159,7 @@ private Q_SLOTS:
         FaultyFileSystem files;
         files.failRename = {QStringLiteral("WM_SYSTEM/ldb.db")};
         const QByteArray before = FileBytes(card_->LibraryPath());
-        const CliRun run = Run({QStringLiteral("rm"), QStringLiteral("album"),
-                                Sql(QStringLiteral("SELECT FK_Album_ID FROM album WHERE "
-                                                   "Album_Name = 'Blue'"))},
-                               files);
+        const CliRun run = RemoveAlbumBlue(files);
         QCOMPARE(run.status, 1);
         QVERIFY2(run.err.contains(QStringLiteral("keeps its previous library")),
                  qPrintable(run.err));
@@ -178,10 +178,7 @@ private Q_SLOTS:
     void unflushedWriteBackSaysTheLibraryIsOnTheCard() {
         FaultyFileSystem files;
         files.failSyncFolder = {QStringLiteral("WM_SYSTEM")};
-        const CliRun run = Run({QStringLiteral("rm"), QStringLiteral("album"),
-                                Sql(QStringLiteral("SELECT FK_Album_ID FROM album WHERE "
-                                                   "Album_Name = 'Blue'"))},
-                               files);
+        const CliRun run = RemoveAlbumBlue(files);
         QCOMPARE(run.status, 1);
         QVERIFY2(run.err.contains(QStringLiteral("the library was written to the card, but the "
                                                  "card did not confirm that it keeps it")),
@@ -207,10 +204,7 @@ private Q_SLOTS:
                        QStringLiteral("UPDATE songinfo SET DB_Song_UseCount = 3"));
             }
         };
-        const CliRun run = Run({QStringLiteral("rm"), QStringLiteral("album"),
-                                Sql(QStringLiteral("SELECT FK_Album_ID FROM album WHERE "
-                                                   "Album_Name = 'Blue'"))},
-                               files);
+        const CliRun run = RemoveAlbumBlue(files);
         QCOMPARE(run.status, 1);
         QVERIFY2(run.err.contains(QStringLiteral("was changed by another program")),
                  qPrintable(run.err));
