@@ -69,12 +69,25 @@ DetailsPanel::DetailsPanel(const SongDetails& details, QWidget* parent)
     placeholder_ = new QLabel(texts::kAlbumArt, this);
     placeholder_->setObjectName(QStringLiteral("Label1"));
     // Centred in the square rather than at a fixed width, so that no font cuts it off.
-    placeholder_->setGeometry(kArtLeft, kArtLeft, kArtRight - kArtLeft, kArtRight - kArtLeft);
+    placeholder_->setGeometry(ArtSquare());
     placeholder_->setAlignment(Qt::AlignCenter);
 }
 
+QRect DetailsPanel::ArtSquare() {
+    return QRect(kArtLeft, kArtLeft, kArtRight - kArtLeft, kArtRight - kArtLeft);
+}
+
 void DetailsPanel::SetPicture(const std::optional<CoverPicture>& picture) {
-    picture_ = picture ? QImage::fromData(picture->data) : QImage();
+    const QByteArray bytes = picture ? picture->data : QByteArray();
+    // The panel is repainted after every listing: the same picture is not decoded again.
+    if (bytes == pictureBytes_) {
+        return;
+    }
+    pictureBytes_ = bytes;
+    const QImage image = QImage::fromData(bytes);
+    picture_ = image.isNull() ? QImage()
+                              : image.scaled(ArtSquare().adjusted(1, 1, 0, 0).size(),
+                                             Qt::KeepAspectRatio, Qt::SmoothTransformation);
     placeholder_->setVisible(picture_.isNull());
     update();
 }
@@ -105,16 +118,13 @@ bool DetailsPanel::event(QEvent* event) {
 void DetailsPanel::paintEvent(QPaintEvent* event) {
     QGroupBox::paintEvent(event);
     QPainter painter(this);
-    const QRect square(kArtLeft, kArtLeft, kArtRight - kArtLeft, kArtRight - kArtLeft);
+    const QRect square = ArtSquare();
     painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
     painter.drawRect(square);
     if (!picture_.isNull()) {
-        const QRect inside = square.adjusted(1, 1, 0, 0);
-        QImage scaled =
-            picture_.scaled(inside.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        QRect place = scaled.rect();
-        place.moveCenter(inside.center());
-        painter.drawImage(place, scaled);
+        QRect place = picture_.rect();
+        place.moveCenter(square.adjusted(1, 1, 0, 0).center());
+        painter.drawImage(place, picture_);
     }
 
     const QFont font = DetailFont();

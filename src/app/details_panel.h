@@ -32,9 +32,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The album art's place, in pixels of the panel.
+    static QRect ArtSquare();
+
     const SongDetails& details_;
     QLabel* placeholder_ = nullptr;
-    QImage picture_;
+    QByteArray pictureBytes_;
+    QImage picture_;  // scaled to the square
 };
 
 }  // namespace orvane

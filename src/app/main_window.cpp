@@ -578,10 +578,7 @@ void MainWindow::ImportFiles() {
 }
 
 void MainWindow::ImportFolder() {
-    if (session_->Gate().HoldOff()) {
-        return;
-    }
-    if (!services_.developmentRun && !MayChooseFilesToImport(*session_, services_.prompt)) {
+    if (session_->Gate().HoldOff() || !MayChooseFilesToImport(*session_, services_.prompt)) {
         return;
     }
     const QString folder = services_.dialogs.ChooseImportFolder(this);

@@ -18,8 +18,8 @@ struct DefaultNames;
 ImportReport ImportDroppedNames(LibrarySession& session, Prompt& prompt, const QStringList& names,
                                 const DefaultNames& defaults, RandomSource& random);
 
-// "Import WMA files..." before its dialog: false, after telling the user, when no library is
-// open.
+// "Import WMA files..." and "Import WMA folder..." before their dialog: false, after telling
+// the user, when no library is open.
 bool MayChooseFilesToImport(LibrarySession& session, Prompt& prompt);
 
 // "Import WMA files..." after its dialog: imports the chosen files that can be read; tells the
