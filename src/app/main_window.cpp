@@ -163,10 +163,7 @@ void MainWindow::BuildMenus() {
             if (item.command != nullptr) {
                 connect(action, &QAction::triggered, this, [this, command = item.command] {
                     Guarded([&] { (this->*command)(); });
-                    // Whatever box or dialog the command showed, the list has the keys again.
-                    if (!editBox_->isVisible()) {
-                        list_->setFocus(Qt::OtherFocusReason);
-                    }
+                    FocusList();
                 });
             } else {
                 action->setEnabled(false);
@@ -317,6 +314,13 @@ void MainWindow::ReloadDetails() {
         browser_->ReloadDetails(session_->Db());
     }
     PaintDetails();
+}
+
+void MainWindow::FocusList() {
+    // An open in-place edit keeps the keys.
+    if (!editBox_->isVisible()) {
+        list_->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void MainWindow::PaintDetails() {
@@ -635,6 +639,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
     if (!names.isEmpty()) {
         Guarded([&] { ImportDropped(names); });
+        FocusList();
     }
 }
 

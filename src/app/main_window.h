@@ -138,6 +138,8 @@ private:
     // After the library changed: the details' song read again (gone: cleared).
     void ReloadDetails();
     void PaintDetails();
+    // After a command, whatever box or dialog it showed: the keys go to the list again.
+    void FocusList();
     void ShowImportReport(const ImportReport& report);
     // Runs what the user asked for from an event: a failure of the core is shown as a
     // warning, since nothing may be thrown out of Qt's event loop. False when it failed.

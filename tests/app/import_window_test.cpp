@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QLineEdit>
 #include <QTest>
 
 #include "samples.h"
@@ -26,6 +27,7 @@ private Q_SLOTS:
     void importThatLeftFilesOutEndsWithItsReport() {
         SongsWindow f;
         const QString music = MusicFolder(f);
+        f.window->FilterBox().setFocus();
         QVERIFY(f.DropFolder(music));
         QCOMPARE(f.Value("SELECT count(*) FROM songinfo"), "5");
         QCOMPARE(f.dialogs.reports.size(), 1);
@@ -35,6 +37,7 @@ private Q_SLOTS:
                  QStringList{music + QStringLiteral("/notes.wma: not a WMA 9 file: it has no "
                                                     "Windows Media header")});
         QVERIFY(f.prompt.shown.isEmpty());
+        QVERIFY(f.List().hasFocus());
         // The same files again: all are in the library now.
         QVERIFY(f.DropFolder(music));
         QCOMPARE(f.dialogs.reports.size(), 2);
