@@ -265,6 +265,7 @@ private Q_SLOTS:
             qPrintable(f.prompt.shown[1].text));
         QVERIFY(f.prompt.shown[2].question);
         QVERIFY(f.prompt.shown[2].text.contains(QStringLiteral("Quit anyway?")));
+        QVERIFY(!f.prompt.shown[2].defaultYes);
         if (quitAnyway) {
             QCOMPARE(f.prompt.shown.size(), 4);
             const QStringList kept = QDir(f.paths.BackupsFolder())

@@ -444,6 +444,7 @@ private Q_SLOTS:
         QVERIFY(f_->prompt.shown[0].question);
         QVERIFY2(f_->prompt.shown[0].text.contains(QStringLiteral("changed by another program")),
                  qPrintable(f_->prompt.shown[0].text));
+        QVERIFY(!f_->prompt.shown[0].defaultYes);  // a Yes loses the card's changes
         QCOMPARE(f_->session->IsConnected(), !overwrite);
         QCOMPARE(ArtistNames(f_->card.LibraryPath()),
                  overwrite ? QStringLiteral("Mine") : QString());
