@@ -234,12 +234,16 @@ void MainWindow::ListClicked() {
     ShowRowMenu(QCursor::pos());
 }
 
-void MainWindow::ShowRowMenu(QPoint position) {
+std::optional<ContextMenuChoice> MainWindow::SelectedRowChoice() const {
     const int row = list_->SelectedRow();
     if (row == 0) {
-        return;
+        return std::nullopt;
     }
-    const auto choice = ChooseContextMenu(browser_->CurrentPath(), list_->RowKey(row));
+    return ChooseContextMenu(browser_->CurrentPath(), list_->RowKey(row));
+}
+
+void MainWindow::ShowRowMenu(QPoint position) {
+    const auto choice = SelectedRowChoice();
     if (!choice) {
         return;
     }
@@ -272,11 +276,7 @@ void MainWindow::ListKeyPressed(ListKey key) {
         }
         case ListKey::Rename:
         case ListKey::Delete: {
-            const int row = list_->SelectedRow();
-            if (row == 0) {
-                return;
-            }
-            const auto choice = ChooseContextMenu(browser_->CurrentPath(), list_->RowKey(row));
+            const auto choice = SelectedRowChoice();
             if (!choice) {
                 return;
             }

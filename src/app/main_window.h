@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <optional>
 
 #include "browser/context_menus.h"
 #include "browser/library_browser.h"
@@ -129,6 +131,9 @@ private:
     void ListClicked();
     void ListDoubleClicked();
     void ListKeyPressed(ListKey key);
+    // The context menu of the selected row; nothing for none, the ".." row or a row that has
+    // no menu.
+    std::optional<ContextMenuChoice> SelectedRowChoice() const;
     // The selected row's menu at `position` (on the screen), and the command chosen from it.
     void ShowRowMenu(QPoint position);
     void RunRowCommand(const ContextMenuChoice& choice, qint32 command);

@@ -18,14 +18,6 @@
 using namespace orvane;
 using namespace orvane::test;
 
-namespace {
-
-const QStringList kSongMenu = {
-    "Edit song title", "Edit song artist", "Edit song album", "Edit song genre", "",
-    "Delete song..."};
-
-}  // namespace
-
 class BrowserWindowTest : public QObject {
     Q_OBJECT
 

@@ -14,10 +14,6 @@ using namespace orvane::test;
 
 namespace {
 
-const QStringList kSongMenu = {
-    "Edit song title", "Edit song artist", "Edit song album", "Edit song genre", "",
-    "Delete song..."};
-
 // The Songs columns' widths by their rules for a list `width` pixels wide.
 QList<int> SongWidths(int width) {
     const double shared = width - 50;
