@@ -13,22 +13,26 @@
 namespace orvane::cli {
 
 ImportCommand::ImportCommand()
-    : Command(QStringLiteral("import"), texts::kCliImportHelp, texts::kCliImportUsage, {{}, 1}) {}
+    : Command(QStringLiteral("import"), texts::kCliImportHelp, texts::kCliImportUsage,
+              {{QStringLiteral("no-convert")}, 1}) {}
 
 int ImportCommand::Run(CliContext& context, const Arguments& arguments) const {
     QStringList names;
     for (const QString& arg : arguments.words) {
         names.append(QFileInfo(arg).absoluteFilePath());
     }
-    const ImportList list = ImportListFromDrop(context.fileSystem, names);
+    ImportOptions options = StoredImportOptions(context.paths);
+    options.convert = !arguments.Has(QStringLiteral("no-convert"));
+    const ImportList list = ImportListFromDrop(context.fileSystem, names, options.convert);
     if (list.isEmpty()) {
-        context.err << texts::kCliNoWmaFiles;
+        context.err << (options.convert ? texts::kCliNoMusicFiles : texts::kCliNoWmaFiles);
         return kExitFailed;
     }
     const DefaultNames defaults = StoredDefaults(context.paths);
     return WithConnectedLibrary(context, [&](LibrarySession& session) {
         CliPrompt prompt(context.err, false);
-        const ImportReport report = Form_DropFiles(session, prompt, list, defaults, context.random);
+        const ImportReport report =
+            Form_DropFiles(session, prompt, list, defaults, context.random, options);
         if (!report.ran) {
             return static_cast<int>(kExitFailed);
         }

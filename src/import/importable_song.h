@@ -20,6 +20,7 @@ enum class SkipReason {
     MalformedHeader,   // an ASF header that cannot be walked
     NotAcceptedAudio,  // not one stream of Windows Media Audio 2, or not ASF at all
     NumberTooLarge,    // a number in the header that no record field can hold
+    Undecodable,       // audio to convert that cannot be read: the reader's reason comes along
 };
 
 // The reason in words, as the user reads it after the file's path and ": ".
@@ -29,11 +30,29 @@ QString SkipReasonText(SkipReason reason);
 struct ImportableSong {
     std::optional<SongValues> song;
     SkipReason skipped = SkipReason::None;
+    // The file is converted to Windows Media Audio on import: `song` holds the texts its
+    // converted file's header will give (its numbers are not known before).
+    bool converted = false;
+    // Undecodable: the reader's own message, which names the file.
+    QString undecodable;
 };
 
 // Reads the entry's header with `meta` (reused from file to file) and derives the song values
 // an import would store, with the defaults and random digits an import uses.
 ImportableSong ReadImportableSong(const ImportEntry& entry, ASFMeta& meta,
                                   const DefaultNames& defaults, RandomSource& random);
+
+// As an import that converts (`convert`) or not reads the entry. A file with one of the
+// converted audio extensions (HasConvertibleAudioExtension), and any other file that
+// ReadImportableSong leaves out as not the phone's Windows Media Audio, as a header it cannot
+// walk or as holding too large a number, is converted: its tags are read as the conversion
+// will carry them, and its values are those the header reader will read from its converted
+// file (ConvertedSongValues). Without `convert`, ReadImportableSong.
+ImportableSong ReadSongToImport(const ImportEntry& entry, ASFMeta& meta,
+                                const DefaultNames& defaults, RandomSource& random, bool convert);
+
+// The name a converted file takes on the card before it is made safe: the source's name with
+// the extension ".wma" in place of its own.
+QString ConvertedFileName(const QString& sourcePath);
 
 }  // namespace orvane
