@@ -508,10 +508,8 @@ void MainWindow::SynchronizeFolder() {
     }
     WarnAboutFilesLeft(services_.prompt, report.removed);
     if (!report.cancelled) {
-        const ImportReport& imported = report.imported;
         AddNotifyMessage(
-            texts::kSyncComplete.arg(imported.accepted - imported.failedToCopy - imported.cancelled)
-                .arg(report.removed.songsRemoved),
+            texts::kSyncComplete.arg(report.imported.SongsAdded()).arg(report.removed.songsRemoved),
             40);
     }
 }

@@ -7,7 +7,6 @@
 
 #include "asf/accepted_audio.h"
 #include "asf/asf_meta.h"
-#include "asf/asf_parse_error.h"
 #include "convert/conversion_batch.h"
 #include "import/add_song.h"
 #include "import/card_naming.h"
@@ -208,9 +207,7 @@ private:
 
     void Skip(const QString& path, const ImportableSong& read) {
         ++report_.skipped;
-        const QString reason = read.skipped == SkipReason::Undecodable
-                                   ? read.undecodable
-                                   : SkipReasonText(read.skipped);
+        const QString reason = WhySkipped(read);
         report_.notImported.append({path, reason});
         // Only a name that cannot be opened, or audio that cannot be decoded, is the user's to
         // mend; the rest is no song.

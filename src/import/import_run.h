@@ -48,6 +48,9 @@ struct ImportReport {
     int failedToCopy = 0;
     QString firstCopyFailure;
     int cancelled = 0;
+
+    // The songs the run put in the library.
+    int SongsAdded() const { return accepted - failedToCopy - cancelled; }
 };
 
 // One import run over `list`: checks that a library is open and the card has room, reads

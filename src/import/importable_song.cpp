@@ -33,6 +33,11 @@ QString SkipReasonText(SkipReason reason) {
     return {};
 }
 
+QString WhySkipped(const ImportableSong& read) {
+    return read.skipped == SkipReason::Undecodable ? read.undecodable
+                                                   : SkipReasonText(read.skipped);
+}
+
 namespace {
 
 ImportableSong Skipped(SkipReason reason, const QString& undecodable = {}) {

@@ -37,6 +37,10 @@ struct ImportableSong {
     QString undecodable;
 };
 
+// Why `read` was left out, in words: the reader's own message for Undecodable, else
+// SkipReasonText.
+QString WhySkipped(const ImportableSong& read);
+
 // Reads the entry's header with `meta` (reused from file to file) and derives the song values
 // an import would store, with the defaults and random digits an import uses.
 ImportableSong ReadImportableSong(const ImportEntry& entry, ASFMeta& meta,

@@ -74,9 +74,7 @@ FolderSyncPlan PlanFolderSync(LibraryDb& db, FileSystem& fileSystem, Host& host,
         const ImportableSong read =
             ReadSongToImport(entry, meta, defaults, random, options.convert);
         if (!read.song) {
-            plan.leftOut.append({entry.path, read.skipped == SkipReason::Undecodable
-                                                 ? read.undecodable
-                                                 : SkipReasonText(read.skipped)});
+            plan.leftOut.append({entry.path, WhySkipped(read)});
         } else if (const std::optional<qint32> key = FindSameSong(known, *read.song)) {
             ++plan.inBoth;
             inFolder.insert(identities.value(*key));

@@ -298,6 +298,7 @@ private Q_SLOTS:
         QVERIFY2(report.cancelled >= 4, qPrintable(QString::number(report.cancelled)));
         QCOMPARE(report.accepted, 6);
         QCOMPARE(Count(QStringLiteral("songinfo")), 6 - report.cancelled);
+        QCOMPARE(report.SongsAdded(), 6 - report.cancelled);
         QCOMPARE(CardFiles(), RecordedFiles());
         QVERIFY(f_->host.NotificationTexts().last().startsWith(QStringLiteral("Import cancelled")));
     }
