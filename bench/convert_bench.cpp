@@ -1,15 +1,16 @@
-// Converts generated MP3 files to WMA 9 with the conversion batch on every core, and in the same
-// run encodes the same files with the ffmpeg command one after another, as a person would by
-// hand; prints both times and their ratio. The two take turns for a few rounds and the best
-// round of each counts, so that other work on the machine weighs less. Only the conversion is
-// timed: the import of the converted files (records, copies to the card) is not part of this
-// benchmark yet.
+// Converts generated MP3 files to WMA 9 with the conversion batch on every core, and imports
+// them into a library on a temporary card as a drop would (plan, conversions straight onto the
+// card, records, write-back); in the same run it encodes the same files with the ffmpeg command
+// one after another, as a person would by hand. Prints the times and the ratios. The three take
+// turns for a few rounds and the best round of each counts, so that other work on the machine
+// weighs less.
 //   convert_bench [FILES] [SECONDS] [ROUNDS]   (defaults: 20 files of 180 seconds, 3 rounds)
 #include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -20,6 +21,15 @@
 
 #include "audio_files.h"
 #include "convert/conversion_batch.h"
+#include "fake_prompt.h"
+#include "fixed_volumes.h"
+#include "fixture_card.h"
+#include "import/import_run.h"
+#include "library/library_session.h"
+#include "platform/clock.h"
+#include "platform/host.h"
+#include "platform/random_source.h"
+#include "settings/default_names.h"
 
 using namespace orvane;
 using namespace orvane::test;
@@ -31,12 +41,15 @@ namespace {
     std::exit(1);
 }
 
-// One generated MP3 (a 192 kbit/s stereo tone with tags), copied `count` times.
+// One generated MP3 (a 192 kbit/s stereo tone with tags), copied `count` times, each copy's
+// title made its own in place ("Bench Song 00", "Bench Song 01"...) so that the import takes
+// them for different songs.
 QStringList MakeSources(const QString& folder, int count, double seconds) {
     AudioFileSpec spec;
     spec.seconds = seconds;
     spec.bitrate = 192000;
-    spec.tags = {{"title", "Bench Song"}, {"artist", "Bench Artist"}, {"album", "Bench Album"}};
+    const QByteArray firstTitle = "Bench Song 00";
+    spec.tags = {{"title", firstTitle}, {"artist", "Bench Artist"}, {"album", "Bench Album"}};
     const QString first = folder + QStringLiteral("/song00.mp3");
     try {
         WriteAudioFile(first, spec);
@@ -44,11 +57,24 @@ QStringList MakeSources(const QString& folder, int count, double seconds) {
         Fail(QStringLiteral("could not make the MP3 files: %1")
                  .arg(QString::fromUtf8(error.what())));
     }
+    QFile firstFile(first);
+    if (!firstFile.open(QIODevice::ReadOnly)) {
+        Fail(QStringLiteral("could not read %1").arg(first));
+    }
+    const QByteArray bytes = firstFile.readAll();
+    const qsizetype titleAt = bytes.indexOf(firstTitle);
+    if (titleAt < 0) {
+        Fail(QStringLiteral("the title is not where it was written in %1").arg(first));
+    }
     QStringList sources{first};
     for (int i = 1; i < count; ++i) {
-        sources << folder + QStringLiteral("/song%1.mp3").arg(i, 2, 10, QLatin1Char('0'));
-        if (!QFile::copy(first, sources.last())) {
-            Fail(QStringLiteral("could not copy %1").arg(first));
+        const QByteArray number = QByteArray::number(i).rightJustified(2, '0');
+        sources << folder + QStringLiteral("/song%1.mp3").arg(QString::fromLatin1(number));
+        QByteArray copy = bytes;
+        copy.replace(titleAt + firstTitle.size() - 2, 2, number.right(2));
+        QFile file(sources.last());
+        if (!file.open(QIODevice::WriteOnly) || file.write(copy) != copy.size()) {
+            Fail(QStringLiteral("could not write %1").arg(sources.last()));
         }
     }
     return sources;
@@ -84,6 +110,39 @@ Timing BatchTiming(const QStringList& sources, const QString& folder) {
         }
     }
     return {timer.nsecsElapsed() / 1e6, CpuSeconds(RUSAGE_SELF) - cpuBefore};
+}
+
+// The import of the files into an empty library on a fresh card, as a drop would, with the
+// write-back that puts the library on the card.
+Timing ImportTiming(const QStringList& sources) {
+    QTemporaryDir home;
+    FixtureCard card;
+    SilentHost host;
+    FixedVolumes volumes;
+    SystemClock clock;
+    ClockSeededRandom random;
+    FakePrompt prompt;
+    LibrarySession session(
+        SessionServices{LocalFileSystem(), volumes, host, clock, AppPaths::InFolder(home.path())});
+    session.ConnectDatabase(card.CardFolder());
+    ImportList list;
+    for (const QString& source : sources) {
+        list.append({source, static_cast<quint64>(QFileInfo(source).size())});
+    }
+    const double cpuBefore = CpuSeconds(RUSAGE_SELF);
+    QElapsedTimer timer;
+    timer.start();
+    const ImportReport report = Form_DropFiles(session, prompt, list, DefaultNames{}, random);
+    session.DisconnectDatabase();
+    const Timing timing{timer.nsecsElapsed() / 1e6, CpuSeconds(RUSAGE_SELF) - cpuBefore};
+    if (!report.ran || report.accepted != sources.size() || report.failedToCopy > 0) {
+        Fail(QStringLiteral("the import failed: %1 of %2 accepted, %3 not copied: %4")
+                 .arg(report.accepted)
+                 .arg(sources.size())
+                 .arg(report.failedToCopy)
+                 .arg(report.firstCopyFailure));
+    }
+    return timing;
 }
 
 Timing FfmpegTiming(const QString& ffmpeg, const QStringList& sources, const QString& folder) {
@@ -125,6 +184,7 @@ int main(int argc, char* argv[]) {
     std::printf("MP3 files:  %d of %.0f s, %d cores\n", files, seconds,
                 QThread::idealThreadCount());
     Timing bestOurs{1e300, 0};
+    Timing bestImport{1e300, 0};
     Timing bestTheirs{1e300, 0};
     for (int round = 1; round <= rounds; ++round) {
         QTemporaryDir oursDir;
@@ -132,6 +192,9 @@ int main(int argc, char* argv[]) {
         std::printf("round %d:    batch on all cores %8.1f ms (%.1f s of CPU)", round, ours.ms,
                     ours.cpuSeconds);
         bestOurs = ours.ms < bestOurs.ms ? ours : bestOurs;
+        const Timing imported = ImportTiming(sources);
+        std::printf(", import %8.1f ms (%.1f s of CPU)", imported.ms, imported.cpuSeconds);
+        bestImport = imported.ms < bestImport.ms ? imported : bestImport;
         if (!ffmpeg.isEmpty()) {
             QTemporaryDir ffmpegDir;
             const Timing theirs = FfmpegTiming(ffmpeg, sources, ffmpegDir.path());
@@ -142,14 +205,17 @@ int main(int argc, char* argv[]) {
         std::printf("\n");
     }
     std::printf("best:       batch %.1f ms (%.1f ms per file)\n", bestOurs.ms, bestOurs.ms / files);
+    std::printf("            import %.1f ms (%.1f ms per file)\n", bestImport.ms,
+                bestImport.ms / files);
     if (ffmpeg.isEmpty()) {
         std::printf("            ffmpeg command not installed, no comparison\n");
     } else {
         std::printf("            ffmpeg %.1f ms (%.1f ms per file)\n", bestTheirs.ms,
                     bestTheirs.ms / files);
-        std::printf("batch / ffmpeg: %.2f (goal: at most 0.6 on 2 cores); CPU time %.2f of its\n",
-                    bestOurs.ms / bestTheirs.ms, bestOurs.cpuSeconds / bestTheirs.cpuSeconds);
+        std::printf("batch / ffmpeg:  %.2f; CPU time %.2f of its\n", bestOurs.ms / bestTheirs.ms,
+                    bestOurs.cpuSeconds / bestTheirs.cpuSeconds);
+        std::printf("import / ffmpeg: %.2f (goal: at most 0.6 on 2 cores); CPU time %.2f of its\n",
+                    bestImport.ms / bestTheirs.ms, bestImport.cpuSeconds / bestTheirs.cpuSeconds);
     }
-    std::printf("not timed here: importing the converted files (records, copies to the card)\n");
     return 0;
 }

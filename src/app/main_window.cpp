@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QShortcut>
@@ -30,6 +32,7 @@
 #include "commands/eject_command.h"
 #include "commands/import_commands.h"
 #include "commands/item_commands.h"
+#include "commands/remove_command.h"
 #include "dialogs/card_check_dialog.h"
 #include "import/import_report.h"
 #include "library/card_detection.h"
@@ -43,7 +46,9 @@
 #include "shell/about_text.h"
 #include "shell/card_usage.h"
 #include "shell/list_hint.h"
+#include "shell/progress_text.h"
 #include "shell/window_caption.h"
+#include "sync/folder_sync.h"
 
 namespace orvane {
 
@@ -126,6 +131,8 @@ void MainWindow::Start() {
     const WindowSettings stored = ReadWindowSettings(
         services_.settings, screen != nullptr ? QSizeF(screen->size()) : QSizeF());
     folderSyncHelp_ = stored.folderSyncHelp;
+    // Not read into the store's items: start-up saves the window's eight keys alone.
+    importSettings_ = ImportSettings::Peek(services_.settings);
     move(stored.geometry.topLeft());
     resize(stored.geometry.size());
     defaults_ = stored.names;
@@ -196,7 +203,7 @@ void MainWindow::BuildMenus() {
               {},
               &MainWindow::OverrideDefaultMetadata}});
     addMenu("mnuTools", texts::kMenuTools,
-            {{"mnuFolderSync", texts::kMenuFolderSync, {}, nullptr},
+            {{"mnuFolderSync", texts::kMenuFolderSync, {}, &MainWindow::SynchronizeFolder},
              sep("mnusep3"),
              {"mnuInitEmptyDB", texts::kMenuClearDatabase, {}, &MainWindow::ClearLibrary},
              sep("mnusep5"),
@@ -351,6 +358,24 @@ void MainWindow::BuildStatusBar() {
         panels_[i]->setMinimumWidth(i == 2 ? 0 : 90);
         statusBar()->addWidget(panels_[i], stretch[i]);
     }
+    progressText_ = new QLabel(statusBar());
+    progressText_->setObjectName(QStringLiteral("progressText"));
+    progressBar_ = new QProgressBar(statusBar());
+    progressBar_->setObjectName(QStringLiteral("progressBar"));
+    progressBar_->setTextVisible(false);
+    progressBar_->setMaximumWidth(160);
+    progressCancel_ = new QPushButton(texts::kCancel, statusBar());
+    progressCancel_->setObjectName(QStringLiteral("progressCancel"));
+    connect(progressCancel_, &QPushButton::clicked, this, [this] {
+        cancelRequested_ = true;
+        progressCancel_->setEnabled(false);
+    });
+    for (QWidget* widget :
+         {static_cast<QWidget*>(progressText_), static_cast<QWidget*>(progressBar_),
+          static_cast<QWidget*>(progressCancel_)}) {
+        statusBar()->addPermanentWidget(widget);
+        widget->hide();
+    }
     cardPanel_ = new QLabel(statusBar());
     cardPanel_->setObjectName(QStringLiteral("aCardSpace"));
     cardPanel_->setFrameShape(QFrame::Panel);
@@ -403,6 +428,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::SaveSettings() {
+    importSettings_.Write(services_.settings);
     const IoStatus saved =
         SaveWindowSettings(services_.settings, {folderSyncHelp_, QRect(pos(), size()), defaults_});
     if (!saved.ok()) {
@@ -475,6 +501,10 @@ void MainWindow::UpdateCardPanel() {
     }
     cardPanel_->setVisible(!cardPanel_->text().isEmpty());
     list_->SetHint(EmptyListHint(session_->IsConnected(), songs));
+}
+
+ImportOptions MainWindow::Importing() const {
+    return {true, importSettings_.Conversion()};
 }
 
 void MainWindow::ConnectAuto() {
@@ -577,8 +607,8 @@ void MainWindow::ImportFiles() {
         return;
     }
     const QStringList files = services_.dialogs.ChooseImportFiles(this);
-    ShowImportReport(
-        ImportChosenFiles(*session_, services_.prompt, files, defaults_, services_.random));
+    ShowImportReport(ImportChosenFiles(*session_, services_.prompt, files, defaults_,
+                                       services_.random, Importing()));
 }
 
 void MainWindow::ImportFolder() {
@@ -592,8 +622,51 @@ void MainWindow::ImportFolder() {
 }
 
 void MainWindow::ImportDropped(const QStringList& names) {
-    ShowImportReport(
-        ImportDroppedNames(*session_, services_.prompt, names, defaults_, services_.random));
+    ShowImportReport(ImportDroppedNames(*session_, services_.prompt, names, defaults_,
+                                        services_.random, Importing()));
+}
+
+void MainWindow::SynchronizeFolder() {
+    if (session_->Gate().HoldOff()) {
+        return;
+    }
+    if (folderSyncHelp_ == 0) {
+        services_.prompt.Message(Prompt::Icon::Information, texts::kFolderSyncTitle,
+                                 texts::kFolderSyncHelp);
+        folderSyncHelp_ = 1;
+        SaveSettings();
+    }
+    if (!MayChooseFilesToImport(*session_, services_.prompt)) {
+        return;
+    }
+    const QString folder = services_.dialogs.ChooseSyncFolder(this, importSettings_.syncFolder);
+    if (folder.isEmpty()) {
+        return;
+    }
+    importSettings_.syncFolder = folder;
+    SaveSettings();
+    std::optional<FolderSyncPlan> plan;
+    {
+        OperationGate::BusyScope busy(session_->Gate());
+        plan = PlanFolderSync(session_->Db(), services_.fileSystem, *this, folder, defaults_,
+                              services_.random, Importing());
+    }
+    const std::optional<bool> removeToo = services_.dialogs.PreviewFolderSync(this, *plan);
+    if (!removeToo) {
+        return;
+    }
+    const FolderSyncReport report = RunFolderSync(*session_, services_.prompt, *plan, *removeToo,
+                                                  defaults_, services_.random, Importing());
+    if (report.removed.songsRemoved > 0) {
+        RefreshBrowser();
+    }
+    ShowImportReport(report.imported);
+    WarnAboutFilesLeft(services_.prompt, report.removed);
+    if (!report.cancelled) {
+        AddNotifyMessage(
+            texts::kSyncComplete.arg(report.imported.SongsAdded()).arg(report.removed.songsRemoved),
+            40);
+    }
 }
 
 void MainWindow::ShowImportReport(const ImportReport& report) {
@@ -654,11 +727,28 @@ QString MainWindow::PanelText(int panel) const {
 }
 
 void MainWindow::ShowProgress(const Progress& progress) {
-    setWindowTitle(WindowCaption(progress));
+    if (progress.inCaption) {
+        setWindowTitle(WindowCaption(progress));
+    }
+    progressText_->setText(ProgressStatusText(progress, locale()));
+    if (progress.total == 0) {
+        progressBar_->setRange(0, 0);  // nothing to count: it only shows that work goes on
+    } else {
+        progressBar_->setRange(0, 1000);
+        progressBar_->setValue(static_cast<int>(progress.Fraction() * 1000));
+    }
+    progressText_->show();
+    progressBar_->show();
+    progressCancel_->setVisible(progress.cancellable);
+    progressCancel_->setEnabled(!cancelRequested_);
 }
 
 void MainWindow::EndProgress() {
     setWindowTitle(WindowCaption());
+    progressText_->hide();
+    progressBar_->hide();
+    progressCancel_->hide();
+    cancelRequested_ = false;
     UpdateCardPanel();
 }
 

@@ -10,6 +10,8 @@
 
 #include "browser/context_menus.h"
 #include "browser/library_browser.h"
+#include "import/import_run.h"
+#include "import/import_settings.h"
 #include "library/library_session.h"
 #include "platform/app_paths.h"
 #include "platform/host.h"
@@ -20,6 +22,8 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QProgressBar;
+class QPushButton;
 
 namespace orvane {
 
@@ -82,6 +86,9 @@ public:
     void ImportFiles();
     // "Import WMA folder...": a folder chosen in a dialog, imported as a drop of it.
     void ImportFolder();
+    // "Folder synchronization...": explains itself the first time, asks for the folder, shows
+    // the plan, then adds and (when asked) removes songs.
+    void SynchronizeFolder();
     void OverrideDefaultMetadata();
     void ClearLibrary();
     // "Check card...": checks the card, and shows what was found with a way to repair it.
@@ -109,6 +116,7 @@ public:
     void AddNotifyMessage(const QString& text, int delay) override;
     void SetBrowserEnabled(bool enabled) override;
     void RefreshBrowser() override;
+    bool CancelRequested() override { return cancelRequested_; }
 
     LibrarySession& Session() { return *session_; }
     LibraryBrowser& Browser() { return *browser_; }
@@ -162,6 +170,8 @@ private:
     void ShowDisconnected();
     // The card's free space and the library's song count, while connected.
     void UpdateCardPanel();
+    // How imports treat music other than the phone's WMA: converted, at the stored bit rate.
+    ImportOptions Importing() const;
 
     WindowServices services_;
     NotificationQueue notifications_;
@@ -169,6 +179,7 @@ private:
     std::unique_ptr<LibrarySession> session_;
     DefaultNames defaults_;
     int folderSyncHelp_ = 0;
+    ImportSettings importSettings_;
     DetailsPanel* details_ = nullptr;
     QFrame* listFrame_ = nullptr;
     BrowserView* list_ = nullptr;
@@ -179,6 +190,11 @@ private:
     QLabel* panels_[3] = {};
     std::unique_ptr<CardMonitor> cardMonitor_;
     QLabel* cardPanel_ = nullptr;
+    // A running operation's progress in the status bar, with a Cancel for those that stop.
+    QLabel* progressText_ = nullptr;
+    QProgressBar* progressBar_ = nullptr;
+    QPushButton* progressCancel_ = nullptr;
+    bool cancelRequested_ = false;
 };
 
 }  // namespace orvane

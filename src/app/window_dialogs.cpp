@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QUrl>
 
+#include "dialogs/folder_sync_dialog.h"
 #include "dialogs/import_report_dialog.h"
 #include "dialogs/meta_override_dialog.h"
 #include "platform/texts.h"
@@ -19,8 +20,17 @@ QString DesktopDialogs::ChooseLibraryFile(QWidget* owner) {
 }
 
 QStringList DesktopDialogs::ChooseImportFiles(QWidget* owner) {
-    return QFileDialog::getOpenFileNames(owner, texts::kChooseFilesTitle, QString(),
-                                         texts::kChooseFilesFilter);
+    return QFileDialog::getOpenFileNames(
+        owner, texts::kChooseFilesTitle, QString(),
+        texts::kChooseFilesFilter + QStringLiteral(";;") + texts::kChooseMusicFilter);
+}
+
+QString DesktopDialogs::ChooseSyncFolder(QWidget* owner, const QString& start) {
+    return QFileDialog::getExistingDirectory(owner, texts::kChooseSyncFolderTitle, start);
+}
+
+std::optional<bool> DesktopDialogs::PreviewFolderSync(QWidget* owner, const FolderSyncPlan& plan) {
+    return RunFolderSyncDialog(owner, plan);
 }
 
 QString DesktopDialogs::ChooseImportFolder(QWidget* owner) {

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "settings/default_names.h"
 
@@ -10,6 +11,8 @@ class QMenu;
 class QWidget;
 
 namespace orvane {
+
+struct FolderSyncPlan;
 
 // The window's modal dialogs and popups other than message boxes, behind one interface so
 // that tests answer them without waiting.
@@ -26,6 +29,12 @@ public:
     // the user can copy.
     virtual void ShowImportReport(QWidget* owner, const QString& summary,
                                   const QStringList& lines) = 0;
+    // The music folder to synchronize with, the chooser opening at `start`; empty when
+    // cancelled.
+    virtual QString ChooseSyncFolder(QWidget* owner, const QString& start) = 0;
+    // The folder synchronization's preview: nothing when cancelled, else whether the songs
+    // not in the folder are to be removed too.
+    virtual std::optional<bool> PreviewFolderSync(QWidget* owner, const FolderSyncPlan& plan) = 0;
     // Shows a context menu at `screenPosition`; the chosen action's command id (its data), or 0
     // when dismissed.
     virtual int PopupMenu(QMenu& menu, QPoint screenPosition) = 0;
@@ -43,6 +52,8 @@ public:
     QString ChooseImportFolder(QWidget* owner) override;
     void ShowImportReport(QWidget* owner, const QString& summary,
                           const QStringList& lines) override;
+    QString ChooseSyncFolder(QWidget* owner, const QString& start) override;
+    std::optional<bool> PreviewFolderSync(QWidget* owner, const FolderSyncPlan& plan) override;
     int PopupMenu(QMenu& menu, QPoint screenPosition) override;
     DefaultNames EditDefaultNames(QWidget* owner, const DefaultNames& current) override;
     bool OpenInViewer(const QString& path) override;

@@ -21,6 +21,11 @@ void CliHost::EndBar() {
 }
 
 void CliHost::ShowProgress(const Progress& progress) {
+    // The bar stands for the window's caption: what the window shows only in its status bar
+    // (reading or writing the library) is no part of a command's output.
+    if (!progress.inCaption) {
+        return;
+    }
     const QString percent = PercentText(progress);
     const QString line = progress.label + QStringLiteral(" ") + percent + QStringLiteral("%");
     if (line == lastProgress_) {

@@ -7,8 +7,9 @@
 
 namespace orvane::cli {
 
-// Shows an operation's progress on the error stream: a bar redrawn in place on a terminal,
-// one line per change otherwise. Notifications become lines of their own.
+// Shows an operation's progress on the error stream, as the window's caption shows it: a bar
+// redrawn in place on a terminal, one line per change otherwise. Notifications become lines
+// of their own.
 class CliHost : public Host {
 public:
     CliHost(QTextStream& err, bool isTerminal) : err_(err), isTerminal_(isTerminal) {}

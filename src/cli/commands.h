@@ -36,8 +36,9 @@ protected:
     int Run(CliContext& context, const Arguments& arguments) const override;
 };
 
-// import PATH...: imports files and folders as a drop of those names would, then writes the
-// library back.
+// import [--no-convert] PATH...: imports files and folders as a drop of those names would
+// (converting music other than the phone's WMA unless --no-convert), then writes the library
+// back.
 class ImportCommand : public Command {
 public:
     ImportCommand();
@@ -89,6 +90,17 @@ protected:
 class EjectCommand : public Command {
 public:
     EjectCommand();
+
+protected:
+    int Run(CliContext& context, const Arguments& arguments) const override;
+};
+
+// sync [--dry-run] [--delete] FOLDER: adds the folder's songs that the library lacks (and with
+// --delete removes the library's songs the folder lacks), printing the plan first; with
+// --dry-run it prints the plan alone and writes nothing.
+class SyncCommand : public Command {
+public:
+    SyncCommand();
 
 protected:
     int Run(CliContext& context, const Arguments& arguments) const override;

@@ -3,9 +3,8 @@
 #include "cli/cli_prompt.h"
 #include "cli/commands.h"
 #include "cli/connected_library.h"
+#include "cli/import_printout.h"
 #include "cli/stored_defaults.h"
-#include "cli/terminal_text.h"
-#include "import/import_report.h"
 #include "import/import_run.h"
 #include "import/import_sources.h"
 #include "library/library_session.h"
@@ -15,32 +14,30 @@
 namespace orvane::cli {
 
 ImportCommand::ImportCommand()
-    : Command(QStringLiteral("import"), texts::kCliImportHelp, texts::kCliImportUsage, {{}, 1}) {}
+    : Command(QStringLiteral("import"), texts::kCliImportHelp, texts::kCliImportUsage,
+              {{QStringLiteral("no-convert")}, 1}) {}
 
 int ImportCommand::Run(CliContext& context, const Arguments& arguments) const {
     QStringList names;
     for (const QString& arg : arguments.words) {
         names.append(QFileInfo(arg).absoluteFilePath());
     }
-    const ImportList list = ImportListFromDrop(context.fileSystem, names);
+    ImportOptions options = StoredImportOptions(context.paths);
+    options.convert = !arguments.Has(QStringLiteral("no-convert"));
+    const ImportList list = ImportListFromDrop(context.fileSystem, names, options.convert);
     if (list.isEmpty()) {
-        context.err << texts::kCliNoWmaFiles;
+        context.err << (options.convert ? texts::kCliNoMusicFiles : texts::kCliNoWmaFiles);
         return kExitFailed;
     }
     const DefaultNames defaults = StoredDefaults(context.paths);
     return WithConnectedLibrary(context, [&](LibrarySession& session) {
         CliPrompt prompt(context.err, false);
-        const ImportReport report = Form_DropFiles(session, prompt, list, defaults, context.random);
+        const ImportReport report =
+            Form_DropFiles(session, prompt, list, defaults, context.random, options);
         if (!report.ran) {
             return static_cast<int>(kExitFailed);
         }
-        for (const QString& line : ImportReportLines(report)) {
-            context.err << TerminalText(line) << "\n";
-        }
-        context.out << texts::kCliImported.arg(report.accepted)
-                           .arg(report.skipped)
-                           .arg(report.alreadyInLibrary)
-                           .arg(report.failedToCopy);
+        PrintImportReport(context, report);
         return static_cast<int>(report.failedToCopy == 0 ? kExitOk : kExitFailed);
     });
 }

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "import/import_settings.h"
 #include "platform/app_paths.h"
 #include "settings/settings.h"
 
@@ -12,6 +13,14 @@ DefaultNames StoredDefaults(const AppPaths& paths) {
         return {};
     }
     return DefaultNames::Peek(Settings(paths.SettingsFile()));
+}
+
+ImportOptions StoredImportOptions(const AppPaths& paths) {
+    ImportOptions options;
+    if (QFile::exists(paths.SettingsFile())) {
+        options.conversion = ImportSettings::Peek(Settings(paths.SettingsFile())).Conversion();
+    }
+    return options;
 }
 
 }  // namespace orvane::cli

@@ -40,6 +40,11 @@ bool RunClearCommand(LibrarySession& session, Prompt& prompt) {
     {
         OperationGate::BusyScope busy(session.Gate());
         BrowserDisabledScope disabled(host);
+        // Nothing to count: the status bar shows it runs.
+        Progress clearing{texts::kProgressClearing, 0, 0};
+        clearing.inCaption = false;
+        host.ShowProgress(clearing);
+        EndProgressOnExit endProgress(host);
         host.AddNotifyMessage(texts::kClearing, 30);
         try {
             ClearLibraryTables(session.Db());

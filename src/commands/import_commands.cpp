@@ -8,12 +8,14 @@
 namespace orvane {
 
 ImportReport ImportDroppedNames(LibrarySession& session, Prompt& prompt, const QStringList& names,
-                                const DefaultNames& defaults, RandomSource& random) {
-    const ImportList list = ImportListFromDrop(session.Services().fileSystem, names);
+                                const DefaultNames& defaults, RandomSource& random,
+                                const ImportOptions& options) {
+    const ImportList list =
+        ImportListFromDrop(session.Services().fileSystem, names, options.convert);
     if (list.isEmpty()) {
         return {};
     }
-    return Form_DropFiles(session, prompt, list, defaults, random);
+    return Form_DropFiles(session, prompt, list, defaults, random, options);
 }
 
 bool MayChooseFilesToImport(LibrarySession& session, Prompt& prompt) {
@@ -25,7 +27,8 @@ bool MayChooseFilesToImport(LibrarySession& session, Prompt& prompt) {
 }
 
 ImportReport ImportChosenFiles(LibrarySession& session, Prompt& prompt, const QStringList& files,
-                               const DefaultNames& defaults, RandomSource& random) {
+                               const DefaultNames& defaults, RandomSource& random,
+                               const ImportOptions& options) {
     if (files.isEmpty()) {
         return {};
     }
@@ -34,7 +37,7 @@ ImportReport ImportChosenFiles(LibrarySession& session, Prompt& prompt, const QS
         prompt.Warn(texts::kTitleDocomo, texts::kNoSuitableFiles);
         return {};
     }
-    return Form_DropFiles(session, prompt, list, defaults, random);
+    return Form_DropFiles(session, prompt, list, defaults, random, options);
 }
 
 }  // namespace orvane

@@ -13,10 +13,11 @@ struct DefaultNames;
 
 // The two ways files reach an import run, without their window parts.
 
-// A drop of files and folders: imports the .wma files among them, a folder's files
-// breadth first. A drop without any does nothing.
+// A drop of files and folders: imports the .wma files among them, and with options.convert the
+// other music files, a folder's files breadth first. A drop without any does nothing.
 ImportReport ImportDroppedNames(LibrarySession& session, Prompt& prompt, const QStringList& names,
-                                const DefaultNames& defaults, RandomSource& random);
+                                const DefaultNames& defaults, RandomSource& random,
+                                const ImportOptions& options = {});
 
 // "Import WMA files..." and "Import WMA folder..." before their dialog: false, after telling
 // the user, when no library is open.
@@ -26,6 +27,7 @@ bool MayChooseFilesToImport(LibrarySession& session, Prompt& prompt);
 // user "No suitable files found." when none can. An empty choice (the dialog was cancelled)
 // does nothing.
 ImportReport ImportChosenFiles(LibrarySession& session, Prompt& prompt, const QStringList& files,
-                               const DefaultNames& defaults, RandomSource& random);
+                               const DefaultNames& defaults, RandomSource& random,
+                               const ImportOptions& options = {});
 
 }  // namespace orvane

@@ -86,17 +86,6 @@ QString SelectedKey(const BrowserList& list) {
     return row > 0 ? list.RowKey(row) : QString();
 }
 
-void WarnAboutFiles(Prompt& prompt, const RemovalReport& report) {
-    if (report.filesNotDeleted == 0) {
-        return;
-    }
-    const QString text =
-        report.filesNotDeleted == 1
-            ? texts::kOneFileNotDeleted.arg(report.firstFailure)
-            : texts::kFilesNotDeleted.arg(report.filesNotDeleted).arg(report.firstFailure);
-    prompt.Warn(texts::kTitleOrvane, text);
-}
-
 void RunDelete(ItemCommandContext& context, const DeleteCommand& deletion, qint32 itemId) {
     LibrarySession& session = context.session;
     Prompt& prompt = context.prompt;
@@ -143,7 +132,7 @@ void RunDelete(ItemCommandContext& context, const DeleteCommand& deletion, qint3
         list.RemoveRow(row);
     }
     RenumberRows(list);
-    WarnAboutFiles(prompt, *report);
+    WarnAboutFilesLeft(prompt, *report);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "library/library_db.h"
 #include "library/library_session.h"
+#include "platform/prompt.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
@@ -69,6 +71,17 @@ std::optional<RemovalReport> RemoveLibraryItem(LibrarySession& session, LibraryI
             return RemovePlaylist(context, key, withTracks);
     }
     Q_UNREACHABLE();
+}
+
+void WarnAboutFilesLeft(Prompt& prompt, const RemovalReport& report) {
+    if (report.filesNotDeleted == 0) {
+        return;
+    }
+    const QString text =
+        report.filesNotDeleted == 1
+            ? texts::kOneFileNotDeleted.arg(report.firstFailure)
+            : texts::kFilesNotDeleted.arg(report.filesNotDeleted).arg(report.firstFailure);
+    prompt.Warn(texts::kTitleOrvane, text);
 }
 
 }  // namespace orvane

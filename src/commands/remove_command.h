@@ -8,6 +8,7 @@
 namespace orvane {
 
 class LibrarySession;
+class Prompt;
 
 // The kinds of library items that can be removed with their songs.
 enum class LibraryItemKind { Song, Album, Artist, Genre, Playlist };
@@ -24,5 +25,8 @@ bool LibraryItemExists(LibrarySession& session, LibraryItemKind kind, qint32 key
 // runs already. REQUIRES: a connected session; a failing statement throws DbError.
 std::optional<RemovalReport> RemoveLibraryItem(LibrarySession& session, LibraryItemKind kind,
                                                qint32 key, bool withTracks = false);
+
+// Tells the user of the song files a removal left on the card, when there are any.
+void WarnAboutFilesLeft(Prompt& prompt, const RemovalReport& report);
 
 }  // namespace orvane

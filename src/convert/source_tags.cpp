@@ -33,7 +33,7 @@ quint32 TrackNumberOf(const QString& text) {
 
 }  // namespace
 
-AudioTags ReadSourceTags(const AVFormatContext& source, int audioStream) {
+AudioTags ReadSourceTags(const AVFormatContext& source, int audioStream, CoverRead cover) {
     const AVDictionary* places[] = {source.metadata, source.streams[audioStream]->metadata};
     // The first non-empty value under one of `keys` (letter case ignored).
     const auto tag = [&](std::initializer_list<const char*> keys) {
@@ -58,7 +58,7 @@ AudioTags ReadSourceTags(const AVFormatContext& source, int audioStream) {
     tags.year = YearOf(tag({"date", "year", "WM/Year"}));
     tags.trackNumber = TrackNumberOf(tag({"track", "WM/TrackNumber"}));
     tags.copyright = tag({"copyright"});
-    for (unsigned i = 0; i < source.nb_streams && !tags.picture; ++i) {
+    for (unsigned i = 0; cover == CoverRead::Yes && i < source.nb_streams && !tags.picture; ++i) {
         const AVStream& stream = *source.streams[i];
         if (stream.disposition & AV_DISPOSITION_ATTACHED_PIC) {
             tags.picture = CoverFromAttachedPicture(stream);

@@ -1,11 +1,11 @@
 #include "convert/wma_conversion.h"
 
-#include <QFile>
 #include <algorithm>
 
 #include "asf/accepted_audio.h"
 #include "asf/asf_meta.h"
 #include "asf/asf_parse_error.h"
+#include "convert/audio_source.h"
 #include "convert/ffmpeg_support.h"
 #include "convert/source_tags.h"
 #include "convert/tagged_asf_output.h"
@@ -98,36 +98,14 @@ public:
 
 private:
     ConvertStatus OpenSource() {
-        AVDictionary* options = nullptr;
-        // A playlist-like source must not send FFmpeg to the network or other files' readers.
-        av_dict_set(&options, "protocol_whitelist", "file", 0);
-        AVFormatContext* input = nullptr;
-        const int opened = avformat_open_input(
-            &input, QFile::encodeName(QStringLiteral("file:") + source_).constData(), nullptr,
-            &options);
-        av_dict_free(&options);
-        if (opened < 0) {
-            return Failure(ConvertStatus::Code::Undecodable,
-                           texts::kNotAudio.arg(source_, log_.Reason(opened)));
+        AudioSource source;
+        if (ConvertStatus opened = OpenAudioSource(source_, log_, source); !opened.ok()) {
+            return opened;
         }
-        input_.reset(input);
-        int found = avformat_find_stream_info(input, nullptr);
-        const AVCodec* codec = nullptr;
-        if (found >= 0) {
-            found = av_find_best_stream(input, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
-        }
-        if (found == AVERROR_STREAM_NOT_FOUND) {
-            return Failure(ConvertStatus::Code::Undecodable, texts::kNoAudio.arg(source_));
-        }
-        if (found < 0) {
-            return Undecodable(found);
-        }
-        audioStream_ = found;
-        for (unsigned i = 0; i < input->nb_streams; ++i) {
-            if (static_cast<int>(i) != audioStream_) {
-                input->streams[i]->discard = AVDISCARD_ALL;
-            }
-        }
+        input_ = std::move(source.input);
+        audioStream_ = source.audioStream;
+        const AVCodec* codec = source.codec;
+        AVFormatContext* input = input_.get();
         decoder_.reset(avcodec_alloc_context3(codec));
         if (!decoder_) {
             return Undecodable(AVERROR(ENOMEM));

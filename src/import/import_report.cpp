@@ -24,6 +24,9 @@ QString ImportReportSummary(const ImportReport& report) {
     if (report.failedToCopy > 0) {
         parts.append(texts::kNotImportedNotCopied.arg(report.failedToCopy));
     }
+    if (report.cancelled > 0) {
+        parts.append(texts::kNotImportedCancelledCount.arg(report.cancelled));
+    }
     const QString counts = parts.join(QStringLiteral(", "));
     const qsizetype total = report.notImported.size();
     return total == 1 ? texts::kNotImportedOne.arg(counts)

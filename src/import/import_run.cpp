@@ -2,9 +2,12 @@
 
 #include <QDateTime>
 #include <QSet>
+#include <memory>
 #include <optional>
 
+#include "asf/accepted_audio.h"
 #include "asf/asf_meta.h"
+#include "convert/conversion_batch.h"
 #include "import/add_song.h"
 #include "import/card_naming.h"
 #include "import/importable_song.h"
@@ -28,14 +31,18 @@ namespace {
 
 constexpr quint64 kMinimumFreeBytes = 31457280;  // 30 MiB
 constexpr quint64 kCopyUnit = 32768;
+// How long the wait for a conversion lasts before the window's events run again.
+constexpr int kEventIntervalMs = 20;
 
 // An entry taken for a song, with its values read and its file's place on the card chosen,
-// all before the first record is written: the card transaction notes every copy at once.
+// all before the first record is written: the card transaction notes every file at once.
 struct PlannedSong {
     qsizetype entry = 0;  // its index in the list
     SongValues song;
     CardPlace place;
     CopyJob copy;  // without a target when every free name was taken
+    // Converted onto the card at copy.target rather than copied; its record waits for that.
+    bool converted = false;
 };
 
 // A new song whose file was given to copy.
@@ -57,16 +64,18 @@ quint64 CopyTotal(const ImportList& list) {
 class ImportRun {
 public:
     ImportRun(LibrarySession& session, Prompt& prompt, const DefaultNames& defaults,
-              RandomSource& random)
+              RandomSource& random, const ImportOptions& options)
         : session_(session),
           services_(session.Services()),
           host_(services_.host),
           prompt_(prompt),
           defaults_(defaults),
-          random_(random) {}
+          random_(random),
+          options_(options) {}
 
     ImportReport Run(const ImportList& list) {
         std::optional<CopyBatch> batch;
+        std::unique_ptr<ConversionBatch> conversions;
         IoStatus noted;
         {
             BrowserDisabledScope disabled(host_);
@@ -81,6 +90,14 @@ public:
                 return report_;
             }
             const QDateTime started = services_.clock.Now();
+            try {
+                // The songs the library holds, for those of this run and for the files a
+                // conversion would only bring again.
+                known_.emplace(session_.Db());
+            } catch (const Error& error) {
+                prompt_.Warn(texts::kTitleDocomo, texts::kInternalError + error.message());
+                return ImportReport{};
+            }
             const QList<PlannedSong> planned = PlanSongs(list);
             CardTransaction& card = session_.Card();
             // Written down before the first byte, so that a kill mid-copy is undone later.
@@ -95,11 +112,15 @@ public:
                                                CopyFlush::Later},
                               services_.fileSystem);
             }
+            conversions = StartConversions(planned, noted);
             try {
                 WriteRecords(list.size(), planned, started, batch ? &*batch : nullptr);
             } catch (const Error& error) {
                 if (batch) {
                     TakeBackCopies(*batch);
+                }
+                if (conversions) {
+                    TakeBackConversions(*conversions);
                 }
                 host_.EndProgress();
                 prompt_.Warn(texts::kTitleDocomo, texts::kInternalError + error.message());
@@ -109,14 +130,18 @@ public:
         }
         host_.RefreshBrowser();
         host_.ProcessEvents();
+        if (conversions) {
+            FinishConversions(*conversions);
+        }
         FinishCopies(batch ? &*batch : nullptr, noted);
         report_.ran = true;
         return report_;
     }
 
 private:
-    // Reads every entry's header and chooses its file's place on the card; counts the entries
-    // skipped.
+    // Reads every entry's header (or a file to convert's tags) and chooses its file's place
+    // on the card; counts the entries skipped, and the files to convert that the library
+    // holds already.
     QList<PlannedSong> PlanSongs(const ImportList& list) {
         QList<PlannedSong> planned;
         ASFMeta meta;
@@ -126,26 +151,41 @@ private:
                 song->entry = i;
                 planned.append(std::move(*song));
             }
+            host_.ShowProgress(ReadingProgress(i + 1, list.size()));
             host_.ProcessEvents();
         }
         return planned;
     }
 
+    static Progress ReadingProgress(qsizetype done, qsizetype total) {
+        Progress progress{texts::kProgressReadingFiles, static_cast<quint64>(done),
+                          static_cast<quint64>(total)};
+        progress.inCaption = false;
+        return progress;
+    }
+
     // Nothing when the entry is skipped (not taken for a song at all).
     std::optional<PlannedSong> PlanEntry(const ImportEntry& entry, ASFMeta& meta,
                                          QSet<QString>& reserved) {
-        ImportableSong read = ReadImportableSong(entry, meta, defaults_, random_);
+        ImportableSong read = ReadSongToImport(entry, meta, defaults_, random_, options_.convert);
         if (!read.song) {
-            ++report_.skipped;
-            report_.notImported.append({entry.path, SkipReasonText(read)});
+            Skip(entry.path, SkipReasonText(read));
             return std::nullopt;
         }
         PlannedSong planned;
         planned.song = std::move(*read.song);
+        planned.converted = read.converted;
+        if (planned.converted && FindSameSong(*known_, planned.song)) {
+            ++report_.alreadyInLibrary;  // nothing to convert
+            report_.notImported.append({entry.path, texts::kAlreadyInLibrary});
+            return std::nullopt;
+        }
 
         const QString artistDir = SanitizeCardName(planned.song.artist, 28, false, random_);
         const QString albumDir = SanitizeCardName(planned.song.album, 28, false, random_);
-        const QString sourceName = entry.path.mid(entry.path.lastIndexOf(u'/') + 1);
+        const QString sourceName = planned.converted
+                                       ? ConvertedFileName(entry.path)
+                                       : entry.path.mid(entry.path.lastIndexOf(u'/') + 1);
         const QString wanted =
             SongFolderOnCard(session_.ConnectedCardFolder(), artistDir, albumDir) + u'/' +
             SanitizeCardName(sourceName, 28, true, random_);
@@ -164,6 +204,11 @@ private:
         return planned;
     }
 
+    void Skip(const QString& path, const QString& reason) {
+        ++report_.skipped;
+        report_.notImported.append({path, reason});
+    }
+
     static QStringList Targets(const QList<PlannedSong>& planned) {
         QStringList targets;
         for (const PlannedSong& song : planned) {
@@ -174,19 +219,48 @@ private:
         return targets;
     }
 
-    // The records, in one transaction; each new song's file goes to `batch` (when there is
-    // one) as soon as its record is written.
+    // Starts converting the files to convert onto the card, their folders made first; nothing
+    // when there are none. Files whose targets could not be noted (`noted` failed) or whose
+    // folders could not be made fail at once.
+    std::unique_ptr<ConversionBatch> StartConversions(const QList<PlannedSong>& planned,
+                                                      const IoStatus& noted) {
+        QList<ConversionJob> jobs;
+        for (const PlannedSong& song : planned) {
+            if (!song.converted || song.copy.target.isEmpty()) {
+                continue;
+            }
+            const IoStatus folder =
+                noted.ok() ? session_.Card().PrepareSongFolder(ParentFolder(song.copy.target))
+                           : noted;
+            if (!folder.ok()) {
+                ++report_.accepted;
+                NoteCopyFailure(song.copy.source, folder.message());
+                continue;
+            }
+            jobs.append({song.copy.source, song.copy.target, options_.conversion});
+            converting_.append(song);
+        }
+        if (jobs.isEmpty()) {
+            return nullptr;
+        }
+        return std::make_unique<ConversionBatch>(std::move(jobs));
+    }
+
+    // The records of the files copied as they are, in one transaction; each new song's file
+    // goes to `batch` (when there is one) as soon as its record is written.
     void WriteRecords(qsizetype entries, const QList<PlannedSong>& planned,
                       const QDateTime& started, CopyBatch* batch) {
         LibraryDb& db = session_.Db();
         Transaction transaction(db);
-        const qint32 playlistKey = CreatePlaylist(db, ImportPlaylistName(started));
+        playlistKey_ = CreatePlaylist(db, ImportPlaylistName(started));
         host_.ProcessEvents();
-        KnownRecords known(db);
         for (const PlannedSong& song : planned) {
+            if (song.converted) {
+                continue;  // its record waits for its file
+            }
             if (!song.copy.target.isEmpty()) {
                 const AddedSong added =
-                    AddSong(db, host_, known, song.song, song.place, playlistKey);
+                    AddSong(db, host_, *known_, song.song, song.place, playlistKey_);
                 if (added.isNew) {
                     ++report_.accepted;
                     copiedSongs_.append({added.key, song.copy.source, song.copy.target});
@@ -211,21 +285,183 @@ private:
     void TakeBackCopies(CopyBatch& batch) {
         const QList<IoStatus> results = batch.Cancel();
         for (qsizetype i = 0; i < results.size(); ++i) {
-            const QString& target = copiedSongs_[i].target;
-            if (results[i].ok() && !services_.fileSystem.RemoveFile(target).ok()) {
-                session_.Card().DeleteAfterCommit(target);
+            if (results[i].ok()) {
+                RemoveFromCard(copiedSongs_[i].target);
             }
         }
+    }
+
+    // The same for the conversions: those running stop and remove their files; the files of
+    // those finished go.
+    void TakeBackConversions(ConversionBatch& batch) {
+        batch.Cancel();
+        while (batch.Pending() > 0) {
+            if (const std::optional<FinishedConversion> done = batch.WaitNext(kEventIntervalMs);
+                done && done->status.ok()) {
+                RemoveFromCard(converting_[done->job].copy.target);
+            }
+        }
+    }
+
+    void RemoveFromCard(const QString& file) {
+        if (!services_.fileSystem.RemoveFile(file).ok()) {
+            session_.Card().DeleteAfterCommit(file);
+        }
+    }
+
+    // Waits for the conversions, showing how many are done, and writes each converted song's
+    // record once its file is there; stops them when the user cancels.
+    void FinishConversions(ConversionBatch& batch) {
+        Progress progress{texts::kProgressFilesConverting, 0,
+                          static_cast<quint64>(batch.Jobs().size())};
+        progress.filesTotal = progress.total;
+        progress.cancellable = true;
+        host_.ShowProgress(progress);
+        bool added = false;
+        while (batch.Pending() > 0) {
+            QList<FinishedConversion> finished;
+            for (std::optional<FinishedConversion> done = batch.WaitNext(kEventIntervalMs); done;
+                 done = batch.WaitNext(0)) {
+                finished.append(std::move(*done));
+            }
+            if (!finished.isEmpty()) {
+                added = AddConvertedSongs(batch, finished) || added;
+                progress.done += finished.size();
+                progress.filesDone = progress.done;
+                host_.ShowProgress(progress);
+            }
+            host_.ProcessEvents();
+            if (!cancelled_ && host_.CancelRequested()) {
+                cancelled_ = true;
+                batch.Cancel();
+            }
+        }
+        if (added) {
+            host_.RefreshBrowser();
+        }
+    }
+
+    // Notes each finished conversion, and writes the records of those that made their file,
+    // in one transaction. True when a song was added.
+    bool AddConvertedSongs(ConversionBatch& batch, const QList<FinishedConversion>& finished) {
+        QList<const PlannedSong*> made;
+        for (const FinishedConversion& done : finished) {
+            const PlannedSong& song = converting_[done.job];
+            switch (done.status.code()) {
+                case ConvertStatus::Code::Ok:
+                    made.append(&song);
+                    break;
+                case ConvertStatus::Code::Undecodable:
+                    Skip(song.copy.source, done.status.message());
+                    break;
+                case ConvertStatus::Code::Failed:
+                    ++report_.accepted;
+                    NoteCopyFailure(song.copy.source, done.status.message());
+                    break;
+                case ConvertStatus::Code::Cancelled:
+                    ++report_.accepted;
+                    // Stopped by the user, or after a failed statement.
+                    if (recordsError_.isEmpty()) {
+                        NoteCancelled(song.copy.source);
+                    } else {
+                        NoteCopyFailure(song.copy.source, recordsError_);
+                    }
+                    break;
+            }
+        }
+        QList<std::pair<const PlannedSong*, SongValues>> checked;
+        for (const PlannedSong* song : made) {
+            SongValues values;
+            const QString failure = ReadConverted(*song, values);
+            if (failure.isEmpty()) {
+                checked.append({song, std::move(values)});
+            } else {
+                RemoveFromCard(song->copy.target);
+                ++report_.accepted;
+                NoteCopyFailure(song->copy.source, failure);
+            }
+        }
+        if (checked.isEmpty()) {
+            return false;
+        }
+        if (!recordsError_.isEmpty()) {
+            FailConverted(checked, recordsError_);
+            return false;
+        }
+        QSet<const PlannedSong*> again;
+        try {
+            LibraryDb& db = session_.Db();
+            Transaction transaction(db);
+            for (const auto& [song, values] : checked) {
+                if (!AddSong(db, host_, *known_, values, song->place, playlistKey_).isNew) {
+                    again.insert(song);
+                }
+            }
+            transaction.Commit();
+        } catch (const Error& error) {
+            // The records noted in known_ may be undone: no more are written this run.
+            recordsError_ = error.message();
+            if (!cancelled_) {
+                batch.Cancel();
+            }
+            FailConverted(checked, recordsError_);
+            return false;
+        }
+        for (const auto& [song, values] : checked) {
+            if (again.contains(song)) {
+                // Another file of this run brought the same song.
+                RemoveFromCard(song->copy.target);
+                ++report_.alreadyInLibrary;
+                report_.notImported.append({song->copy.source, texts::kAlreadyInLibrary});
+            } else {
+                ++report_.accepted;
+            }
+        }
+        return again.size() < checked.size();
+    }
+
+    void FailConverted(const QList<std::pair<const PlannedSong*, SongValues>>& songs,
+                       const QString& reason) {
+        for (const auto& [song, values] : songs) {
+            RemoveFromCard(song->copy.target);
+            ++report_.accepted;
+            NoteCopyFailure(song->copy.source, reason);
+        }
+    }
+
+    // Reads a converted file back as the import reads a file it copies, and checks that it
+    // leaves the card the room the write-back needs. Empty when it may be recorded, else why
+    // not.
+    QString ReadConverted(const PlannedSong& song, SongValues& values) {
+        const QString& target = song.copy.target;
+        if (services_.fileSystem.FreeBytes(ParentFolder(target)) < session_.WriteBackReserve()) {
+            return texts::kNotEnoughRoomConverted.arg(song.copy.source, target)
+                .arg(session_.WriteBackReserve());
+        }
+        ASFMeta meta;
+        try {
+            meta.ASF(target);
+            if (!IsAcceptedAudio(meta)) {
+                return texts::kCouldNotConvert.arg(song.copy.source, target, texts::kNotWma2);
+            }
+            values = ReadSongValues(meta, song.copy.source, defaults_, random_);
+        } catch (const Error& error) {
+            return texts::kCouldNotConvert.arg(song.copy.source, target, error.message());
+        }
+        return {};
     }
 
     // Waits for the copies, showing their progress, then takes out the songs whose file did
     // not reach the card.
     void FinishCopies(CopyBatch* batch, const IoStatus& noted) {
         QList<IoStatus> results;
-        if (batch) {
+        if (batch && cancelled_) {
+            results = batch->Cancel();
+        } else if (batch) {
             // The records are written: the user may edit them while the files copy.
             OperationGate::EditableScope editable(session_.Gate());
-            results = batch->Finish(session_.CopyState(), host_, services_.clock);
+            results = batch->Finish(session_.CopyState(), host_, services_.clock,
+                                    CopyBatch::Cancelling::OnRequest);
         } else {
             results = QList<IoStatus>(copiedSongs_.size(), noted);
         }
@@ -236,7 +472,11 @@ private:
             if (results[i].ok()) {
                 continue;
             }
-            NoteCopyFailure(copiedSongs_[i].source, results[i].message());
+            if (results[i].code() == IoStatus::Code::Cancelled) {
+                NoteCancelled(copiedSongs_[i].source);
+            } else {
+                NoteCopyFailure(copiedSongs_[i].source, results[i].message());
+            }
             try {
                 RemoveSong(removal, copiedSongs_[i].key);
             } catch (const Error& error) {
@@ -244,21 +484,26 @@ private:
             }
         }
         host_.EndProgress();
-        if (report_.failedToCopy > 0) {
+        if (report_.failedToCopy > 0 || report_.cancelled > 0) {
             host_.RefreshBrowser();
         }
         if (!cleanupError.isEmpty()) {
-            prompt_.Warn(
-                texts::kTitleDocomo,
-                texts::kCopyAndCleanupFailed.arg(
-                    Counted(report_.failedToCopy, texts::kFile, texts::kFiles), cleanupError));
+            prompt_.Warn(texts::kTitleDocomo, texts::kCopyAndCleanupFailed.arg(
+                                                  Counted(report_.failedToCopy + report_.cancelled,
+                                                          texts::kFile, texts::kFiles),
+                                                  cleanupError));
         } else if (report_.failedToCopy > 0) {
             prompt_.Warn(
                 texts::kTitleOrvane,
                 texts::kCopiesFailed.arg(Counted(report_.failedToCopy, texts::kFile, texts::kFiles),
                                          report_.firstCopyFailure));
-        } else {
+        } else if (report_.cancelled == 0) {
             host_.AddNotifyMessage(texts::kImportComplete, 40);
+        }
+        if (report_.cancelled > 0) {
+            host_.AddNotifyMessage(texts::kImportCancelled.arg(
+                                       Counted(report_.cancelled, texts::kSong, texts::kSongs)),
+                                   40);
         }
     }
 
@@ -269,25 +514,37 @@ private:
         report_.notImported.append({source, texts::kNotCopied.arg(reason)});
     }
 
+    void NoteCancelled(const QString& source) {
+        ++report_.cancelled;
+        report_.notImported.append({source, texts::kNotImportedCancelled});
+    }
+
     LibrarySession& session_;
     SessionServices& services_;
     Host& host_;
     Prompt& prompt_;
     const DefaultNames& defaults_;
     RandomSource& random_;
+    const ImportOptions& options_;
+    std::optional<KnownRecords> known_;
+    qint32 playlistKey_ = -1;
     QList<CopiedSong> copiedSongs_;  // in the order their files were given to copy
+    QList<PlannedSong> converting_;  // in the order of the conversion batch's jobs
+    bool cancelled_ = false;
+    QString recordsError_;  // a statement failed while converted songs were recorded
     ImportReport report_;
 };
 
 }  // namespace
 
 ImportReport Form_DropFiles(LibrarySession& session, Prompt& prompt, const ImportList& list,
-                            const DefaultNames& defaults, RandomSource& random) {
+                            const DefaultNames& defaults, RandomSource& random,
+                            const ImportOptions& options) {
     if (session.Gate().HoldOff()) {
         return {};
     }
     OperationGate::BusyScope busy(session.Gate());
-    return ImportRun(session, prompt, defaults, random).Run(list);
+    return ImportRun(session, prompt, defaults, random, options).Run(list);
 }
 
 }  // namespace orvane

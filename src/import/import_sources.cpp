@@ -1,5 +1,6 @@
 #include "import/import_sources.h"
 
+#include "convert/convertible_audio.h"
 #include "platform/file_system.h"
 
 namespace orvane {
@@ -30,7 +31,11 @@ bool PassesExtensionTest(const QString& path) {
     return extension.contains(QStringLiteral("wma"), Qt::CaseInsensitive);
 }
 
-ImportList ImportListFromDrop(FileSystem& fileSystem, const QStringList& names) {
+bool IsImportable(const QString& path, bool convertible) {
+    return PassesExtensionTest(path) || (convertible && HasConvertibleAudioExtension(path));
+}
+
+ImportList ImportListFromDrop(FileSystem& fileSystem, const QStringList& names, bool convertible) {
     ImportList list;
     for (const QString& name : names) {
         const auto info = fileSystem.Stat(name);
@@ -43,11 +48,11 @@ ImportList ImportListFromDrop(FileSystem& fileSystem, const QStringList& names) 
             ImportList found;
             FindFilesRecursive(fileSystem, root, found);
             for (const ImportEntry& file : found) {
-                if (PassesExtensionTest(file.path)) {
+                if (IsImportable(file.path, convertible)) {
                     list.append({root + file.path, file.size, file.nameUndecodable});
                 }
             }
-        } else if (PassesExtensionTest(name)) {
+        } else if (IsImportable(name, convertible)) {
             list.append({name, info->size});
         }
     }

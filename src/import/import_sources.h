@@ -17,9 +17,15 @@ qint32 FindFilesRecursive(FileSystem& fileSystem, const QString& root, ImportLis
 // none) contains "wma", in any letter case.
 bool PassesExtensionTest(const QString& path);
 
+// Whether a dropped or found file is taken: it passes the extension test, or, with
+// `convertible`, it ends in one of the audio extensions an import converts (.mp3 .m4a .aac
+// .flac .ogg .oga .opus .wav).
+bool IsImportable(const QString& path, bool convertible);
+
 // The import list of a drop: the dropped names in order, a folder giving its files (those
-// passing the extension test) at its place. Names that cannot be read are left out.
-ImportList ImportListFromDrop(FileSystem& fileSystem, const QStringList& names);
+// IsImportable takes) at its place. Names that cannot be read are left out.
+ImportList ImportListFromDrop(FileSystem& fileSystem, const QStringList& names,
+                              bool convertible = true);
 
 // The import list of the file dialog: each chosen file that can be read, with its size; the
 // dialog's filter is the only extension check. Empty when none can be read.

@@ -5,6 +5,8 @@
 #include "asf/accepted_audio.h"
 #include "asf/asf_meta.h"
 #include "asf/asf_parse_error.h"
+#include "convert/conversion_preview.h"
+#include "convert/convertible_audio.h"
 #include "import/import_list.h"
 #include "platform/error.h"
 #include "platform/texts.h"
@@ -25,30 +27,92 @@ QString SkipReasonText(const ImportableSong& read) {
             return texts::kSkipNotWma9.arg(read.detail);
         case SkipReason::NumberTooLarge:
             return texts::kSkipUnreadableHeader.arg(texts::kSkipNumberTooLarge);
+        case SkipReason::Undecodable:
+            return read.detail;
     }
     return {};
 }
 
+namespace {
+
+ImportableSong Skipped(SkipReason reason, QString detail = {}) {
+    ImportableSong read;
+    read.skipped = reason;
+    read.detail = std::move(detail);
+    return read;
+}
+
+ImportableSong Taken(SongValues song, bool converted) {
+    ImportableSong read;
+    read.song = std::move(song);
+    read.converted = converted;
+    return read;
+}
+
+ImportableSong ReadConvertibleSong(const ImportEntry& entry, ASFMeta& meta,
+                                   const DefaultNames& defaults, RandomSource& random) {
+    if (entry.nameUndecodable) {
+        return Skipped(SkipReason::NameUndecodable);
+    }
+    AudioTags tags;
+    if (const ConvertStatus read = ReadConvertibleTags(entry.path, tags); !read.ok()) {
+        return Skipped(SkipReason::Undecodable, read.message());
+    }
+    try {
+        meta.ASFFromBytes(AsfFileWithTags(tags));
+        return Taken(ReadSongValues(meta, entry.path, defaults, random), true);
+    } catch (const AsfParseError& error) {
+        return Skipped(SkipReason::MalformedHeader, error.reason());
+    } catch (const RangeError&) {
+        return Skipped(SkipReason::NumberTooLarge);
+    }
+}
+
+}  // namespace
+
 ImportableSong ReadImportableSong(const ImportEntry& entry, ASFMeta& meta,
                                   const DefaultNames& defaults, RandomSource& random) {
     if (entry.nameUndecodable) {
-        return {std::nullopt, SkipReason::NameUndecodable, {}};
+        return Skipped(SkipReason::NameUndecodable);
     }
     // The library keeps a file's size in 32 bits.
     if (entry.size > static_cast<quint64>(std::numeric_limits<qint32>::max())) {
-        return {std::nullopt, SkipReason::TooLarge, {}};
+        return Skipped(SkipReason::TooLarge);
     }
     try {
         meta.ASF(entry.path);
         if (std::optional<QString> why = WhyNotAcceptedAudio(meta)) {
-            return {std::nullopt, SkipReason::NotAcceptedAudio, std::move(*why)};
+            return Skipped(SkipReason::NotAcceptedAudio, std::move(*why));
         }
-        return {ReadSongValues(meta, entry.path, defaults, random), SkipReason::None, {}};
+        return Taken(ReadSongValues(meta, entry.path, defaults, random), false);
     } catch (const AsfParseError& error) {
-        return {std::nullopt, SkipReason::MalformedHeader, error.reason()};
+        return Skipped(SkipReason::MalformedHeader, error.reason());
     } catch (const RangeError&) {
-        return {std::nullopt, SkipReason::NumberTooLarge, {}};
+        return Skipped(SkipReason::NumberTooLarge);
     }
+}
+
+ImportableSong ReadSongToImport(const ImportEntry& entry, ASFMeta& meta,
+                                const DefaultNames& defaults, RandomSource& random, bool convert) {
+    if (convert && HasConvertibleAudioExtension(entry.path)) {
+        return ReadConvertibleSong(entry, meta, defaults, random);
+    }
+    ImportableSong read = ReadImportableSong(entry, meta, defaults, random);
+    const bool convertible = read.skipped == SkipReason::NotAcceptedAudio ||
+                             read.skipped == SkipReason::MalformedHeader ||
+                             read.skipped == SkipReason::NumberTooLarge;
+    if (!convert || !convertible) {
+        return read;
+    }
+    ImportableSong converted = ReadConvertibleSong(entry, meta, defaults, random);
+    // No audio at all: why it is no Windows Media Audio says more than the decoder would.
+    return converted.skipped == SkipReason::Undecodable ? read : converted;
+}
+
+QString ConvertedFileName(const QString& sourcePath) {
+    const QString name = sourcePath.mid(sourcePath.lastIndexOf(u'/') + 1);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return (dot < 0 ? name : name.left(dot)) + QStringLiteral(".wma");
 }
 
 }  // namespace orvane

@@ -20,14 +20,19 @@ enum class SkipReason {
     MalformedHeader,   // an ASF header that cannot be walked
     NotAcceptedAudio,  // not one stream of Windows Media Audio 2, or not ASF at all
     NumberTooLarge,    // a number in the header that no record field can hold
+    Undecodable,       // audio to convert that cannot be read: the reader's reason comes along
 };
 
 // A file as an import reads it: its song values, or why the import leaves it out.
 struct ImportableSong {
     std::optional<SongValues> song;
     SkipReason skipped = SkipReason::None;
-    // What the header showed, for MalformedHeader and NotAcceptedAudio.
+    // What the header showed, for MalformedHeader and NotAcceptedAudio; the reader's own
+    // message, which names the file, for Undecodable.
     QString detail;
+    // The file is converted to Windows Media Audio on import: `song` holds the texts its
+    // converted file's header will give (its numbers are not known before).
+    bool converted = false;
 };
 
 // Why the import leaves the file out, in words, as the user reads it after the file's path
@@ -38,5 +43,19 @@ QString SkipReasonText(const ImportableSong& read);
 // an import would store, with the defaults and random digits an import uses.
 ImportableSong ReadImportableSong(const ImportEntry& entry, ASFMeta& meta,
                                   const DefaultNames& defaults, RandomSource& random);
+
+// As an import that converts (`convert`) or not reads the entry. A file with one of the
+// converted audio extensions (HasConvertibleAudioExtension), and any other file that
+// ReadImportableSong leaves out as not the phone's Windows Media Audio, as a header it cannot
+// walk or as holding too large a number, is converted: its tags are read as the conversion
+// will carry them, and its values are those the header reader will read from its converted
+// file (ConvertedSongValues); such another file that holds no audio the decoder reads keeps
+// ReadImportableSong's reason. Without `convert`, ReadImportableSong.
+ImportableSong ReadSongToImport(const ImportEntry& entry, ASFMeta& meta,
+                                const DefaultNames& defaults, RandomSource& random, bool convert);
+
+// The name a converted file takes on the card before it is made safe: the source's name with
+// the extension ".wma" in place of its own.
+QString ConvertedFileName(const QString& sourcePath);
 
 }  // namespace orvane

@@ -1,5 +1,6 @@
 #include "library/library_session.h"
 
+#include "library/card_layout.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/host.h"
@@ -37,9 +38,33 @@ LibrarySession::~LibrarySession() = default;
 CardTransaction::Services LibrarySession::TransactionServices() {
     return CardTransaction::Services{services_.fileSystem, services_.host, services_.clock,
                                      services_.paths, [this](quint64 copied) {
+                                         ShowLibraryCopy(copied);
                                          CopyProgress(copyState_, copied, services_.host,
                                                       services_.clock);
                                      }};
+}
+
+void LibrarySession::ShowLibraryCopy(quint64 copied) {
+    if (libraryCopy_) {
+        libraryCopy_->done = copied;
+        libraryCopy_->bytesDone = copied;
+        services_.host.ShowProgress(*libraryCopy_);
+    }
+}
+
+LibrarySession::LibraryCopyShown::LibraryCopyShown(LibrarySession& session, const QString& label,
+                                                   const QString& file)
+    : session_(session) {
+    const auto info = session.services_.fileSystem.Stat(file);
+    Progress progress{label, 0, info ? info->size : 0, Progress::Unit::Bytes};
+    progress.bytesTotal = progress.total;
+    progress.inCaption = false;
+    session.libraryCopy_ = progress;
+}
+
+LibrarySession::LibraryCopyShown::~LibraryCopyShown() {
+    session_.libraryCopy_.reset();
+    session_.services_.host.EndProgress();
 }
 
 quint64 LibrarySession::WriteBackReserve() const {
@@ -53,6 +78,7 @@ void LibrarySession::ConnectDatabase(const QString& cardFolder, CardTransaction:
         DisconnectDatabase();
     }
     QuietCopies quiet(copyState_);
+    LibraryCopyShown shown(*this, texts::kProgressReadingLibrary, CardLibraryPath(cardFolder));
     card_ = CardTransaction::Begin(TransactionServices(), cardFolder, admit);
 }
 
@@ -64,6 +90,7 @@ CommitReport LibrarySession::DisconnectDatabase(CardTransaction::Overwrite overw
     services_.host.AddNotifyMessage(texts::kClosingConnection, 20);
     services_.host.ProcessEvents();
     QuietCopies quiet(copyState_);
+    LibraryCopyShown shown(*this, texts::kProgressWritingLibrary, card_->WorkingCopy());
     try {
         const CommitReport report = card_->Commit(overwrite);
         card_.reset();

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "library/card_transaction.h"
 #include "library/library_db.h"
@@ -82,13 +83,28 @@ public:
     quint64 WriteBackReserve() const;
 
 private:
+    // While the library is copied in or out: its bytes shown in the status bar only, never in
+    // the caption, and the progress ended afterwards.
+    class LibraryCopyShown {
+    public:
+        LibraryCopyShown(LibrarySession& session, const QString& label, const QString& file);
+        ~LibraryCopyShown();
+        LibraryCopyShown(const LibraryCopyShown&) = delete;
+        LibraryCopyShown& operator=(const LibraryCopyShown&) = delete;
+
+    private:
+        LibrarySession& session_;
+    };
+
     CardTransaction::Services TransactionServices();
+    void ShowLibraryCopy(quint64 copied);
 
     SessionServices services_;
     OperationGate gate_;
     std::unique_ptr<CardTransaction> card_;
     QString cardFolder_;
     CopyProgressState copyState_;
+    std::optional<Progress> libraryCopy_;
 };
 
 }  // namespace orvane

@@ -71,17 +71,29 @@ QList<qint32> CollectKeys(LibraryDb& db, const QString& query, qint32 key) {
     return keys;
 }
 
+// Removes the songs one by one, showing "Removing..."; with `cancellable`, stops before the
+// next one once the host reports a cancel request.
+void RemoveEach(RemovalContext& context, const QList<qint32>& songs, bool cancellable,
+                RemovalReport& report) {
+    for (qsizetype i = 0; i < songs.size(); ++i) {
+        if (cancellable && context.host.CancelRequested()) {
+            report.cancelled = true;
+            return;
+        }
+        Add(report, RemoveSong(context, songs[i]));
+        Progress progress{kRemovingLabel, static_cast<quint64>(i + 1),
+                          static_cast<quint64>(songs.size())};
+        progress.cancellable = cancellable;
+        context.host.ShowProgress(progress);
+        context.host.ProcessEvents();
+    }
+}
+
 RemovalReport RemoveGroup(RemovalContext& context, const GroupShape& shape, qint32 key) {
     EndProgressOnExit endProgress(context.host);
     RemovalReport report;
     if (!shape.songQuery.isEmpty()) {
-        const QList<qint32> songs = CollectKeys(context.db, shape.songQuery, key);
-        for (qsizetype i = 0; i < songs.size(); ++i) {
-            Add(report, RemoveSong(context, songs[i]));
-            context.host.ShowProgress(
-                {kRemovingLabel, static_cast<quint64>(i + 1), static_cast<quint64>(songs.size())});
-            context.host.ProcessEvents();
-        }
+        RemoveEach(context, CollectKeys(context.db, shape.songQuery, key), false, report);
     }
     if (!shape.albumQuery.isEmpty()) {
         for (const qint32 album : CollectKeys(context.db, shape.albumQuery, key)) {
@@ -134,6 +146,13 @@ RemovalReport RemoveSong(RemovalContext& context, qint32 songKey) {
     RemoveGenreIfUnused(db, genreKey);
     transaction.Commit();
     report.songsRemoved = 1;
+    return report;
+}
+
+RemovalReport RemoveSongs(RemovalContext& context, const QList<qint32>& songKeys) {
+    EndProgressOnExit endProgress(context.host);
+    RemovalReport report;
+    RemoveEach(context, songKeys, true, report);
     return report;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -29,6 +30,7 @@ struct RemovalReport {
     int songsRemoved = 0;
     int filesNotDeleted = 0;  // files left alone: their stored path leads outside the song folder
     QString firstFailure;     // the first such failure's message
+    bool cancelled = false;   // the user stopped it before every song was removed
 };
 
 // Hands the song's file over for deleting after the commit, then, as one transaction,
@@ -38,6 +40,11 @@ struct RemovalReport {
 // between file and records. REQUIRES: an open library; a failing statement throws DbError and
 // undoes that song's record changes.
 RemovalReport RemoveSong(RemovalContext& context, qint32 songKey);
+
+// Removes the songs one by one as RemoveSong does, showing the progress "Removing..." (songs
+// done) with a Cancel, and ends it. Once the host reports a cancel request it removes no
+// further song; those removed stay removed, as when a statement fails (DbError).
+RemovalReport RemoveSongs(RemovalContext& context, const QList<qint32>& songKeys);
 
 // The group removals: each collects the keys of its songs first, removes them one by one
 // showing the progress "Removing..." (songs done), then deletes the group's own record and

@@ -28,21 +28,30 @@ quint64 SpaceTaken(quint64 size) {
     return size / kAllocationUnit * kAllocationUnit + kAllocationUnit;
 }
 
-// A chunk copied: the bytes of the jobs before it and of its own job so far.
+// A chunk copied: the jobs copied whole (its own too once this chunk ends it), the bytes of
+// the jobs before it, and the bytes of its own job so far.
 struct Chunk {
+    quint64 jobsDone = 0;
     quint64 doneBefore = 0;
     quint64 transferred = 0;
 };
 
 }  // namespace
 
-void CopyProgress(CopyProgressState& state, quint64 transferred, Host& host, const Clock& clock) {
+void CopyProgress(CopyProgressState& state, quint64 transferred, Host& host, const Clock& clock,
+                  const CopyBatchFigures& batch) {
     const double now = clock.SecondsSinceMidnight();
     if (std::abs(now - state.LastCaptionTime) > kCaptionInterval) {
         state.LastCaptionTime = now;
         if (!state.CopyCaptionOff && state.CopyTotalBytes > 0) {
-            host.ShowProgress({texts::kProgressFilesCopying, state.CopyDoneBytes + transferred,
-                               state.CopyTotalBytes, Progress::Unit::Bytes});
+            Progress progress{texts::kProgressFilesCopying, state.CopyDoneBytes + transferred,
+                              state.CopyTotalBytes, Progress::Unit::Bytes};
+            progress.filesDone = batch.filesDone;
+            progress.filesTotal = batch.filesTotal;
+            progress.bytesDone = state.CopyDoneBytes + transferred;
+            progress.bytesTotal = batch.bytesTotal;
+            progress.cancellable = batch.cancellable;
+            host.ShowProgress(progress);
         }
     }
     host.ProcessEvents();
@@ -56,6 +65,7 @@ struct CopyBatch::Shared {
     std::deque<CopyJob> waiting;
     std::vector<Chunk> chunks;  // copied since the caller last looked
     QList<IoStatus> statuses;   // of the jobs taken, in order
+    quint64 addedJobs = 0;
     quint64 addedBytes = 0;
     bool noMoreJobs = false;
     bool stopped = false;
@@ -76,18 +86,23 @@ CopyBatch::~CopyBatch() {
 void CopyBatch::Add(CopyJob job) {
     {
         const std::lock_guard lock(shared_->mutex);
+        ++shared_->addedJobs;
         shared_->addedBytes += job.size;
         shared_->waiting.push_back(std::move(job));
     }
     shared_->jobAdded.notify_one();
 }
 
-void CopyBatch::Stop() {
+void CopyBatch::RequestStop() {
     {
         const std::lock_guard lock(shared_->mutex);
         shared_->stopped = true;
     }
     shared_->jobAdded.notify_one();
+}
+
+void CopyBatch::Stop() {
+    RequestStop();
     if (shared_->thread.joinable()) {
         shared_->thread.join();
     }
@@ -99,6 +114,7 @@ QList<IoStatus> CopyBatch::Cancel() {
 }
 
 void CopyBatch::CopyAll() {
+    quint64 doneJobs = 0;
     quint64 doneBytes = 0;
     try {
         for (;;) {
@@ -114,7 +130,8 @@ void CopyBatch::CopyAll() {
                 job = std::move(shared_->waiting.front());
                 shared_->waiting.pop_front();
             }
-            const IoStatus status = CopyOne(job, doneBytes);
+            const IoStatus status = CopyOne(job, doneJobs, doneBytes);
+            ++doneJobs;
             doneBytes += job.size;
             const std::lock_guard lock(shared_->mutex);
             shared_->statuses.append(status);
@@ -131,7 +148,7 @@ void CopyBatch::CopyAll() {
     shared_->chunkDone.notify_one();
 }
 
-IoStatus CopyBatch::CopyOne(const CopyJob& job, quint64 doneBefore) {
+IoStatus CopyBatch::CopyOne(const CopyJob& job, quint64 jobsBefore, quint64 doneBefore) {
     const IoStatus folder = options_.prepareFolder(ParentFolder(job.target));
     if (!folder.ok()) {
         return folder;
@@ -146,7 +163,8 @@ IoStatus CopyBatch::CopyOne(const CopyJob& job, quint64 doneBefore) {
         [&](quint64 transferred) {
             {
                 const std::lock_guard lock(shared_->mutex);
-                shared_->chunks.push_back(Chunk{doneBefore, transferred});
+                shared_->chunks.push_back(
+                    Chunk{jobsBefore + (transferred >= job.size ? 1 : 0), doneBefore, transferred});
             }
             shared_->chunkDone.notify_one();
         },
@@ -179,15 +197,26 @@ bool CopyBatch::LeavesRoom(const CopyJob& job) {
     return fits();
 }
 
-QList<IoStatus> CopyBatch::Finish(CopyProgressState& state, Host& host, const Clock& clock) {
+QList<IoStatus> CopyBatch::Finish(CopyProgressState& state, Host& host, const Clock& clock,
+                                  Cancelling cancelling) {
+    CopyBatchFigures figures;
     {
         const std::lock_guard lock(shared_->mutex);
         shared_->noMoreJobs = true;
+        figures.filesTotal = shared_->addedJobs;
+        figures.bytesTotal = shared_->addedBytes;
     }
+    figures.cancellable = cancelling == Cancelling::OnRequest;
     shared_->jobAdded.notify_one();
     state.CopyDoneBytes = 0;
     std::vector<Chunk> chunks;
+    bool stopping = false;
     for (bool ended = false; !ended;) {
+        // Asked before each wait: a cancel pressed meanwhile stops the next copy from starting.
+        if (figures.cancellable && !stopping && host.CancelRequested()) {
+            stopping = true;
+            RequestStop();
+        }
         {
             std::unique_lock lock(shared_->mutex);
             shared_->chunkDone.wait_for(lock, kEventInterval,
@@ -197,7 +226,8 @@ QList<IoStatus> CopyBatch::Finish(CopyProgressState& state, Host& host, const Cl
         }
         for (const Chunk& chunk : chunks) {
             state.CopyDoneBytes = chunk.doneBefore;
-            CopyProgress(state, chunk.transferred, host, clock);
+            figures.filesDone = chunk.jobsDone;
+            CopyProgress(state, chunk.transferred, host, clock, figures);
         }
         if (chunks.empty() && !ended) {
             host.ProcessEvents();  // a long chunk (a slow card) must not freeze the window
@@ -215,7 +245,7 @@ QList<IoStatus> CopyBatch::Statuses() {
     }
     QList<IoStatus> statuses = std::move(shared_->statuses);
     for (const CopyJob& job : shared_->waiting) {
-        statuses.append(IoStatus::Failure(IoStatus::Code::Other,
+        statuses.append(IoStatus::Failure(IoStatus::Code::Cancelled,
                                           texts::kCopiesStopped.arg(job.source, job.target)));
     }
     return statuses;

@@ -20,11 +20,21 @@ struct CopyProgressState {
     double LastCaptionTime = 0;  // seconds since midnight of the last caption update
 };
 
+// The batch a copy belongs to, for the status bar: its files copied whole and all of them, and
+// the real bytes of all of them (CopyTotalBytes may be an estimate).
+struct CopyBatchFigures {
+    quint64 filesDone = 0;
+    quint64 filesTotal = 0;
+    quint64 bytesTotal = 0;
+    bool cancellable = false;
+};
+
 // One progress call after a chunk: at most every 0.1 s (by the clock) shows the bytes copied
-// of CopyTotalBytes ("Files copying") unless CopyCaptionOff; lets events run every call.
-// `transferred` counts the bytes of the file being copied. With CopyTotalBytes at 0 there is
-// no figure to show, and only the events run.
-void CopyProgress(CopyProgressState& state, quint64 transferred, Host& host, const Clock& clock);
+// of CopyTotalBytes ("Files copying") with the batch's figures, unless CopyCaptionOff; lets
+// events run every call. `transferred` counts the bytes of the file being copied. With
+// CopyTotalBytes at 0 there is no figure to show, and only the events run.
+void CopyProgress(CopyProgressState& state, quint64 transferred, Host& host, const Clock& clock,
+                  const CopyBatchFigures& batch = {});
 
 struct CopyJob {
     QString source;
@@ -61,23 +71,27 @@ public:
 
     void Add(CopyJob job);
     // Copies nothing more after the copy under way, waits for it, and returns one status per
-    // job added, in order; the jobs not copied fail with Code::Other. What the copying thread
-    // threw is thrown here. Call once, instead of Finish.
+    // job added, in order; the jobs not copied fail with Code::Cancelled. What the copying
+    // thread threw is thrown here. Call once, instead of Finish.
     QList<IoStatus> Cancel();
+    enum class Cancelling { Never, OnRequest };
     // Waits for every job added, letting events run on this thread meanwhile: CopyProgress
     // once for each chunk copied, in order, as if the copies ran here (CopyDoneBytes set to
     // the bytes of the jobs before it), and ProcessEvents at least every 20 ms. Leaves
-    // CopyDoneBytes at the bytes of every job. Returns one status per job, in order. What the
-    // copying thread threw is thrown here. Call once.
-    QList<IoStatus> Finish(CopyProgressState& state, Host& host, const Clock& clock);
+    // CopyDoneBytes at the bytes of every job. With OnRequest, once host.CancelRequested()
+    // it copies nothing more after the copy under way, as Cancel. Returns one status per job,
+    // in order. What the copying thread threw is thrown here. Call once.
+    QList<IoStatus> Finish(CopyProgressState& state, Host& host, const Clock& clock,
+                           Cancelling cancelling = Cancelling::Never);
 
 private:
     struct Shared;
     void CopyAll();
+    void RequestStop();
     void Stop();
     // Once the thread ended: the statuses, in order, or what the thread threw.
     QList<IoStatus> Statuses();
-    IoStatus CopyOne(const CopyJob& job, quint64 doneBefore);
+    IoStatus CopyOne(const CopyJob& job, quint64 jobsBefore, quint64 doneBefore);
     bool LeavesRoom(const CopyJob& job);
 
     CopyBatchOptions options_;

@@ -12,7 +12,17 @@ namespace orvane {
 // Outcome of one file-system call. A failure carries a message a person can act on.
 class IoStatus {
 public:
-    enum class Code { Ok, AlreadyExists, AccessDenied, NotFound, NoSpace, NotEmpty, Busy, Other };
+    enum class Code {
+        Ok,
+        AlreadyExists,
+        AccessDenied,
+        NotFound,
+        NoSpace,
+        NotEmpty,
+        Busy,
+        Cancelled,  // stopped before it ran, because the user cancelled
+        Other,
+    };
 
     IoStatus() = default;
     static IoStatus Failure(Code code, QString message) {

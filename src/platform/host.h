@@ -24,6 +24,9 @@ public:
     virtual void SetBrowserEnabled(bool enabled) = 0;
     // Rebuilds the library list for the current place in the library.
     virtual void RefreshBrowser() = 0;
+    // Whether the user asked to stop the running operation (the window: the Cancel button it
+    // shows beside a cancellable progress). Stays true until the operation's progress ends.
+    virtual bool CancelRequested() { return false; }
 };
 
 // Keeps the library list disabled for a scope, whatever way the scope ends.

@@ -15,6 +15,16 @@ struct Progress {
     quint64 done = 0;
     quint64 total = 0;
     Unit unit = Unit::Items;
+    // For the status bar, beside the figure above: the files done of all to do (copies), and
+    // their bytes. Totals of 0: not counted.
+    quint64 filesDone = 0;
+    quint64 filesTotal = 0;
+    quint64 bytesDone = 0;
+    quint64 bytesTotal = 0;
+    // False: shown in the status bar only, never in the caption (a connect's copy).
+    bool inCaption = true;
+    // The user may stop the operation: it asks Host::CancelRequested between files.
+    bool cancellable = false;
 
     // done / total, divided in floating point; 0 while the total is 0.
     double Fraction() const;

@@ -37,6 +37,9 @@ inline const QString kChooseLibraryTitle = QStringLiteral("Choose DB file...");
 inline const QString kChooseLibraryFilter = QStringLiteral("Docomo Phone Music DB (ldb.db)");
 inline const QString kChooseFilesTitle = QStringLiteral("Choose files...");
 inline const QString kChooseFilesFilter = QStringLiteral("Windows Media Audio (*.wma)");
+inline const QString kChooseMusicFilter =
+    QStringLiteral("Music files (*.wma *.mp3 *.m4a *.aac *.flac *.ogg *.oga *.opus *.wav)");
+inline const QString kCancel = QStringLiteral("Cancel");
 inline const QString kDetailsFrame = QStringLiteral("Song Details");
 inline const QString kAlbumArt = QStringLiteral("Album art");
 inline const QString kAboutText = QStringLiteral(
@@ -345,6 +348,8 @@ inline const QString kSkipNumberTooLarge =
     QStringLiteral("a number in it is too large for the library");
 inline const QString kAlreadyInLibrary = QStringLiteral("already in the library");
 inline const QString kNotCopied = QStringLiteral("could not be copied: %1");
+inline const QString kNotImportedCancelled =
+    QStringLiteral("the import was cancelled before its file was on the card");
 // The end of an import that left files out: "3 files were not imported: 2 skipped, 1 already
 // in the library.", then the files one a line, "path: reason".
 inline const QString kNotImportedOne = QStringLiteral("1 file was not imported: %1.");
@@ -352,6 +357,7 @@ inline const QString kNotImportedMany = QStringLiteral("%1 files were not import
 inline const QString kNotImportedSkipped = QStringLiteral("%1 skipped");
 inline const QString kNotImportedPresent = QStringLiteral("%1 already in the library");
 inline const QString kNotImportedNotCopied = QStringLiteral("%1 could not be copied");
+inline const QString kNotImportedCancelledCount = QStringLiteral("%1 cancelled");
 inline const QString kReportLine = QStringLiteral("%1: %2");
 inline const QString kCopyList = QStringLiteral("Copy list");
 inline const QString kNoFreeName = QStringLiteral("Every free name for %1 is taken on the card.");
@@ -370,6 +376,10 @@ inline const QString kNotEnoughRoom =
     QStringLiteral("Could not copy %1 to %2: not enough free space (%3 bytes must stay free)");
 inline const QString kCopiesStopped =
     QStringLiteral("Could not copy %1 to %2: the copies were stopped");
+inline const QString kNotEnoughRoomConverted = QStringLiteral(
+    "Could not keep %1 converted at %2: not enough free space (%3 bytes must stay free)");
+inline const QString kImportCancelled =
+    QStringLiteral("Import cancelled: %1 not put on the card and left out of the library");
 
 // Progress labels.
 inline const QString kProgressDatabaseUpdating = QStringLiteral("Database updating");
@@ -377,6 +387,44 @@ inline const QString kProgressFilesCopying = QStringLiteral("Files copying");
 inline const QString kProgressRemoving = QStringLiteral("Removing...");
 inline const QString kProgressRemovingFiles = QStringLiteral("Removing files");
 inline const QString kProgressRemovingFolders = QStringLiteral("Removing folders");
+inline const QString kProgressReadingFiles = QStringLiteral("Reading files");
+inline const QString kProgressFilesConverting = QStringLiteral("Files converting");
+inline const QString kProgressReadingLibrary = QStringLiteral("Reading the card's library");
+inline const QString kProgressWritingLibrary = QStringLiteral("Writing the library to the card");
+inline const QString kProgressClearing = QStringLiteral("Clearing database");
+
+// The status bar's words for a progress, beside its bar.
+inline const QString kStatusCopied = QStringLiteral("copied %1 of %2 files, %3 of %4");
+inline const QString kStatusConverted = QStringLiteral("converted %1 of %2 files");
+inline const QString kStatusRemovedSongs = QStringLiteral("removed %1 of %2 songs");
+inline const QString kStatusDeletedFiles = QStringLiteral("deleted %1 of %2 files");
+inline const QString kStatusRemovedFolders = QStringLiteral("removed %1 of %2 folders");
+inline const QString kStatusRead = QStringLiteral("read %1 of %2 files");
+inline const QString kStatusAdded = QStringLiteral("added %1 of %2 files to the library");
+inline const QString kStatusCount = QStringLiteral("%1: %2 of %3");
+inline const QString kStatusOngoing = QStringLiteral("%1...");
+
+// Folder synchronization.
+inline const QString kFolderSyncTitle = QStringLiteral("Folder synchronization");
+inline const QString kFolderSyncHelp = QStringLiteral(
+    "Folder synchronization keeps the phone in step with a music folder on this computer.\n\n"
+    "Choose the folder; Orvane then shows the songs in it that the phone's library lacks, and "
+    "adds them, converting music that is not Windows Media Audio. A song counts as on the phone "
+    "when the library holds its title by its artist on its album.\n\nSongs on the phone that "
+    "are not in the folder stay, unless you tick \"Also remove songs that are not in the "
+    "folder\": then they are removed with their files.");
+inline const QString kChooseSyncFolderTitle = QStringLiteral("Choose the music folder...");
+inline const QString kSyncToAdd = QStringLiteral("Songs to add: %1");
+inline const QString kSyncToRemove = QStringLiteral("Songs to remove: %1");
+inline const QString kSyncInBoth = QStringLiteral("Already on the phone: %1");
+inline const QString kSyncLeftOut = QStringLiteral("Left out, not music the phone can take: %1");
+inline const QString kSyncRemoveToo =
+    QStringLiteral("Also remove songs that are not in the folder");
+inline const QString kSyncStart = QStringLiteral("Synchronize");
+inline const QString kSyncSong = QStringLiteral("%1 - %2 - %3");
+inline const QString kSyncComplete =
+    QStringLiteral("Folder synchronization complete: %1 added, %2 removed");
+inline const QString kSyncFolderUnreadable = QStringLiteral("The folder %1 cannot be read.");
 
 // Files and settings.
 inline const QString kCouldNotCopy = QStringLiteral("Could not copy %1 to %2");
@@ -668,11 +716,16 @@ inline const QString kCliNoLevel = QStringLiteral(
     "orvane-cli: \"%1\" names no level of the library; levels begin with /All songs, /Artist, "
     "/Album, /Genre or /Playlist, or are the root /\n");
 inline const QString kCliImportHelp = QStringLiteral(
-    "import PATH...      imports .wma files and folders, copying the songs to the card");
+    "import [--no-convert] PATH...\n"
+    "                      imports music files and folders, copying the songs to the card\n"
+    "                      (converting other audio to .wma unless --no-convert)");
 inline const QString kCliImportUsage =
-    QStringLiteral("orvane-cli: usage: orvane-cli import PATH...\n");
+    QStringLiteral("orvane-cli: usage: orvane-cli import [--no-convert] PATH...\n");
 inline const QString kCliNoWmaFiles =
     QStringLiteral("orvane-cli: no Windows Media Audio files (.wma) among the given paths\n");
+inline const QString kCliNoMusicFiles = QStringLiteral(
+    "orvane-cli: no music files (.wma .mp3 .m4a .aac .flac .ogg .oga .opus .wav) among the given "
+    "paths\n");
 inline const QString kCliImported =
     QStringLiteral("%1 accepted, %2 skipped, %3 already in the library, %4 failed to copy\n");
 inline const QString kCliRmHelp = QStringLiteral(
@@ -709,6 +762,18 @@ inline const QString kCliCheckUsage =
 inline const QString kCliEjectHelp =
     QStringLiteral("eject               unmounts the phone card and powers it off for removal");
 inline const QString kCliEjectUsage = QStringLiteral("orvane-cli: eject takes no arguments\n");
+inline const QString kCliSyncHelp = QStringLiteral(
+    "sync [--dry-run] [--delete] FOLDER\n"
+    "                      adds the folder's songs the library lacks; --delete also removes\n"
+    "                      the songs the folder lacks; --dry-run only lists the plan");
+inline const QString kCliSyncUsage =
+    QStringLiteral("orvane-cli: usage: orvane-cli sync [--dry-run] [--delete] FOLDER\n");
+inline const QString kCliSyncAdd = QStringLiteral("add\t%1\n");
+inline const QString kCliSyncRemove = QStringLiteral("remove\t%1\t%2\t%3\t%4\n");
+inline const QString kCliSyncPlan =
+    QStringLiteral("%1 to add, %2 to remove, %3 already in the library\n");
+inline const QString kCliSyncRemoved = QStringLiteral("%1 removed\n");
+inline const QString kCliNotAFolder = QStringLiteral("orvane-cli: %1 is not a folder\n");
 
 // orvane-cli check.
 // A finding: its kind's name, kCliInformation or nothing, what is found, the fix.

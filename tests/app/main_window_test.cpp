@@ -46,11 +46,12 @@ private Q_SLOTS:
 
         QVERIFY(f.window->close());
         QVERIFY(f.prompt.shown.isEmpty());  // no library open: no question
-        QCOMPARE(
-            f.SettingsText(),
-            QStringLiteral("[All]\r\nFSHelp = 0\r\nwsx = 600\r\nwsy = 400\r\nwpx = 0\r\n"
-                           "wpy = 0\r\nDefaultArtist = Unknown Artist\r\n"
-                           "DefaultAlbum = Unknown Album\r\nDefaultGenre = Unknown Genre\r\n"));
+        // The imports' keys follow the window's eight.
+        QCOMPARE(f.SettingsText(),
+                 QStringLiteral("[All]\r\nFSHelp = 0\r\nwsx = 600\r\nwsy = 400\r\nwpx = 0\r\n"
+                                "wpy = 0\r\nDefaultArtist = Unknown Artist\r\n"
+                                "DefaultAlbum = Unknown Album\r\nDefaultGenre = Unknown Genre\r\n"
+                                "ConvertBitrate = 128\r\nSyncFolder = \r\n"));
     }
 
     void storedGeometryIsRaisedAndKeptOnScreen_data() {
@@ -117,7 +118,7 @@ private Q_SLOTS:
             {"mnuImportWMAFiles", "Import WMA files...", "Ctrl+O", true},
             {"mnuImportWMAFolder", "Import WMA folder...", "Ctrl+P", true},
             {"mnuMetaOverride", "Override default metadata...", "", true},
-            {"mnuFolderSync", "Folder synchronization...", "", false},
+            {"mnuFolderSync", "Folder synchronization...", "", true},
             {"mnuInitEmptyDB", "Clear database...", "", true},
             {"mnuCheckCard", "Check card...", "", true},
             {"mnuReadmeShow", "Help...", "F1", true},

@@ -14,6 +14,7 @@
 #include "fixed_volumes.h"
 #include "fixture_card.h"
 #include "settings/settings.h"
+#include "sync/folder_sync.h"
 
 namespace orvane::test {
 
@@ -31,6 +32,14 @@ public:
     }
     void ShowImportReport(QWidget*, const QString& summary, const QStringList& lines) override {
         reports.append({summary, lines});
+    }
+    QString ChooseSyncFolder(QWidget*, const QString& start) override {
+        syncFolderStarts.append(start);
+        return syncFolder;
+    }
+    std::optional<bool> PreviewFolderSync(QWidget*, const FolderSyncPlan& plan) override {
+        previewed.append(plan);
+        return previewAnswer;
     }
     int PopupMenu(QMenu& menu, QPoint) override {
         QStringList texts;
@@ -59,6 +68,12 @@ public:
         QStringList lines;
     };
     QList<Report> reports;
+    // The folder chosen for a synchronization, the folders its chooser opened at, the plans
+    // previewed and the preview's answer (nothing: cancelled; else whether to remove too).
+    QString syncFolder;
+    QStringList syncFolderStarts;
+    QList<FolderSyncPlan> previewed;
+    std::optional<bool> previewAnswer;
     int menuChoice = 0;
     QList<QStringList> shownMenus;
     std::function<DefaultNames(const DefaultNames&)> editDefaults;

@@ -1,6 +1,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "audio_files.h"
 #include "cli_runner.h"
 #include "faulty_file_system.h"
 #include "fixture_card.h"
@@ -80,16 +81,57 @@ private Q_SLOTS:
         QCOMPARE(Sql(QStringLiteral("SELECT count(*) FROM songinfo")), QStringLiteral("0"));
     }
 
+    void otherMusicIsConvertedUnlessAskedNotTo_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("counts");
+        QTest::addColumn<QString>("titles");
+        QTest::newRow("converted") << QStringList{} << "2 accepted, 0 skipped"
+                                   << "Wma,Mp3";
+        QTest::newRow("--no-convert")
+            << QStringList{QStringLiteral("--no-convert")} << "1 accepted, 0 skipped"
+            << "Wma";
+    }
+    void otherMusicIsConvertedUnlessAskedNotTo() {
+        QFETCH(QStringList, options);
+        QFETCH(QString, counts);
+        QFETCH(QString, titles);
+        if (!HasEncoder("libmp3lame")) {
+            QSKIP("FFmpeg here has no libmp3lame encoder");
+        }
+        Source(QStringLiteral("both/a.wma"), QStringLiteral("Wma"));
+        AudioFileSpec mp3;
+        mp3.tags = {{"title", "Mp3"}};
+        WriteAudioFile(dir_->filePath(QStringLiteral("music/both/b.mp3")), mp3);
+
+        const CliRun run =
+            Import(options + QStringList{dir_->filePath(QStringLiteral("music/both"))});
+
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.out.startsWith(counts), qPrintable(run.out));
+        QCOMPARE(Sql(QStringLiteral("SELECT group_concat(DB_Song_Title) FROM songinfo")), titles);
+        QCOMPARE(Sql(QStringLiteral("SELECT count(*) FROM songinfo WHERE DB_Song_FileName "
+                                    "NOT LIKE '%.wma'")),
+                 QStringLiteral("0"));
+    }
+
     void nothingToImport_data() {
         QTest::addColumn<QStringList>("paths");
         QTest::addColumn<int>("status");
-        QTest::newRow("no paths") << QStringList{} << 2;
-        QTest::newRow("no wma") << QStringList{QStringLiteral("/nonexistent/x.mp3")} << 1;
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no paths") << QStringList{} << 2 << "usage";
+        QTest::newRow("no music") << QStringList{QStringLiteral("/nonexistent/x.mp3")} << 1
+                                  << "no music files";
+        QTest::newRow("no wma without converting")
+            << QStringList{QStringLiteral("--no-convert"), QStringLiteral("/nonexistent/x.wma")}
+            << 1 << "no Windows Media Audio files";
     }
     void nothingToImport() {
         QFETCH(QStringList, paths);
         QFETCH(int, status);
-        QCOMPARE(Import(paths).status, status);
+        QFETCH(QString, message);
+        const CliRun run = Import(paths);
+        QCOMPARE(run.status, status);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
         QCOMPARE(Sql(QStringLiteral("SELECT count(*) FROM playlist")), QStringLiteral("0"));
     }
 };

@@ -65,6 +65,11 @@ private Q_SLOTS:
                               "Complete. You library is empty now"}));
         QCOMPARE(f_->host.browserEnabled, (QList<bool>{false, true}));
         QCOMPARE(f_->prompt.shown.size(), 1);  // only the question
+        // The status bar shows it runs, the caption does not, and it ends.
+        QCOMPARE(f_->host.progress.size(), 1);
+        QCOMPARE(f_->host.progress[0].label, QStringLiteral("Clearing database"));
+        QVERIFY(!f_->host.progress[0].inCaption);
+        QCOMPARE(f_->host.captions, QStringList{QStringLiteral("Docomo Orvane")});
         // The card's library still names the files until the empty one replaces it.
         QVERIFY(QFile::exists(f_->card.SongFolder() + QStringLiteral("Other/Blue/B.wma")));
 

@@ -41,8 +41,8 @@ private:
         wma.author = author;
         return wma;
     }
-    ImportReport Import(const ImportList& list) {
-        return Form_DropFiles(*f_->session, f_->prompt, list, defaults_, random_);
+    ImportReport Import(const ImportList& list, const ImportOptions& options = {}) {
+        return Form_DropFiles(*f_->session, f_->prompt, list, defaults_, random_, options);
     }
     LibraryDb& Db() { return f_->Db(); }
     QString Text(const QString& sql) { return Db().QueryRow(sql).value().toString(); }
@@ -406,7 +406,8 @@ private Q_SLOTS:
             huge,
             Song(QStringLiteral("kept.wma"), Tags("Kept")),
             Song(QStringLiteral("two.wma"), Tags("Two"))};
-        const ImportReport report = Import(list);
+        // Converting would take the Windows Media Audio 1 file, and read the others later.
+        const ImportReport report = Import(list, ImportOptions{.convert = false});
         QCOMPARE(report.accepted, 2);
         QCOMPARE(report.skipped, 5);
         QCOMPARE(report.alreadyInLibrary, 1);

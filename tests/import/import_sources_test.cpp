@@ -73,16 +73,55 @@ private Q_SLOTS:
         QCOMPARE(PassesExtensionTest(path), passes);
     }
 
+    // Music the import converts passes beside the extension test, in any letter case.
+    void importableFiles_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("converting");
+        QTest::addColumn<bool>("taken");
+        const char* music[] = {"mp3", "m4a", "aac", "flac", "ogg", "oga", "opus", "wav", "MP3"};
+        for (const char* extension : music) {
+            const QString path = QStringLiteral("/a/Song.") + QLatin1String(extension);
+            QTest::newRow(extension) << path << true << true;
+            QTest::addRow("%s, not converting", extension) << path << false << false;
+        }
+        QTest::newRow("wma") << "/a/Song.wma" << false << true;
+        QTest::newRow("picture") << "/a/Cover.jpg" << true << false;
+        QTest::newRow("playlist") << "/a/list.m3u" << true << false;
+        QTest::newRow("mp3 before the last dot") << "/a/song.mp3.part" << true << false;
+    }
+    void importableFiles() {
+        QFETCH(QString, path);
+        QFETCH(bool, converting);
+        QFETCH(bool, taken);
+        QCOMPARE(IsImportable(path, converting), taken);
+    }
+
+    void dropKeepsTheOrderOfTheNames_data() {
+        QTest::addColumn<bool>("converting");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("wma only") << false
+                                  << QStringList{
+                                         Path("single.wma"),       Path("drop/Sub/Other.WMA"),
+                                         Path("Mix.xwma"),         Path("drop/Song.wma"),
+                                         Path("drop/b.wma"),       Path("drop/Sub/Other.WMA"),
+                                         Path("drop/A/Deep/x.wma")};
+        QTest::newRow("all music")
+            << true
+            << QStringList{
+                   Path("single.wma"),         Path("drop/Sub/Other.WMA"), Path("Mix.mp3"),
+                   Path("Mix.xwma"),           Path("drop/Song.wma"),      Path("drop/b.wma"),
+                   Path("drop/Sub/Other.WMA"), Path("drop/A/Deep/x.wma")};
+    }
     void dropKeepsTheOrderOfTheNames() {
+        QFETCH(bool, converting);
+        QFETCH(QStringList, expected);
         const ImportList list = ImportListFromDrop(
             LocalFileSystem(),
             {Path(QStringLiteral("single.wma")), Path(QStringLiteral("drop/Sub")),
              Path(QStringLiteral("Mix.mp3")), Path(QStringLiteral("missing.wma")),
-             Path(QStringLiteral("Mix.xwma")), Path(QStringLiteral("drop/"))});
-        QCOMPARE(Paths(list),
-                 (QStringList{Path("single.wma"), Path("drop/Sub/Other.WMA"), Path("Mix.xwma"),
-                              Path("drop/Song.wma"), Path("drop/b.wma"), Path("drop/Sub/Other.WMA"),
-                              Path("drop/A/Deep/x.wma")}));
+             Path(QStringLiteral("Mix.xwma")), Path(QStringLiteral("drop/"))},
+            converting);
+        QCOMPARE(Paths(list), expected);
         QCOMPARE(list[0].size, 7u);
         QCOMPARE(list[1].size, 20u);
     }

@@ -1,13 +1,13 @@
 #include "import/song_values.h"
-#include "asf/accepted_audio.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "asf/accepted_audio.h"
 #include "asf/asf_meta.h"
-#include "samples.h"
 #include "fake_clock.h"
 #include "platform/error.h"
+#include "samples.h"
 #include "settings/default_names.h"
 
 using namespace orvane;

@@ -47,6 +47,7 @@ private Q_SLOTS:
     void cleanup() { f_.reset(); }
 
     void connectWorksOnACopyAndDisconnectWritesItBack() {
+        const qint64 librarySize = QFileInfo(f_->card.LibraryPath()).size();
         f_->session->ConnectDatabase(f_->card.CardFolder());
         QVERIFY(f_->session->IsConnected());
         QCOMPARE(f_->session->ConnectedCardFolder(), f_->card.CardFolder());
@@ -65,6 +66,17 @@ private Q_SLOTS:
         QCOMPARE(f_->host.notifications.front().second, 20);
         QVERIFY(f_->host.ProgressCaptions().isEmpty());  // the copies show no caption
         QVERIFY(f_->host.eventPasses > 0);
+        // But the status bar shows them, the library's bytes of its size.
+        QStringList labels;
+        for (const Progress& progress : f_->host.progress) {
+            QVERIFY(!progress.inCaption);
+            QCOMPARE(progress.unit, Progress::Unit::Bytes);
+            labels.append(progress.label);
+        }
+        labels.removeDuplicates();
+        QCOMPARE(labels,
+                 (QStringList{"Reading the card's library", "Writing the library to the card"}));
+        QCOMPARE(f_->host.progress.first().total, static_cast<quint64>(librarySize));
         QCOMPARE(
             SqlText(f_->card.LibraryPath(), QStringLiteral("SELECT DB_Device_Model FROM dbinfo")),
             QStringLiteral("SH-01B"));

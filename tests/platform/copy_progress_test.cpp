@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
+#include <thread>
 
 #include "fake_clock.h"
 #include "fake_host.h"
@@ -190,6 +192,60 @@ private Q_SLOTS:
         QCOMPARE(host.captions, QStringList({CopyingCaption("28.5"), CopyingCaption("85.7"),
                                              CopyingCaption("100")}));
         QCOMPARE(state.CopyDoneBytes, quint64(3500));
+        // The status bar's figures: the files copied whole, and the real bytes.
+        QCOMPARE(host.progress[1].filesDone, quint64(2));
+        QCOMPARE(host.progress[1].filesTotal, quint64(3));
+        QCOMPARE(host.progress[1].bytesDone, quint64(3000));
+        QCOMPARE(host.progress[1].bytesTotal, quint64(3500));
+        QVERIFY(!host.progress[1].cancellable);
+    }
+
+    // Asked to, the batch stops after the copy under way once the user cancels.
+    void cancelRequestStopsAfterTheCopyUnderWay_data() {
+        QTest::addColumn<bool>("onRequest");
+        QTest::newRow("cancellable") << true;
+        QTest::newRow("not cancellable") << false;
+    }
+    void cancelRequestStopsAfterTheCopyUnderWay() {
+        QFETCH(bool, onRequest);
+        CopyFixture fixture;
+        const QList<CopyJob> jobs{fixture.Job("a_001.wma", 1000), fixture.Job("b_002.wma", 2000),
+                                  fixture.Job("c_003.wma", 500)};
+        std::atomic<bool> cancelled{false};
+        FaultyFileSystem fileSystem;
+        fileSystem.beforeChange = [&](const QString& kind, const QString& path) {
+            if (kind == QStringLiteral("copy") && path.contains(QStringLiteral("a_001"))) {
+                while (!cancelled) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                }
+            }
+        };
+        FakeHost host;
+        host.onEvents = [&] {
+            host.cancelRequested = true;
+            cancelled = true;
+        };
+        CopyProgressState state;
+        state.CopyTotalBytes = 3500;
+        CopyBatch batch(fixture.Options(fileSystem), fileSystem);
+        for (const CopyJob& job : jobs) {
+            batch.Add(job);
+        }
+
+        const QList<IoStatus> statuses = batch.Finish(
+            state, host, ClockAt(3600),
+            onRequest ? CopyBatch::Cancelling::OnRequest : CopyBatch::Cancelling::Never);
+
+        QCOMPARE(statuses.size(), 3);
+        QVERIFY(statuses[0].ok());
+        QCOMPARE(Read(jobs[0].target), Read(jobs[0].source));
+        for (qsizetype i = 1; i < jobs.size(); ++i) {
+            QCOMPARE(statuses[i].ok(), !onRequest);
+            QCOMPARE(QFile::exists(jobs[i].target), !onRequest);
+            if (onRequest) {
+                QCOMPARE(statuses[i].code(), IoStatus::Code::Cancelled);
+            }
+        }
     }
 
     void failedCopyDoesNotStopTheBatch() {

@@ -6,7 +6,9 @@ namespace orvane::test {
 
 void FakeHost::ShowProgress(const Progress& shown) {
     progress.append(shown);
-    captions.append(WindowCaption(shown));
+    if (shown.inCaption) {
+        captions.append(WindowCaption(shown));
+    }
 }
 
 void FakeHost::EndProgress() {

@@ -1,0 +1,21 @@
+#include "cli/import_printout.h"
+
+#include "cli/cli.h"
+#include "cli/terminal_text.h"
+#include "import/import_report.h"
+#include "import/import_run.h"
+#include "platform/texts.h"
+
+namespace orvane::cli {
+
+void PrintImportReport(CliContext& context, const ImportReport& report) {
+    for (const QString& line : ImportReportLines(report)) {
+        context.err << TerminalText(line) << "\n";
+    }
+    context.out << texts::kCliImported.arg(report.accepted)
+                       .arg(report.skipped)
+                       .arg(report.alreadyInLibrary)
+                       .arg(report.failedToCopy);
+}
+
+}  // namespace orvane::cli

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace orvane {
+struct ImportReport;
+}
+
+namespace orvane::cli {
+
+struct CliContext;
+
+// Every file the import left out, with its reason, on stderr; then its counts on stdout.
+void PrintImportReport(CliContext& context, const ImportReport& report);
+
+}  // namespace orvane::cli

@@ -1,0 +1,48 @@
+#include "import/import_settings.h"
+
+#include <algorithm>
+
+#include "platform/leading_number.h"
+#include "platform/numbers.h"
+#include "settings/settings.h"
+
+namespace orvane {
+
+namespace {
+
+const QString kBitrateKey = QStringLiteral("ConvertBitrate");
+const QString kSyncFolderKey = QStringLiteral("SyncFolder");
+
+int BitrateOf(const QString& text) {
+    const double kbps = RoundHalfEven(LeadingNumber(text));
+    if (kbps == 0) {
+        return kDefaultBitrateKbps;
+    }
+    return static_cast<int>(
+        std::clamp(kbps, double{kMinimumBitrateKbps}, double{kMaximumBitrateKbps}));
+}
+
+ImportSettings FromTexts(const QString& bitrate, const QString& syncFolder) {
+    ImportSettings values;
+    values.bitrateKbps = BitrateOf(bitrate);
+    values.syncFolder = syncFolder;
+    return values;
+}
+
+}  // namespace
+
+ImportSettings ImportSettings::Read(Settings& settings) {
+    const QString bitrate = settings.GetItem(kBitrateKey);
+    return FromTexts(bitrate, settings.GetItem(kSyncFolderKey));
+}
+
+ImportSettings ImportSettings::Peek(const Settings& settings) {
+    return FromTexts(settings.PeekItem(kBitrateKey), settings.PeekItem(kSyncFolderKey));
+}
+
+void ImportSettings::Write(Settings& settings) const {
+    settings.SetItem(kBitrateKey, QString::number(bitrateKbps));
+    settings.SetItem(kSyncFolderKey, syncFolder);
+}
+
+}  // namespace orvane

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include "convert/wma_conversion.h"
+
+namespace orvane {
+
+class Settings;
+
+// What imports keep in "settings.ini", beside the window's eight keys: the conversions' bit
+// rate ("ConvertBitrate", in kbit/s) and the folder last synchronized with ("SyncFolder").
+struct ImportSettings {
+    int bitrateKbps = kDefaultBitrateKbps;
+    QString syncFolder;
+
+    // Reads the two keys, in that order. A bit rate that is missing or no number reads as the
+    // default, one outside 64 to 192 as the nearer bound. The folder is taken as stored: like
+    // every value, a comma cuts it short.
+    static ImportSettings Read(Settings& settings);
+    // The same, without adding the keys to the items the store will save.
+    static ImportSettings Peek(const Settings& settings);
+    void Write(Settings& settings) const;
+
+    ConversionOptions Conversion() const { return {bitrateKbps}; }
+};
+
+}  // namespace orvane

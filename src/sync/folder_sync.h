@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "import/import_list.h"
+#include "import/import_run.h"
+#include "library/removal.h"
+
+namespace orvane {
+
+class FileSystem;
+class Host;
+class LibraryDb;
+class LibrarySession;
+class Prompt;
+class RandomSource;
+struct DefaultNames;
+
+// A song the plan names, with the texts the user recognizes it by.
+struct SyncSong {
+    QString title;
+    QString artist;
+    QString album;
+};
+
+// A file of the folder that the library lacks.
+struct FileToAdd {
+    ImportEntry entry;
+    SyncSong song;  // as the import will record it
+};
+
+// A song of the library that no file of the folder is.
+struct SongNotInFolder {
+    qint32 key = 0;
+    SyncSong song;
+};
+
+// How a music folder and the library compare. A file and a song are the same when the
+// import's duplicate check takes them for one: the same title, by the same artist, on the
+// same album.
+struct FolderSyncPlan {
+    QString folder;
+    QList<FileToAdd> toAdd;              // in the order found: breadth first, by name
+    QList<SongNotInFolder> notInFolder;  // in key order; removed only when asked
+    int inBoth = 0;                      // files of the folder the library holds already
+    QList<ImportNote> leftOut;           // files the import would not take, and why
+};
+
+// Compares the files below `folder` that an import takes (IsImportable, with
+// options.convert) with the library `db`, reading each as the import reads it
+// (ReadSongToImport, with the same defaults and random digits). Shows "Reading files" in the
+// status bar and lets events run after each file. Writes nothing. Throws DbError.
+FolderSyncPlan PlanFolderSync(LibraryDb& db, FileSystem& fileSystem, Host& host,
+                              const QString& folder, const DefaultNames& defaults,
+                              RandomSource& random, const ImportOptions& options);
+
+struct FolderSyncReport {
+    ImportReport imported;  // ran is false when there was nothing to add
+    RemovalReport removed;
+    bool cancelled = false;  // the user stopped the import or the removal
+};
+
+// Carries the plan out on a connected session: one import of plan.toAdd (Form_DropFiles),
+// then, with `removeToo`, the removal of plan.notInFolder with their files (RemoveSongs),
+// unless the import was refused or cancelled. Each shows its progress and stops when the
+// user cancels. Held off, doing nothing, while another operation runs. A failing statement of
+// the removal throws DbError, the songs removed before it staying removed.
+FolderSyncReport RunFolderSync(LibrarySession& session, Prompt& prompt, const FolderSyncPlan& plan,
+                               bool removeToo, const DefaultNames& defaults, RandomSource& random,
+                               const ImportOptions& options);
+
+}  // namespace orvane
