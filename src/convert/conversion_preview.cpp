@@ -4,9 +4,7 @@
 #include "asf/asf_header_objects.h"
 #include "asf/asf_packet.h"
 #include "convert/asf_header_tags.h"
-#include "convert/audio_source.h"
 #include "convert/little_endian_bytes.h"
-#include "convert/source_tags.h"
 
 namespace orvane {
 
@@ -22,16 +20,6 @@ void AppendGuid(QByteArray& bytes, AsfGuidRow row) {
 }
 
 }  // namespace
-
-ConvertStatus ReadConvertibleTags(const QString& path, AudioTags& tags) {
-    const FfmpegErrorLog log;
-    AudioSource source;
-    if (ConvertStatus opened = OpenAudioSource(path, log, source); !opened.ok()) {
-        return opened;
-    }
-    tags = ReadSourceTags(*source.input, source.audioStream, CoverRead::No);
-    return {};
-}
 
 QByteArray AsfFileWithTags(const AudioTags& tags) {
     // A Header Object with only a File Properties Object, whose bit rate the reader divides

@@ -1,11 +1,10 @@
-#include "convert/wma_conversion.h"
-
 #include <algorithm>
 
 #include "asf/accepted_audio.h"
 #include "asf/asf_meta.h"
 #include "asf/asf_parse_error.h"
 #include "convert/audio_source.h"
+#include "convert/ffmpeg_conversion.h"
 #include "convert/ffmpeg_support.h"
 #include "convert/source_tags.h"
 #include "convert/tagged_asf_output.h"
@@ -455,9 +454,13 @@ private:
 
 }  // namespace
 
+namespace ffmpeg {
+
 ConvertStatus ConvertToWma(const QString& source, const QString& target,
                            const ConversionOptions& options, const std::atomic<bool>& cancel) {
     return Conversion(source, target, options, cancel).Run();
 }
+
+}  // namespace ffmpeg
 
 }  // namespace orvane

@@ -495,6 +495,10 @@ inline const QString kMuxerHeaderResized =
     QStringLiteral("the ASF muxer changed the size of its header");
 inline const QString kNotAudio = QStringLiteral("Could not read \"%1\" as audio: %2");
 inline const QString kNoAudio = QStringLiteral("\"%1\" holds no audio.");
+inline const QString kFfmpegModuleMissing = QStringLiteral(
+    "Music cannot be converted here: Orvane's FFmpeg module is not installed (looked for %1).");
+inline const QString kFfmpegModuleUnloadable =
+    QStringLiteral("Music cannot be converted here: Orvane's FFmpeg module did not load: %1");
 inline const QString kNoWmaEncoder =
     QStringLiteral("FFmpeg here has no Windows Media Audio 2 encoder");
 inline const QString kNotWma2 = QStringLiteral("the written file is no Windows Media Audio 2 file");

@@ -407,7 +407,7 @@ private Q_SLOTS:
             Song(QStringLiteral("kept.wma"), Tags("Kept")),
             Song(QStringLiteral("two.wma"), Tags("Two"))};
         // Converting would take the Windows Media Audio 1 file, and read the others later.
-        const ImportReport report = Import(list, ImportOptions{.convert = false});
+        const ImportReport report = Import(list, ImportOptions{.convert = false, .conversion = {}});
         QCOMPARE(report.accepted, 2);
         QCOMPARE(report.skipped, 5);
         QCOMPARE(report.alreadyInLibrary, 1);

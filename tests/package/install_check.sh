@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary prefix and checks what a desktop reads there: the desktop
+# Installs the build into a temporary prefix and checks the programs (and that FFmpeg is a
+# module they load only to convert) and what a desktop reads there: the desktop
 # entry and the AppStream metainfo (with their validators), the icon, the user guide where Help
 # looks for it, the manual page and the shell completion. Then, where dpkg-shlibdeps is at
 # hand, builds the Debian package and checks that its dependencies were found.
@@ -27,6 +28,12 @@ cmake --install "$build" --prefix "$prefix" > "$work/install.log"
 
 for file in bin/orvane bin/orvane-cli; do
     [ -x "$prefix/$file" ] || fail "$file is not installed"
+done
+# FFmpeg is loaded on the first conversion, from the module, and not at every start.
+[ -n "$(find "$prefix/lib" -path '*/orvane/orvane_ffmpeg.so' 2> /dev/null)" ] ||
+    fail "the FFmpeg module is not installed"
+for file in bin/orvane bin/orvane-cli; do
+    ! ldd "$prefix/$file" | grep -q libavformat || fail "$file loads FFmpeg at its start"
 done
 for file in "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
     "share/icons/hicolor/scalable/apps/$id.svg" share/man/man1/orvane-cli.1 \
@@ -80,7 +87,7 @@ if have dpkg-shlibdeps; then
         fail "cpack made no orvane_*.deb"
     else
         depends=$(dpkg-deb -f "$deb" Depends)
-        for library in libqt6core6 libqt6widgets6 libqt6dbus6 libqt6svg6 libsqlite3-0 qt6-qpa-plugins; do
+        for library in libqt6core6 libqt6widgets6 libqt6dbus6 libqt6svg6 libsqlite3-0 libavformat qt6-qpa-plugins; do
             [[ $depends == *"$library"* ]] || fail "the package does not depend on $library: $depends"
         done
         contents=$(dpkg-deb -c "$deb")
