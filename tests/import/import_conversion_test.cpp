@@ -1,5 +1,4 @@
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QTest>
 #include <atomic>
@@ -8,6 +7,7 @@
 #include "asf/accepted_audio.h"
 #include "asf/asf_meta.h"
 #include "audio_files.h"
+#include "card_state.h"
 #include "convert/wm_picture.h"
 #include "import/import_report.h"
 #include "import/import_run.h"
@@ -68,23 +68,14 @@ private:
     qint32 Count(const QString& table) {
         return f_->Value(QStringLiteral("SELECT count(*) FROM ") + table).toInt32();
     }
-    // The card's song files, as paths below the song folder.
-    QStringList CardFiles() {
-        QStringList found;
-        const QDir wm(f_->card.SongFolder());
-        QDirIterator it(f_->card.SongFolder(), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            found.append(wm.relativeFilePath(it.next()));
-        }
-        found.sort();
-        return found;
-    }
-    // The files the library's songs name, as paths below the song folder.
+    QStringList CardFiles() { return SongFilesOnCard(f_->card); }
+    // The files the library's songs name, as CardFiles gives them.
     QStringList RecordedFiles() {
         QStringList files;
         for (const DbRow& row : f_->Db().QueryRows(
                  QStringLiteral("SELECT DB_Song_RootPath, DB_Song_FileName FROM songinfo"))) {
-            files.append(QString(row[0].toString()).replace(u'\\', u'/') + row[1].toString());
+            files.append(
+                (QString(row[0].toString()).replace(u'\\', u'/') + row[1].toString()).toLower());
         }
         files.sort();
         return files;
