@@ -1,4 +1,5 @@
 #include <QBuffer>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -6,6 +7,7 @@
 
 #include "app/details_panel.h"
 #include "app/field_edit_box.h"
+#include "audio_files.h"
 #include "browser/song_details.h"
 #include "samples.h"
 #include "songs_window.h"
@@ -156,6 +158,27 @@ private Q_SLOTS:
         QVERIFY(panel.ShowsPicture());
         f.window->Disconnect();
         QVERIFY(!panel.ShowsPicture());
+    }
+
+    // A dropped MP3 is converted with its cover in the header, where the square reads it.
+    void convertedSongShowsItsCover() {
+        if (!HasEncoder("libmp3lame")) {
+            QSKIP("FFmpeg here has no MP3 encoder");
+        }
+        SongsWindow f;
+        AudioFileSpec mp3;
+        mp3.tags = {{"title", "Converted"}, {"artist", "Cleo"}};
+        mp3.cover = Png(Qt::red);
+        const QString music = f.home.filePath(QStringLiteral("music"));
+        QDir().mkpath(music);
+        WriteAudioFile(music + QStringLiteral("/gamma.mp3"), mp3);
+        QVERIFY(f.DropFolder(music));
+        const int row = f.RowOfText(QStringLiteral("Converted"));
+        QVERIFY(row > 0);
+        f.Click(row, 2);
+        DetailsPanel& panel = f.window->DetailsView();
+        QVERIFY(panel.ShowsPicture());
+        QCOMPARE(QColor(Rendered(panel).pixel(88, 88)), QColor(Qt::red));
     }
 
     // Two lines of an 11-pixel font fill the title's box: no third is begun at its foot, on
