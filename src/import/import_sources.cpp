@@ -5,7 +5,8 @@
 
 namespace orvane {
 
-qint32 FindFilesRecursive(FileSystem& fileSystem, const QString& root, ImportList& results) {
+qint32 FindFilesRecursive(FileSystem& fileSystem, const QString& root, ImportList& results,
+                          QStringList* unreadable) {
     results.clear();
     // Read while it grows: each folder found joins the end of the queue.
     QStringList queue{QStringLiteral("/")};
@@ -13,6 +14,9 @@ qint32 FindFilesRecursive(FileSystem& fileSystem, const QString& root, ImportLis
         const QString sub = queue[i];
         const auto entries = fileSystem.ListFolder(root + sub);
         if (!entries) {
+            if (unreadable) {
+                unreadable->append(root + sub);
+            }
             continue;
         }
         for (const FolderEntry& entry : *entries) {
@@ -35,18 +39,22 @@ bool IsImportable(const QString& path, bool convertible) {
     return PassesExtensionTest(path) || (convertible && HasConvertibleAudioExtension(path));
 }
 
-ImportList ImportListFromDrop(FileSystem& fileSystem, const QStringList& names, bool convertible) {
+ImportList ImportListFromDrop(FileSystem& fileSystem, const QStringList& names, bool convertible,
+                              QStringList* unreadable) {
     ImportList list;
     for (const QString& name : names) {
         const auto info = fileSystem.Stat(name);
         if (!info) {
+            if (unreadable) {
+                unreadable->append(name);
+            }
             continue;
         }
         if (info->isFolder) {
             // A root given with its trailing "/" must not double it.
             const QString root = name.endsWith(u'/') ? name.chopped(1) : name;
             ImportList found;
-            FindFilesRecursive(fileSystem, root, found);
+            FindFilesRecursive(fileSystem, root, found, unreadable);
             for (const ImportEntry& file : found) {
                 if (IsImportable(file.path, convertible)) {
                     list.append({root + file.path, file.size, file.nameUndecodable});

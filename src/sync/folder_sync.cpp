@@ -11,6 +11,7 @@
 #include "import/known_records.h"
 #include "library/library_db.h"
 #include "library/library_session.h"
+#include "platform/error.h"
 #include "platform/host.h"
 #include "platform/texts.h"
 
@@ -65,7 +66,13 @@ FolderSyncPlan PlanFolderSync(LibraryDb& db, FileSystem& fileSystem, Host& host,
         identities.insert(song.key, song.identity);
     }
 
-    const ImportList files = ImportListFromDrop(fileSystem, {folder}, options.convert);
+    // A folder that cannot be read would make its songs look gone from the folder, and offer
+    // them for removal.
+    QStringList unreadable;
+    const ImportList files = ImportListFromDrop(fileSystem, {folder}, options.convert, &unreadable);
+    if (!unreadable.isEmpty()) {
+        throw Error(texts::kSyncFolderUnreadable.arg(unreadable.first()));
+    }
     QSet<SongIdentity> inFolder;
     ASFMeta meta;
     EndProgressOnExit endProgress(host);

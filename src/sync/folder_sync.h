@@ -50,7 +50,8 @@ struct FolderSyncPlan {
 // Compares the files below `folder` that an import takes (IsImportable, with
 // options.convert) with the library `db`, reading each as the import reads it
 // (ReadSongToImport, with the same defaults and random digits). Shows "Reading files" in the
-// status bar and lets events run after each file. Writes nothing. Throws DbError.
+// status bar and lets events run after each file. Writes nothing. Throws DbError, and Error
+// when the folder, or a folder below it, cannot be read.
 FolderSyncPlan PlanFolderSync(LibraryDb& db, FileSystem& fileSystem, Host& host,
                               const QString& folder, const DefaultNames& defaults,
                               RandomSource& random, const ImportOptions& options);

@@ -7,6 +7,7 @@
 
 #include "audio_files.h"
 #include "library/library_keys.h"
+#include "platform/error.h"
 #include "samples.h"
 #include "session_fixture.h"
 #include "settings/default_names.h"
@@ -95,6 +96,31 @@ private Q_SLOTS:
         QCOMPARE(LastLibraryKey(f_->Db()), lastKey);
         QVERIFY(!f_->host.progress.isEmpty());
         QVERIFY(!f_->host.progress.last().inCaption);
+    }
+
+    // One would look gone from a folder that cannot be read, and be offered for removal.
+    void folderThatCannotBeReadIsRefused_data() {
+        QTest::addColumn<QString>("unreadable");
+        QTest::newRow("the folder") << QString();
+        QTest::newRow("a folder below it") << QStringLiteral("sub");
+        QTest::newRow("a folder that is not there") << QStringLiteral("gone");
+    }
+    void folderThatCannotBeReadIsRefused() {
+        QFETCH(QString, unreadable);
+        if (unreadable == QStringLiteral("gone")) {
+            folder_ = InFolder(unreadable);
+        } else {
+            f_->files.failListFolder = {unreadable.isEmpty() ? folder_ : InFolder(unreadable)};
+        }
+        try {
+            Plan();
+            QFAIL("the plan was made");
+        } catch (const Error& error) {
+            QVERIFY2(error.message().startsWith(QStringLiteral("The folder ")) &&
+                         error.message().endsWith(QStringLiteral(" cannot be read.")),
+                     qPrintable(error.message()));
+        }
+        QCOMPARE(Titles(), (QStringList{"One", "Three", "Two"}));
     }
 
     void songOfTheSameTitleByAnotherArtistIsNew() {
