@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QSet>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -15,6 +16,7 @@
 #include "import/song_values.h"
 #include "library/card_detection.h"
 #include "library/card_layout.h"
+#include "library/library_db.h"
 #include "library/library_session.h"
 #include "library/removal.h"
 #include "platform/clock.h"
@@ -61,6 +63,13 @@ quint64 CopyTotal(const ImportList& list) {
     return total;
 }
 
+// The library's records, through a connection of its own: for a thread of their own.
+KnownRecords ReadKnownRecords(const QString& library) {
+    LibraryDb db;
+    db.OpenFile(library, LibraryDb::Access::ReadOnly);
+    return KnownRecords(db);
+}
+
 class ImportRun {
 public:
     ImportRun(LibrarySession& session, Prompt& prompt, const DefaultNames& defaults,
@@ -90,15 +99,19 @@ public:
                 return report_;
             }
             const QDateTime started = services_.clock.Now();
+            // The songs the library holds, for those of this run and for the files a
+            // conversion would only bring again: read on the other core, through a connection
+            // of its own, while this one reads the files' headers.
+            knownReading_ = std::async(std::launch::async, ReadKnownRecords,
+                                       session_.Db().OpenedFile());
+            QList<PlannedSong> planned;
             try {
-                // The songs the library holds, for those of this run and for the files a
-                // conversion would only bring again.
-                known_.emplace(session_.Db());
+                planned = PlanSongs(list);
+                Known();
             } catch (const Error& error) {
                 prompt_.Warn(texts::kTitleDocomo, texts::kInternalError + error.message());
                 return ImportReport{};
             }
-            const QList<PlannedSong> planned = PlanSongs(list);
             CardTransaction& card = session_.Card();
             // Written down before the first byte, so that a kill mid-copy is undone later.
             noted = card.WillCopy(Targets(planned));
@@ -139,6 +152,14 @@ public:
     }
 
 private:
+    // Throws Error when the library could not be read.
+    KnownRecords& Known() {
+        if (!known_) {
+            known_.emplace(knownReading_.get());
+        }
+        return *known_;
+    }
+
     // Reads every entry's header (or a file to convert's tags) and chooses its file's place
     // on the card; counts the entries skipped, and the files to convert that the library
     // holds already.
@@ -175,7 +196,7 @@ private:
         PlannedSong planned;
         planned.song = std::move(*read.song);
         planned.converted = read.converted;
-        if (planned.converted && FindSameSong(*known_, planned.song)) {
+        if (planned.converted && FindSameSong(Known(), planned.song)) {
             ++report_.alreadyInLibrary;  // nothing to convert
             report_.notImported.append({entry.path, texts::kAlreadyInLibrary});
             return std::nullopt;
@@ -526,7 +547,8 @@ private:
     const DefaultNames& defaults_;
     RandomSource& random_;
     const ImportOptions& options_;
-    std::optional<KnownRecords> known_;
+    std::future<KnownRecords> knownReading_;
+    std::optional<KnownRecords> known_;  // knownReading_'s result, once it was needed
     qint32 playlistKey_ = -1;
     QList<CopiedSong> copiedSongs_;  // in the order their files were given to copy
     QList<PlannedSong> converting_;  // in the order of the conversion batch's jobs

@@ -61,7 +61,8 @@ IoStatus RemoveLibraryFiles(FileSystem& fileSystem, const QString& path) {
 
 IoStatus FingerprintLibraryFiles(FileSystem& fileSystem, const QString& path,
                                  QByteArray& fingerprint) {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    // BLAKE2b: as strong as SHA-256 and over twice as fast; each session takes two or more.
+    QCryptographicHash hash(QCryptographicHash::Blake2b_256);
     for (const QString& suffix : QStringList{QString()} + kPendingChangeSuffixes) {
         if (!Exists(fileSystem, path + suffix)) {
             continue;

@@ -405,11 +405,15 @@ private:
         if (::fstat(in.get(), &st) != 0) {
             return IoStatus::FromErrno(errno, what);
         }
-        content.clear();
-        content.reserve(static_cast<qsizetype>(st.st_size));
-        std::vector<char> buffer(kChunkBytes);
+        // Read straight into the result; a file that grows meanwhile is read to its end.
+        qsizetype filled = 0;
+        content.resize(static_cast<qsizetype>(st.st_size) + 1);
         for (;;) {
-            const ssize_t got = ::read(in.get(), buffer.data(), buffer.size());
+            if (filled == content.size()) {
+                content.resize(filled + static_cast<qsizetype>(kChunkBytes));
+            }
+            const ssize_t got = ::read(in.get(), content.data() + filled,
+                                       static_cast<size_t>(content.size() - filled));
             if (got < 0) {
                 if (errno == EINTR) {
                     continue;
@@ -417,9 +421,10 @@ private:
                 return IoStatus::FromErrno(errno, what);
             }
             if (got == 0) {
+                content.truncate(filled);
                 return {};
             }
-            content.append(buffer.data(), got);
+            filled += got;
         }
     }
 };
