@@ -102,8 +102,8 @@ public:
             // The songs the library holds, for those of this run and for the files a
             // conversion would only bring again: read on the other core, through a connection
             // of its own, while this one reads the files' headers.
-            knownReading_ = std::async(std::launch::async, ReadKnownRecords,
-                                       session_.Db().OpenedFile());
+            knownReading_ =
+                std::async(std::launch::async, ReadKnownRecords, session_.Db().OpenedFile());
             QList<PlannedSong> planned;
             try {
                 planned = PlanSongs(list);
