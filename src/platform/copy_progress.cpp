@@ -60,8 +60,10 @@ void CopyProgress(CopyProgressState& state, quint64 transferred, Host& host, con
 // What both threads share, under `mutex`.
 struct CopyBatch::Shared {
     std::mutex mutex;
-    std::condition_variable jobAdded;   // or no more jobs to come, or stopped
-    std::condition_variable chunkDone;  // or the thread ended
+    std::condition_variable jobAdded;  // or no more jobs to come, or stopped
+    // The thread ended. Chunks copied wake no one: the caller looks at them every
+    // kEventInterval, and a wake-up per file cost both threads a system call.
+    std::condition_variable threadEnded;
     std::deque<CopyJob> waiting;
     std::vector<Chunk> chunks;  // copied since the caller last looked
     QList<IoStatus> statuses;   // of the jobs taken, in order
@@ -145,7 +147,7 @@ void CopyBatch::CopyAll() {
         const std::lock_guard lock(shared_->mutex);
         shared_->ended = true;
     }
-    shared_->chunkDone.notify_one();
+    shared_->threadEnded.notify_one();
 }
 
 IoStatus CopyBatch::CopyOne(const CopyJob& job, quint64 jobsBefore, quint64 doneBefore) {
@@ -161,12 +163,9 @@ IoStatus CopyBatch::CopyOne(const CopyJob& job, quint64 jobsBefore, quint64 done
     const IoStatus copied = fileSystem_.CopyFile(
         job.source, job.target,
         [&](quint64 transferred) {
-            {
-                const std::lock_guard lock(shared_->mutex);
-                shared_->chunks.push_back(
-                    Chunk{jobsBefore + (transferred >= job.size ? 1 : 0), doneBefore, transferred});
-            }
-            shared_->chunkDone.notify_one();
+            const std::lock_guard lock(shared_->mutex);
+            shared_->chunks.push_back(
+                Chunk{jobsBefore + (transferred >= job.size ? 1 : 0), doneBefore, transferred});
         },
         CopyMode::Replace, options_.flush);
     if (!free_) {
@@ -219,8 +218,7 @@ QList<IoStatus> CopyBatch::Finish(CopyProgressState& state, Host& host, const Cl
         }
         {
             std::unique_lock lock(shared_->mutex);
-            shared_->chunkDone.wait_for(lock, kEventInterval,
-                                        [&] { return shared_->ended || !shared_->chunks.empty(); });
+            shared_->threadEnded.wait_for(lock, kEventInterval, [&] { return shared_->ended; });
             chunks.swap(shared_->chunks);
             ended = shared_->ended;
         }
