@@ -5,27 +5,39 @@
 #include <memory>
 
 #include "cli/cli.h"
-#include "desktop/udisks_ejector.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
+#include "platform/program_module.h"
 #include "platform/random_source.h"
+#include "platform/texts.h"
+#include "platform/volume_ejector.h"
 #include "platform/volumes.h"
 
 namespace {
 
-// Reaches the system bus only for the one command that ejects: every other command starts
-// without it.
+// Loads the desktop's disk service only for the one command that ejects: its D-Bus libraries
+// would slow every other command's start.
 class EjectorOnDemand final : public orvane::VolumeEjector {
 public:
     orvane::EjectResult Eject(const QString& mountPoint) override {
         if (!ejector_) {
-            ejector_ = std::make_unique<orvane::UDisksEjector>();
+            const orvane::LoadedModule module = orvane::LoadProgramModule(
+                QStringLiteral(ORVANE_MODULE_FROM_BIN "/" ORVANE_UDISKS_NAME),
+                QStringLiteral(ORVANE_UDISKS_BUILT), orvane::kVolumeEjectorEntry);
+            if (!module.entry) {
+                return {orvane::EjectResult::Outcome::Refused,
+                        module.errors.isEmpty() ? orvane::texts::kUDisksModuleMissing.arg(
+                                                      module.places.join(QStringLiteral(", ")))
+                                                : orvane::texts::kUDisksModuleUnloadable.arg(
+                                                      module.errors.join(QStringLiteral("; ")))};
+            }
+            ejector_.reset(reinterpret_cast<orvane::VolumeEjectorEntry>(module.entry)());
         }
         return ejector_->Eject(mountPoint);
     }
 
 private:
-    std::unique_ptr<orvane::UDisksEjector> ejector_;
+    std::unique_ptr<orvane::VolumeEjector> ejector_;
 };
 
 }  // namespace

@@ -1,54 +1,33 @@
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QLibrary>
-#include <QStringList>
-
 #include "convert/conversion_preview.h"
 #include "convert/ffmpeg_conversion.h"
 #include "convert/wma_conversion.h"
+#include "platform/program_module.h"
 #include "platform/texts.h"
 
 namespace orvane {
 
 namespace {
 
-struct LoadedModule {
+struct FfmpegModule {
     const FfmpegFunctions* functions = nullptr;
     QString error;  // why there are none
 };
 
-// Installed beside the program first, then where this build made it.
-QStringList ModulePlaces() {
-    QStringList places;
-    if (QCoreApplication::instance()) {
-        places.append(QCoreApplication::applicationDirPath() +
-                      QStringLiteral("/" ORVANE_FFMPEG_FROM_BIN "/" ORVANE_FFMPEG_NAME));
+FfmpegModule Load() {
+    const LoadedModule module =
+        LoadProgramModule(QStringLiteral(ORVANE_MODULE_FROM_BIN "/" ORVANE_FFMPEG_NAME),
+                          QStringLiteral(ORVANE_FFMPEG_BUILT), kFfmpegEntry);
+    if (module.entry) {
+        return {reinterpret_cast<FfmpegEntry>(module.entry)(), {}};
     }
-    places.append(QStringLiteral(ORVANE_FFMPEG_BUILT));
-    return places;
+    return {nullptr,
+            module.errors.isEmpty()
+                ? texts::kFfmpegModuleMissing.arg(module.places.join(QStringLiteral(", ")))
+                : texts::kFfmpegModuleUnloadable.arg(module.errors.join(QStringLiteral("; ")))};
 }
 
-LoadedModule Load() {
-    const QStringList places = ModulePlaces();
-    QStringList errors;
-    for (const QString& place : places) {
-        if (!QFileInfo::exists(place)) {
-            continue;
-        }
-        // Never unloaded: conversions may run until the program ends.
-        QLibrary library(place);
-        if (const auto entry = reinterpret_cast<FfmpegEntry>(library.resolve(kFfmpegEntry))) {
-            return {entry(), {}};
-        }
-        errors.append(library.errorString());
-    }
-    return {nullptr, errors.isEmpty()
-                         ? texts::kFfmpegModuleMissing.arg(places.join(QStringLiteral(", ")))
-                         : texts::kFfmpegModuleUnloadable.arg(errors.join(QStringLiteral("; ")))};
-}
-
-const LoadedModule& Module() {
-    static const LoadedModule module = Load();
+const FfmpegModule& Module() {
+    static const FfmpegModule module = Load();
     return module;
 }
 

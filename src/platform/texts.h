@@ -217,6 +217,12 @@ inline const QString kNoMessageBus = QStringLiteral(
 inline const QString kNotMountedByUDisks = QStringLiteral(
     "It was not mounted through the system's disk service (UDisks2); unmount it the way it was "
     "mounted.");
+inline const QString kUDisksModuleMissing = QStringLiteral(
+    "Orvane's disk-service module is not installed (looked for %1); unmount the card with your "
+    "file manager or the umount command instead.");
+inline const QString kUDisksModuleUnloadable = QStringLiteral(
+    "Orvane's disk-service module did not load: %1; unmount the card with your file manager or "
+    "the umount command instead.");
 
 // The card transaction.
 inline const QString kWriteBackFailed = QStringLiteral(

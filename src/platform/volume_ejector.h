@@ -29,4 +29,9 @@ public:
     virtual EjectResult Eject(const QString& mountPoint) = 0;
 };
 
+// The entry point of the module that ejects through the desktop's disk service (orvane-cli
+// loads it only to eject): a new ejector, the caller's to delete.
+using VolumeEjectorEntry = VolumeEjector* (*)();
+inline constexpr char kVolumeEjectorEntry[] = "orvane_volume_ejector";
+
 }  // namespace orvane

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary prefix and checks the programs (and that FFmpeg is a
-# module they load only to convert) and what a desktop reads there: the desktop
-# entry and the AppStream metainfo (with their validators), the icon, the user guide where Help
-# looks for it, the manual page and the shell completion. Then, where dpkg-shlibdeps is at
-# hand, builds the Debian package and checks that its dependencies were found.
+# Installs the build into a temporary prefix and checks the programs (and that FFmpeg and, for
+# orvane-cli, D-Bus are modules loaded only when needed) and what a desktop reads there: the
+# desktop entry and the AppStream metainfo (with their validators), the icon, the user guide
+# where Help looks for it, the manual page and the shell completion. Then, where
+# dpkg-shlibdeps is at hand, builds the Debian package and checks that its dependencies were
+# found.
 # Usage: install_check.sh BUILD-DIR APP-ID
 set -euo pipefail
 build=$1
@@ -29,12 +30,20 @@ cmake --install "$build" --prefix "$prefix" > "$work/install.log"
 for file in bin/orvane bin/orvane-cli; do
     [ -x "$prefix/$file" ] || fail "$file is not installed"
 done
-# FFmpeg is loaded on the first conversion, from the module, and not at every start.
-[ -n "$(find "$prefix/lib" -path '*/orvane/orvane_ffmpeg.so' 2> /dev/null)" ] ||
-    fail "the FFmpeg module is not installed"
+# FFmpeg is loaded on the first conversion, from its module, and not at every start; the
+# command line loads D-Bus (the disk service) the same way, only to eject.
+for module in orvane_ffmpeg orvane_udisks; do
+    found=$(find "$prefix/lib" -path "*/orvane/$module.so" 2> /dev/null | head -n 1)
+    if [ -z "$found" ]; then
+        fail "the module $module is not installed"
+    elif ldd "$found" | grep -q 'not found'; then
+        fail "the module $module lacks libraries: $(ldd "$found" | grep 'not found')"
+    fi
+done
 for file in bin/orvane bin/orvane-cli; do
     ! ldd "$prefix/$file" | grep -q libavformat || fail "$file loads FFmpeg at its start"
 done
+! ldd "$prefix/bin/orvane-cli" | grep -q libQt6DBus || fail "orvane-cli loads D-Bus at its start"
 for file in "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
     "share/icons/hicolor/scalable/apps/$id.svg" share/man/man1/orvane-cli.1 \
     share/bash-completion/completions/orvane-cli; do
