@@ -147,6 +147,32 @@ private Q_SLOTS:
         }
     }
 
+    // Read into a buffer sized by the file's stat, and on past it when the file holds more.
+    void readsWholeFiles_data() {
+        QTest::addColumn<qsizetype>("size");
+        QTest::newRow("empty") << qsizetype(0);
+        QTest::newRow("one byte") << qsizetype(1);
+        QTest::newRow("a whole chunk") << qsizetype(1024 * 1024);
+        QTest::newRow("over three chunks") << qsizetype(3 * 1024 * 1024 + 17);
+    }
+    void readsWholeFiles() {
+        QFETCH(qsizetype, size);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("ldb.db"));
+        Write(path, Pattern(size));
+        QByteArray read("left from before");
+        QVERIFY(LocalFileSystem().ReadFile(path, read).ok());
+        QCOMPARE(read, Pattern(size));
+    }
+
+    void readsAFileLargerThanItsStatSays() {
+        // The kernel makes this one up on reading; its size says 0.
+        QByteArray read;
+        QVERIFY(LocalFileSystem().ReadFile(QStringLiteral("/proc/self/status"), read).ok());
+        QVERIFY(read.startsWith("Name:"));
+        QVERIFY(read.endsWith('\n'));
+    }
+
     // What a write-back's verification reads: the copy as it was flushed, cache or not.
     void readFromTheDeviceGivesTheFlushedCopy() {
         QTemporaryDir dir;
