@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QThread>
+#include <utility>
 
 #include "import/import_report.h"
 #include "library/entities.h"
@@ -278,8 +279,14 @@ private Q_SLOTS:
     }
 
     void copyThatWouldEatTheRoomForTheLibraryFails() {
-        // The card filled up after the run checked its 30 MiB, before the copies began.
-        f_->host.onEvents = [this] { f_->files.freeBytes = 200000; };
+        // The card filled up after the run checked its 30 MiB, before the copies began. Set
+        // once: the copying thread reads it.
+        bool filled = false;
+        f_->host.onEvents = [this, &filled] {
+            if (!std::exchange(filled, true)) {
+                f_->files.freeBytes = 200000;
+            }
+        };
         const ImportReport report = Import({Song(QStringLiteral("one.wma"))});
         QCOMPARE(report.failedToCopy, 1);
         QCOMPARE(Count(QStringLiteral("songinfo")), 0);
