@@ -19,12 +19,11 @@ endfunction()
 
 # orvane_loads_module(USER MODULE PREFIX)
 #
-# USER's sources find MODULE through PREFIX_NAME (its file name) and PREFIX_BUILT (where this
-# build made it), beside ORVANE_MODULE_FROM_BIN.
+# USER's sources find MODULE through PREFIX_FROM_BIN (where an installation puts it, seen from
+# the programs' folder) and PREFIX_BUILT (where this build made it).
 function(orvane_loads_module user module prefix)
     target_compile_definitions(${user} PRIVATE
-        ${prefix}_NAME="$<TARGET_FILE_NAME:${module}>"
-        ${prefix}_BUILT="$<TARGET_FILE:${module}>"
-        ORVANE_MODULE_FROM_BIN="${ORVANE_MODULE_FROM_BIN}")
+        ${prefix}_FROM_BIN="${ORVANE_MODULE_FROM_BIN}/$<TARGET_FILE_NAME:${module}>"
+        ${prefix}_BUILT="$<TARGET_FILE:${module}>")
     add_dependencies(${user} ${module})
 endfunction()

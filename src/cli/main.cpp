@@ -22,14 +22,12 @@ public:
     orvane::EjectResult Eject(const QString& mountPoint) override {
         if (!ejector_) {
             const orvane::LoadedModule module = orvane::LoadProgramModule(
-                QStringLiteral(ORVANE_MODULE_FROM_BIN "/" ORVANE_UDISKS_NAME),
-                QStringLiteral(ORVANE_UDISKS_BUILT), orvane::kVolumeEjectorEntry);
+                QStringLiteral(ORVANE_UDISKS_FROM_BIN), QStringLiteral(ORVANE_UDISKS_BUILT),
+                orvane::kVolumeEjectorEntry);
             if (!module.entry) {
                 return {orvane::EjectResult::Outcome::Refused,
-                        module.errors.isEmpty() ? orvane::texts::kUDisksModuleMissing.arg(
-                                                      module.places.join(QStringLiteral(", ")))
-                                                : orvane::texts::kUDisksModuleUnloadable.arg(
-                                                      module.errors.join(QStringLiteral("; ")))};
+                        module.Failure(orvane::texts::kUDisksModuleMissing,
+                                       orvane::texts::kUDisksModuleUnloadable)};
             }
             ejector_.reset(reinterpret_cast<orvane::VolumeEjectorEntry>(module.entry)());
         }

@@ -14,16 +14,12 @@ struct FfmpegModule {
 };
 
 FfmpegModule Load() {
-    const LoadedModule module =
-        LoadProgramModule(QStringLiteral(ORVANE_MODULE_FROM_BIN "/" ORVANE_FFMPEG_NAME),
-                          QStringLiteral(ORVANE_FFMPEG_BUILT), kFfmpegEntry);
+    const LoadedModule module = LoadProgramModule(
+        QStringLiteral(ORVANE_FFMPEG_FROM_BIN), QStringLiteral(ORVANE_FFMPEG_BUILT), kFfmpegEntry);
     if (module.entry) {
         return {reinterpret_cast<FfmpegEntry>(module.entry)(), {}};
     }
-    return {nullptr,
-            module.errors.isEmpty()
-                ? texts::kFfmpegModuleMissing.arg(module.places.join(QStringLiteral(", ")))
-                : texts::kFfmpegModuleUnloadable.arg(module.errors.join(QStringLiteral("; ")))};
+    return {nullptr, module.Failure(texts::kFfmpegModuleMissing, texts::kFfmpegModuleUnloadable)};
 }
 
 const FfmpegModule& Module() {

@@ -109,6 +109,7 @@ public:
                 planned = PlanSongs(list);
                 Known();
             } catch (const Error& error) {
+                host_.EndProgress();  // the headers' reading showed some
                 prompt_.Warn(texts::kTitleDocomo, texts::kInternalError + error.message());
                 return ImportReport{};
             }

@@ -418,7 +418,9 @@ private:
                 if (errno == EINTR) {
                     continue;
                 }
-                return IoStatus::FromErrno(errno, what);
+                const int error = errno;
+                content.truncate(filled);  // what was read, never bytes not read
+                return IoStatus::FromErrno(error, what);
             }
             if (got == 0) {
                 content.truncate(filled);

@@ -26,4 +26,9 @@ LoadedModule LoadProgramModule(const QString& fromProgram, const QString& built,
     return module;
 }
 
+QString LoadedModule::Failure(const QString& missing, const QString& unloadable) const {
+    return errors.isEmpty() ? missing.arg(places.join(QStringLiteral(", ")))
+                            : unloadable.arg(errors.join(QStringLiteral("; ")));
+}
+
 }  // namespace orvane

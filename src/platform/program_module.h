@@ -11,6 +11,10 @@ struct LoadedModule {
     QFunctionPointer entry = nullptr;  // nothing when it could not be loaded
     QStringList places;                // where it was looked for
     QStringList errors;                // the loader's, for each file there that did not load
+
+    // Why there is no entry: `missing` with the places looked in, or `unloadable` with the
+    // loader's reasons.
+    QString Failure(const QString& missing, const QString& unloadable) const;
 };
 
 // Looks for the module at `fromProgram` (a path relative to the running program's folder,
