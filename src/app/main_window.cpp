@@ -655,6 +655,13 @@ void MainWindow::SynchronizeFolder() {
     if (!removeToo) {
         return;
     }
+    // The preview's Enter must not remove songs: asked again, No the default.
+    if (*removeToo && !plan->notInFolder.isEmpty() &&
+        !services_.prompt.Ask({texts::kFolderSyncTitle, texts::kSyncRemoveQuestion,
+                               SongsDeletedNote(static_cast<qint32>(plan->notInFolder.size())),
+                               false})) {
+        return;
+    }
     const FolderSyncReport report = RunFolderSync(*session_, services_.prompt, *plan, *removeToo,
                                                   defaults_, services_.random, Importing());
     if (report.removed.songsRemoved > 0) {

@@ -1,7 +1,8 @@
 #include "asf/asf_header_objects.h"
 
-#include <QFile>
 #include <QtEndian>
+
+#include "asf/asf_source.h"
 
 namespace orvane {
 
@@ -50,17 +51,20 @@ std::optional<QList<AsfHeaderObject>> SplitAsfHeader(QByteArrayView bytes) {
 }
 
 QByteArray ReadAsfHeaderBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    AsfFileSource file(path);  // never waits on a pipe in a song's place
+    QByteArray header(kAsfHeaderPreamble, Qt::Uninitialized);
+    if (!file.IsOpen() || file.ReadAt(0, header.data(), kAsfHeaderPreamble) < kAsfHeaderPreamble) {
         return {};
     }
-    QByteArray header = file.read(kAsfHeaderPreamble);
     const std::optional<qint64> size = AsfHeaderSize(header);
-    if (!size) {
+    if (!size || *size > file.Length()) {
         return {};
     }
-    header += file.read(*size - kAsfHeaderPreamble);
-    return header.size() == *size ? header : QByteArray();
+    header.resize(*size);
+    const qint64 rest = *size - kAsfHeaderPreamble;
+    return file.ReadAt(kAsfHeaderPreamble, header.data() + kAsfHeaderPreamble, rest) == rest
+               ? header
+               : QByteArray();
 }
 
 }  // namespace orvane

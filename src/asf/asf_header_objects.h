@@ -30,8 +30,8 @@ std::optional<QList<AsfHeaderObject>> SplitAsfObjects(QByteArrayView bytes);
 // whole Header Object is in `bytes` and its objects fill it exactly.
 std::optional<QList<AsfHeaderObject>> SplitAsfHeader(QByteArrayView bytes);
 
-// The Header Object at the start of the file at `path`; empty when the file cannot be read or
-// does not begin with one.
+// The Header Object at the start of the file at `path`; empty when the file cannot be read,
+// is no regular file (nothing waits on a pipe) or does not begin with one.
 QByteArray ReadAsfHeaderBytes(const QString& path);
 
 }  // namespace orvane

@@ -1,5 +1,6 @@
 #include "asf/asf_meta.h"
 
+#include <QScopeGuard>
 #include <QtEndian>
 
 #include "asf/asf_guids.h"
@@ -98,6 +99,7 @@ void ASFMeta::ASF(const QString& path) {
     properties_.clear();
     fstate = 0;
     AsfFileSource file(path);
+    const auto noteStatus = qScopeGuard([&] { readStatus = file.Status(); });
     if (file.IsOpen()) {
         Read(file);
     }
@@ -106,6 +108,7 @@ void ASFMeta::ASF(const QString& path) {
 void ASFMeta::ASFFromBytes(QByteArrayView fileBytes) {
     properties_.clear();
     fstate = 0;
+    readStatus = {};
     AsfBufferSource buffer(fileBytes);
     Read(buffer);
 }

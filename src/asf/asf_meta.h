@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "asf/asf_property.h"
+#include "platform/file_system.h"
 
 namespace orvane {
 
@@ -28,6 +29,9 @@ public:
 
     // 1 when the last read found an ASF header and walked it, else 0.
     quint8 fstate = 0;
+    // A failure when the last file read could not be opened (or is no regular file) or a read
+    // of it failed: then fstate 0 says nothing about its content.
+    IoStatus readStatus;
 
     // Replaces `prms` with the properties whose names contain `ptemplate` (letter case
     // ignored; "" matches all), flat: name, value, name, value... in list order, or with two

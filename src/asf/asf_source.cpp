@@ -1,29 +1,18 @@
 #include "asf/asf_source.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
+#include "platform/regular_file.h"
+#include "platform/texts.h"
+
 namespace orvane {
 
-AsfFileSource::AsfFileSource(const QString& path) {
-    // O_NONBLOCK keeps the open itself from waiting on a pipe; such files are refused below.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        return;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return;
-    }
-    fd_ = fd;
-    length_ = info.st_size;
+AsfFileSource::AsfFileSource(const QString& path) : path_(path) {
+    fd_ = OpenRegularFile(path, texts::kCouldNotRead.arg(path), status_, &length_);
 }
 
 AsfFileSource::~AsfFileSource() {
@@ -58,6 +47,9 @@ qint64 AsfFileSource::ReadFromFile(qint64 offset, char* into, qint64 size) {
                                     static_cast<off_t>(offset + done));
         if (got < 0 && errno == EINTR) {
             continue;
+        }
+        if (got < 0 && status_.ok()) {
+            status_ = IoStatus::FromErrno(errno, texts::kCouldNotRead.arg(path_));
         }
         if (got <= 0) {
             break;

@@ -4,6 +4,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include "platform/file_system.h"
+
 namespace orvane {
 
 // The bytes the header reader reads from: a file, or a buffer standing in for one.
@@ -29,12 +31,16 @@ public:
     AsfFileSource& operator=(const AsfFileSource&) = delete;
 
     bool IsOpen() const { return fd_ >= 0; }
+    // Why the file could not be opened, or why a read of it failed; ok otherwise.
+    const IoStatus& Status() const { return status_; }
     qint64 Length() const override { return length_; }
     qint64 ReadAt(qint64 offset, char* into, qint64 size) override;
 
 private:
     qint64 ReadFromFile(qint64 offset, char* into, qint64 size);
 
+    QString path_;
+    IoStatus status_;
     int fd_ = -1;
     qint64 length_ = 0;
     QByteArray start_;

@@ -6,7 +6,6 @@
 #include "import/add_song.h"
 #include "import/import_in_place.h"
 #include "import/import_sources.h"
-#include "import/importable_song.h"
 #include "import/known_records.h"
 #include "library/card_layout.h"
 #include "library/library_db.h"
@@ -97,7 +96,7 @@ QList<Finding> SongFileFindings(LibraryDb& db, const SongFileSurvey& survey,
     const KnownRecords known(db);
     for (const ImportEntry& file : survey.unnamed) {
         const QString path = CardRelativePath(cardFolder, file.path);
-        const ImportableSong read = ReadImportableSong(file, meta, defaults, random);
+        const ImportableSong read = ReadSongInPlace(cardFolder, file, meta, defaults, random);
         if (!read.song) {
             findings.append({FindingKind::UnimportableFile,
                              texts::kFoundUnimportableFile.arg(path, SkipReasonText(read)),

@@ -11,7 +11,8 @@
 
 namespace orvane::cli {
 
-int WithConnectedLibrary(CliContext& context, const std::function<int(LibrarySession&)>& work) {
+int WithConnectedLibrary(CliContext& context, const std::function<int(LibrarySession&)>& work,
+                         const std::function<void(bool onCard)>& written) {
     const std::optional<QString> cardFolder = ResolveCardFolder(context);
     if (!cardFolder) {
         return kExitFailed;
@@ -34,6 +35,9 @@ int WithConnectedLibrary(CliContext& context, const std::function<int(LibrarySes
     }
     try {
         const CommitReport report = session.DisconnectDatabase();
+        if (written) {
+            written(true);
+        }
         if (!report.unconfirmed.isEmpty()) {
             context.err << texts::kCliUnconfirmed.arg(report.unconfirmed);
             return kExitFailed;
@@ -46,10 +50,15 @@ int WithConnectedLibrary(CliContext& context, const std::function<int(LibrarySes
         }
     } catch (const Error& error) {
         // This process ends here: what it changed is kept on this computer, not lost.
+        const bool copied = session.IsConnected() && session.Card().CopiedSongFiles();
         const QString kept = session.AbandonChanges();
         context.err << texts::kCliMessage.arg(error.message());
         if (!kept.isEmpty()) {
-            context.err << texts::kCliChangesKept.arg(kept);
+            context.err << (copied ? texts::kCliChangesKept : texts::kCliChangesKeptNothingCopied)
+                               .arg(kept);
+        }
+        if (written) {
+            written(false);
         }
         return kExitFailed;
     }

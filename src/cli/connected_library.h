@@ -15,8 +15,11 @@ namespace orvane::cli {
 // Runs `work` on the card's library as the window would: connects to the card that
 // ResolveCardFolder names, runs the work, and disconnects, writing the library back safely.
 // Errors of any step go to context.err. `work` returns the command's exit status; the library
-// is written back whatever it returns. Returns kExitFailed when any step failed.
-int WithConnectedLibrary(CliContext& context, const std::function<int(LibrarySession&)>& work);
+// is written back whatever it returns. Then `written`, when given, runs with whether the
+// library reached the card: for what a command may say only once its change is there.
+// Returns kExitFailed when any step failed.
+int WithConnectedLibrary(CliContext& context, const std::function<int(LibrarySession&)>& work,
+                         const std::function<void(bool onCard)>& written = {});
 
 // Opens the card's library read-only, without a working copy, for commands that only look.
 // Returns kExitFailed with a message on context.err when it cannot be read.

@@ -24,19 +24,24 @@ int ImportCommand::Run(CliContext& context, const Arguments& arguments) const {
     }
     ImportOptions options = StoredImportOptions(context.paths);
     options.convert = !arguments.Has(QStringLiteral("no-convert"));
-    const ImportList list = ImportListFromDrop(context.fileSystem, names, options.convert);
+    QList<UnreadPlace> unread;
+    const ImportList list = ImportListFromDrop(context.fileSystem, names, options.convert, &unread);
     if (list.isEmpty()) {
+        ImportReport nothing;
+        NoteUnreadPlaces(nothing, unread);
+        PrintNotImported(context, nothing);
         context.err << (options.convert ? texts::kCliNoMusicFiles : texts::kCliNoWmaFiles);
         return kExitFailed;
     }
     const DefaultNames defaults = StoredDefaults(context.paths);
     return WithConnectedLibrary(context, [&](LibrarySession& session) {
         CliPrompt prompt(context.err, false);
-        const ImportReport report =
+        ImportReport report =
             Form_DropFiles(session, prompt, list, defaults, context.random, options);
         if (!report.ran) {
             return static_cast<int>(kExitFailed);
         }
+        NoteUnreadPlaces(report, unread);
         PrintImportReport(context, report);
         return static_cast<int>(report.failedToCopy == 0 ? kExitOk : kExitFailed);
     });

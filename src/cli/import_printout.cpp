@@ -8,10 +8,14 @@
 
 namespace orvane::cli {
 
-void PrintImportReport(CliContext& context, const ImportReport& report) {
+void PrintNotImported(CliContext& context, const ImportReport& report) {
     for (const QString& line : ImportReportLines(report)) {
         context.err << TerminalText(line) << "\n";
     }
+}
+
+void PrintImportReport(CliContext& context, const ImportReport& report) {
+    PrintNotImported(context, report);
     context.out << texts::kCliImported.arg(report.accepted)
                        .arg(report.skipped)
                        .arg(report.alreadyInLibrary)

@@ -22,27 +22,39 @@ int RmCommand::Run(CliContext& context, const Arguments& arguments) const {
     if (!kind || !idOk || (withTracks && kind != LibraryItemKind::Playlist)) {
         return UsageError(context);
     }
-    return WithConnectedLibrary(context, [&](LibrarySession& session) {
+    std::optional<RemovalReport> removed;
+    const auto work = [&](LibrarySession& session) {
         if (!LibraryItemExists(session, *kind, id)) {
-            context.err << texts::kCliNoSuchItem.arg(args[0]).arg(id);
+            // The connect may have finished an earlier session's work on the card.
+            context.err << (session.Card().LeftoversDeleted() > 0
+                                ? texts::kCliNoSuchItemAfterRecovery
+                                : texts::kCliNoSuchItem)
+                               .arg(args[0])
+                               .arg(id);
             return static_cast<int>(kExitFailed);
         }
-        const std::optional<RemovalReport> removed =
-            RemoveLibraryItem(session, *kind, id, withTracks);
+        removed = RemoveLibraryItem(session, *kind, id, withTracks);
         if (!removed) {
             return static_cast<int>(kExitFailed);
         }
-        const RemovalReport& report = *removed;
-        context.out << texts::kCliRemoved.arg(args[0]).arg(id).arg(
-            Counted(report.songsRemoved, texts::kSong, texts::kSongs));
-        if (report.filesNotDeleted > 0) {
+        if (removed->filesNotDeleted > 0) {
             context.err << texts::kCliFilesLeftOnCard.arg(
-                Counted(report.filesNotDeleted, texts::kSongFileWas, texts::kSongFilesWere),
-                report.firstFailure);
+                Counted(removed->filesNotDeleted, texts::kSongFileWas, texts::kSongFilesWere),
+                removed->firstFailure);
             return static_cast<int>(kExitFailed);
         }
         return static_cast<int>(kExitOk);
-    });
+    };
+    // Said once the library is written back: a removal the card never got is kept unsaved.
+    const auto written = [&](bool onCard) {
+        if (removed) {
+            context.out << (onCard ? texts::kCliRemoved : texts::kCliRemovalUnsaved)
+                               .arg(args[0])
+                               .arg(id)
+                               .arg(Counted(removed->songsRemoved, texts::kSong, texts::kSongs));
+        }
+    };
+    return WithConnectedLibrary(context, work, written);
 }
 
 ClearCommand::ClearCommand()

@@ -122,8 +122,10 @@ bool OfferToQuitAnyway(LibrarySession& session, Prompt& prompt) {
         !prompt.Ask({texts::kTitleOrvane, texts::kQuitAnyway, {}, false})) {
         return false;
     }
+    const bool copied = session.Card().CopiedSongFiles();
     const QString kept = session.AbandonChanges();
-    prompt.Message(Prompt::Icon::Information, texts::kTitleOrvane, texts::kChangesKeptIn.arg(kept));
+    prompt.Message(Prompt::Icon::Information, texts::kTitleOrvane,
+                   (copied ? texts::kChangesKeptIn : texts::kChangesKeptNothingCopied).arg(kept));
     return true;
 }
 

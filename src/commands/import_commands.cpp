@@ -10,12 +10,15 @@ namespace orvane {
 ImportReport ImportDroppedNames(LibrarySession& session, Prompt& prompt, const QStringList& names,
                                 const DefaultNames& defaults, RandomSource& random,
                                 const ImportOptions& options) {
+    QList<UnreadPlace> unread;
     const ImportList list =
-        ImportListFromDrop(session.Services().fileSystem, names, options.convert);
-    if (list.isEmpty()) {
-        return {};
+        ImportListFromDrop(session.Services().fileSystem, names, options.convert, &unread);
+    ImportReport report;
+    if (!list.isEmpty()) {
+        report = Form_DropFiles(session, prompt, list, defaults, random, options);
     }
-    return Form_DropFiles(session, prompt, list, defaults, random, options);
+    NoteUnreadPlaces(report, unread);
+    return report;
 }
 
 bool MayChooseFilesToImport(LibrarySession& session, Prompt& prompt) {

@@ -14,7 +14,8 @@ struct DefaultNames;
 // The two ways files reach an import run, without their window parts.
 
 // A drop of files and folders: imports the .wma files among them, and with options.convert the
-// other music files, a folder's files breadth first. A drop without any does nothing.
+// other music files, a folder's files breadth first. A drop without any imports nothing. The
+// report names the places that could not be read (NoteUnreadPlaces) either way.
 ImportReport ImportDroppedNames(LibrarySession& session, Prompt& prompt, const QStringList& names,
                                 const DefaultNames& defaults, RandomSource& random,
                                 const ImportOptions& options = {});

@@ -4,7 +4,6 @@
 
 #include "asf/asf_meta.h"
 #include "import/add_song.h"
-#include "import/importable_song.h"
 #include "import/known_records.h"
 #include "library/card_layout.h"
 
@@ -24,6 +23,16 @@ CardPlace PlaceOf(const QString& cardFolder, const QString& file) {
 
 }  // namespace
 
+ImportableSong ReadSongInPlace(const QString& cardFolder, const ImportEntry& entry, ASFMeta& meta,
+                               const DefaultNames& defaults, RandomSource& random) {
+    if (entry.path.mid(CardSongFolder(cardFolder).size()).contains(u'\\')) {
+        ImportableSong read;
+        read.skipped = SkipReason::PathNotStorable;
+        return read;
+    }
+    return ReadImportableSong(entry, meta, defaults, random);
+}
+
 InPlaceReport ImportInPlace(LibraryDb& db, Host& host, const QString& cardFolder,
                             const ImportList& files, const DefaultNames& defaults,
                             RandomSource& random, const QDateTime& start,
@@ -34,7 +43,7 @@ InPlaceReport ImportInPlace(LibraryDb& db, Host& host, const QString& cardFolder
     std::optional<qint32> playlistKey;
     for (qsizetype i = 0; i < files.size(); ++i) {
         const ImportEntry& entry = files[i];
-        const ImportableSong read = ReadImportableSong(entry, meta, defaults, random);
+        const ImportableSong read = ReadSongInPlace(cardFolder, entry, meta, defaults, random);
         if (!read.song) {
             report.skipped.append(entry.path + QStringLiteral(": ") + SkipReasonText(read));
         } else if (FindSameSong(known, *read.song)) {

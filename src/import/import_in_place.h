@@ -6,9 +6,11 @@
 #include <functional>
 
 #include "import/import_list.h"
+#include "import/importable_song.h"
 
 namespace orvane {
 
+class ASFMeta;
 class Host;
 class LibraryDb;
 class RandomSource;
@@ -29,12 +31,19 @@ struct InPlaceReport {
     QStringList skipped;
 };
 
+// As ReadImportableSong reads a file that lies on the card already (below the song folder of
+// `cardFolder`), or PathNotStorable when the library cannot keep its place the phone's way:
+// its folders are stored joined by "\", so a "\" in a name would read back as another file.
+ImportableSong ReadSongInPlace(const QString& cardFolder, const ImportEntry& entry, ASFMeta& meta,
+                               const DefaultNames& defaults, RandomSource& random);
+
 // Takes song files that lie on the card already into the library, where they lie: as an
 // import run takes dropped files (the same song values, AddSong, one playlist for the run
-// named after `start`), but nothing is copied and no file changes. The playlist is made
-// before the first song that is added, so a run that adds nothing leaves the library as it
-// was. `onFile` runs after each file with the number done. REQUIRES: every file lies below
-// the song folder of `cardFolder`; an open library. Throws DbError or RangeError.
+// named after `start`), but nothing is copied and no file changes; files ReadSongInPlace
+// leaves out are skipped. The playlist is made before the first song that is added, so a run
+// that adds nothing leaves the library as it was. `onFile` runs after each file with the
+// number done. REQUIRES: every file lies below the song folder of `cardFolder`; an open
+// library. Throws DbError or RangeError.
 InPlaceReport ImportInPlace(LibraryDb& db, Host& host, const QString& cardFolder,
                             const ImportList& files, const DefaultNames& defaults,
                             RandomSource& random, const QDateTime& start,

@@ -189,7 +189,8 @@ private:
     // Nothing when the entry is skipped (not taken for a song at all).
     std::optional<PlannedSong> PlanEntry(const ImportEntry& entry, ASFMeta& meta,
                                          QSet<QString>& reserved) {
-        ImportableSong read = ReadSongToImport(entry, meta, defaults_, random_, options_.convert);
+        ImportableSong read = ReadSongToImport(entry, services_.fileSystem, meta, defaults_,
+                                               random_, options_.convert);
         if (!read.song) {
             Skip(entry.path, SkipReasonText(read));
             return std::nullopt;
@@ -386,7 +387,7 @@ private:
                     if (recordsError_.isEmpty()) {
                         NoteCancelled(song.copy.source);
                     } else {
-                        NoteCopyFailure(song.copy.source, recordsError_);
+                        NoteUndone(song.copy.source);
                     }
                     break;
             }
@@ -407,26 +408,30 @@ private:
             return false;
         }
         if (!recordsError_.isEmpty()) {
-            FailConverted(checked, recordsError_);
+            FailConverted(checked);
             return false;
         }
         QSet<const PlannedSong*> again;
+        const PlannedSong* adding = nullptr;
         try {
             LibraryDb& db = session_.Db();
             Transaction transaction(db);
             for (const auto& [song, values] : checked) {
+                adding = song;
                 if (!AddSong(db, host_, *known_, values, song->place, playlistKey_).isNew) {
                     again.insert(song);
                 }
             }
+            adding = nullptr;
             transaction.Commit();
         } catch (const Error& error) {
             // The records noted in known_ may be undone: no more are written this run.
             recordsError_ = error.message();
+            refusedRecord_ = adding ? adding->copy.source : QString();
             if (!cancelled_) {
                 batch.Cancel();
             }
-            FailConverted(checked, recordsError_);
+            FailConverted(checked);
             return false;
         }
         for (const auto& [song, values] : checked) {
@@ -442,12 +447,18 @@ private:
         return again.size() < checked.size();
     }
 
-    void FailConverted(const QList<std::pair<const PlannedSong*, SongValues>>& songs,
-                       const QString& reason) {
+    // After a statement failed: the converted files go, the one whose record was refused
+    // named with the reason.
+    void FailConverted(const QList<std::pair<const PlannedSong*, SongValues>>& songs) {
         for (const auto& [song, values] : songs) {
             RemoveFromCard(song->copy.target);
             ++report_.accepted;
-            NoteCopyFailure(song->copy.source, reason);
+            if (song->copy.source == refusedRecord_) {
+                NoteFailure(song->copy.source, texts::kRecordRefused.arg(recordsError_),
+                            RecordsFailure());
+            } else {
+                NoteUndone(song->copy.source);
+            }
         }
     }
 
@@ -514,6 +525,8 @@ private:
                                                   Counted(report_.failedToCopy + report_.cancelled,
                                                           texts::kFile, texts::kFiles),
                                                   cleanupError));
+        } else if (!recordsError_.isEmpty()) {
+            prompt_.Warn(texts::kTitleDocomo, texts::kInternalError + RecordsFailure());
         } else if (report_.failedToCopy > 0) {
             prompt_.Warn(
                 texts::kTitleOrvane,
@@ -529,11 +542,27 @@ private:
         }
     }
 
-    void NoteCopyFailure(const QString& source, const QString& reason) {
+    // An accepted file that did not become a song, counted with those not copied.
+    void NoteFailure(const QString& source, const QString& note, const QString& reason) {
         if (report_.failedToCopy++ == 0) {
             report_.firstCopyFailure = reason;
         }
-        report_.notImported.append({source, texts::kNotCopied.arg(reason)});
+        report_.notImported.append({source, note});
+    }
+
+    void NoteCopyFailure(const QString& source, const QString& reason) {
+        NoteFailure(source, texts::kNotCopied.arg(reason), reason);
+    }
+
+    // A file taken off the card again after another file's record was refused.
+    void NoteUndone(const QString& source) {
+        NoteFailure(source, texts::kNotImportedRunUndone, RecordsFailure());
+    }
+
+    QString RecordsFailure() const {
+        return refusedRecord_.isEmpty()
+                   ? recordsError_
+                   : texts::kRecordRefusedFor.arg(refusedRecord_, recordsError_);
     }
 
     void NoteCancelled(const QString& source) {
@@ -554,7 +583,8 @@ private:
     QList<CopiedSong> copiedSongs_;  // in the order their files were given to copy
     QList<PlannedSong> converting_;  // in the order of the conversion batch's jobs
     bool cancelled_ = false;
-    QString recordsError_;  // a statement failed while converted songs were recorded
+    QString recordsError_;   // a statement failed while converted songs were recorded
+    QString refusedRecord_;  // the file whose record it was, if any
     ImportReport report_;
 };
 

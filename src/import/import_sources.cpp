@@ -1,30 +1,70 @@
 #include "import/import_sources.h"
 
+#include <QSet>
+#include <utility>
+
 #include "convert/convertible_audio.h"
 #include "platform/file_system.h"
+#include "platform/texts.h"
 
 namespace orvane {
 
+QString UnreadPlaceReason(const UnreadPlace& place) {
+    return place.link ? texts::kUnreadLink : texts::kUnreadPlace;
+}
+
 qint32 FindFilesRecursive(FileSystem& fileSystem, const QString& root, ImportList& results,
-                          QStringList* unreadable) {
+                          QList<UnreadPlace>* unread) {
     results.clear();
+    const auto note = [&](const QString& path, bool link) {
+        if (unread) {
+            unread->append({path, link});
+        }
+    };
+    QSet<std::pair<quint64, quint64>> read;
+    const auto firstTime = [&](const FileInfo& folder) {
+        const std::pair<quint64, quint64> identity{folder.device, folder.inode};
+        if (read.contains(identity)) {
+            return false;
+        }
+        read.insert(identity);
+        return true;
+    };
+    if (const auto info = fileSystem.Stat(root)) {
+        firstTime(*info);
+    }
     // Read while it grows: each folder found joins the end of the queue.
     QStringList queue{QStringLiteral("/")};
+    const auto enter = [&](const QString& path, bool link) {
+        const auto info = fileSystem.Stat(root + path);
+        if (!info) {
+            note(root + path, link);
+        } else if (info->isFolder && firstTime(*info)) {
+            queue.append(path + u'/');
+        }
+    };
     for (qsizetype i = 0; i < queue.size(); ++i) {
         const QString sub = queue[i];
         const auto entries = fileSystem.ListFolder(root + sub);
         if (!entries) {
-            if (unreadable) {
-                unreadable->append(root + sub);
-            }
+            note(root + sub, false);
             continue;
         }
+        // Links to folders, links that lead nowhere, and what is no file at all (a FIFO).
+        QStringList others;
         for (const FolderEntry& entry : *entries) {
-            if (entry.kind == FolderEntry::Kind::Folder) {
-                queue.append(sub + entry.name + u'/');
-            } else if (entry.kind == FolderEntry::Kind::File) {
-                results.append({sub + entry.name, entry.size, entry.nameUndecodable});
+            const QString path = sub + entry.name;
+            if (entry.kind == FolderEntry::Kind::File) {
+                results.append({path, entry.size, entry.nameUndecodable});
+            } else if (entry.kind == FolderEntry::Kind::Folder) {
+                enter(path, false);
+            } else {
+                others.append(path);
             }
+        }
+        // After the folders: one reached both ways is read by its own name.
+        for (const QString& path : others) {
+            enter(path, true);
         }
     }
     return static_cast<qint32>(results.size());
@@ -40,13 +80,13 @@ bool IsImportable(const QString& path, bool convertible) {
 }
 
 ImportList ImportListFromDrop(FileSystem& fileSystem, const QStringList& names, bool convertible,
-                              QStringList* unreadable) {
+                              QList<UnreadPlace>* unread) {
     ImportList list;
     for (const QString& name : names) {
         const auto info = fileSystem.Stat(name);
         if (!info) {
-            if (unreadable) {
-                unreadable->append(name);
+            if (unread) {
+                unread->append({name, false});
             }
             continue;
         }
@@ -54,7 +94,7 @@ ImportList ImportListFromDrop(FileSystem& fileSystem, const QStringList& names, 
             // A root given with its trailing "/" must not double it.
             const QString root = name.endsWith(u'/') ? name.chopped(1) : name;
             ImportList found;
-            FindFilesRecursive(fileSystem, root, found, unreadable);
+            FindFilesRecursive(fileSystem, root, found, unread);
             for (const ImportEntry& file : found) {
                 if (IsImportable(file.path, convertible)) {
                     list.append({root + file.path, file.size, file.nameUndecodable});
@@ -65,6 +105,15 @@ ImportList ImportListFromDrop(FileSystem& fileSystem, const QStringList& names, 
         }
     }
     return list;
+}
+
+void NoteUnreadPlaces(ImportReport& report, const QList<UnreadPlace>& unread) {
+    QList<ImportNote> notes;
+    for (const UnreadPlace& place : unread) {
+        notes.append({place.path, UnreadPlaceReason(place)});
+    }
+    report.notImported = notes + report.notImported;
+    report.skipped += static_cast<int>(unread.size());
 }
 
 ImportList ImportListFromChosenFiles(FileSystem& fileSystem, const QStringList& files) {

@@ -9,6 +9,7 @@
 #include "convert/convertible_audio.h"
 #include "import/import_list.h"
 #include "platform/error.h"
+#include "platform/file_system.h"
 #include "platform/texts.h"
 
 namespace orvane {
@@ -27,7 +28,10 @@ QString SkipReasonText(const ImportableSong& read) {
             return texts::kSkipNotWma9.arg(read.detail);
         case SkipReason::NumberTooLarge:
             return texts::kSkipUnreadableHeader.arg(texts::kSkipNumberTooLarge);
+        case SkipReason::PathNotStorable:
+            return texts::kSkipBackslashInPath;
         case SkipReason::Undecodable:
+        case SkipReason::Unreadable:
             return read.detail;
     }
     return {};
@@ -81,6 +85,9 @@ ImportableSong ReadImportableSong(const ImportEntry& entry, ASFMeta& meta,
     }
     try {
         meta.ASF(entry.path);
+        if (!meta.readStatus.ok()) {
+            return Skipped(SkipReason::Unreadable, meta.readStatus.message());
+        }
         if (std::optional<QString> why = WhyNotAcceptedAudio(meta)) {
             return Skipped(SkipReason::NotAcceptedAudio, std::move(*why));
         }
@@ -92,8 +99,14 @@ ImportableSong ReadImportableSong(const ImportEntry& entry, ASFMeta& meta,
     }
 }
 
-ImportableSong ReadSongToImport(const ImportEntry& entry, ASFMeta& meta,
+ImportableSong ReadSongToImport(const ImportEntry& entry, FileSystem& fileSystem, ASFMeta& meta,
                                 const DefaultNames& defaults, RandomSource& random, bool convert) {
+    if (entry.nameUndecodable) {
+        return Skipped(SkipReason::NameUndecodable);
+    }
+    if (const IoStatus readable = fileSystem.CheckRegularFile(entry.path); !readable.ok()) {
+        return Skipped(SkipReason::Unreadable, readable.message());
+    }
     if (convert && HasConvertibleAudioExtension(entry.path)) {
         return ReadConvertibleSong(entry, meta, defaults, random);
     }

@@ -8,6 +8,7 @@
 namespace orvane {
 
 class ASFMeta;
+class FileSystem;
 class RandomSource;
 struct DefaultNames;
 struct ImportEntry;
@@ -21,6 +22,8 @@ enum class SkipReason {
     NotAcceptedAudio,  // not one stream of Windows Media Audio 2, or not ASF at all
     NumberTooLarge,    // a number in the header that no record field can hold
     Undecodable,       // audio to convert that cannot be read: the reader's reason comes along
+    Unreadable,        // the file could not be opened or read, or is no regular file
+    PathNotStorable,   // on the card, a place the library cannot name the phone's way
 };
 
 // A file as an import reads it: its song values, or why the import leaves it out.
@@ -28,7 +31,7 @@ struct ImportableSong {
     std::optional<SongValues> song;
     SkipReason skipped = SkipReason::None;
     // What the header showed, for MalformedHeader and NotAcceptedAudio; the reader's own
-    // message, which names the file, for Undecodable.
+    // message, which names the file, for Undecodable; the system's, for Unreadable.
     QString detail;
     // The file is converted to Windows Media Audio on import: `song` holds the texts its
     // converted file's header will give (its numbers are not known before).
@@ -40,7 +43,8 @@ struct ImportableSong {
 QString SkipReasonText(const ImportableSong& read);
 
 // Reads the entry's header with `meta` (reused from file to file) and derives the song values
-// an import would store, with the defaults and random digits an import uses.
+// an import would store, with the defaults and random digits an import uses. A file that
+// cannot be opened or read is Unreadable, never taken for one without a header.
 ImportableSong ReadImportableSong(const ImportEntry& entry, ASFMeta& meta,
                                   const DefaultNames& defaults, RandomSource& random);
 
@@ -50,8 +54,10 @@ ImportableSong ReadImportableSong(const ImportEntry& entry, ASFMeta& meta,
 // walk or as holding too large a number, is converted: its tags are read as the conversion
 // will carry them, and its values are those the header reader will read from its converted
 // file (ConvertedSongValues); such another file that holds no audio the decoder reads keeps
-// ReadImportableSong's reason. Without `convert`, ReadImportableSong.
-ImportableSong ReadSongToImport(const ImportEntry& entry, ASFMeta& meta,
+// ReadImportableSong's reason. Without `convert`, ReadImportableSong. Either way the file is
+// first checked through `fileSystem` to be a regular file it can read (Unreadable when not):
+// nothing waits on a FIFO named as a song.
+ImportableSong ReadSongToImport(const ImportEntry& entry, FileSystem& fileSystem, ASFMeta& meta,
                                 const DefaultNames& defaults, RandomSource& random, bool convert);
 
 // The name a converted file takes on the card before it is made safe: the source's name with

@@ -14,6 +14,7 @@
 #include "library/written_library.h"
 #include "platform/folder_path.h"
 #include "platform/host.h"
+#include "platform/text.h"
 #include "platform/texts.h"
 
 namespace orvane {
@@ -196,6 +197,7 @@ void CardTransaction::FinishEarlierSessions(const QStringList& leftovers) {
             }
             const DeleteTreeReport report =
                 DeleteUnnamed(earlier->copies + earlier->deletes, earlier->folders, *named);
+            leftoversDeleted_ += report.filesDeleted;
             // What could not be deleted now is this session's to finish.
             for (const QString& left : report.filesLeft) {
                 intent_.deletes.append(Relative(left));
@@ -206,6 +208,11 @@ void CardTransaction::FinishEarlierSessions(const QStringList& leftovers) {
             files.RemoveFile(intentFile);
         }
         files.RemoveFolder(leftover);  // stays while it holds another card's intent
+    }
+    if (leftoversDeleted_ > 0) {
+        host.AddNotifyMessage(texts::kLeftoversDeleted.arg(
+                                  Counted(leftoversDeleted_, texts::kSongFile, texts::kSongFiles)),
+                              50);
     }
 }
 

@@ -86,6 +86,10 @@ public:
     void ClearSongFolderAfterCommit();
     // The song files waiting for the commit to delete them.
     int PendingDeletes() const { return static_cast<int>(intent_.deletes.size()); }
+    // Whether this session put song files on the card (or began to).
+    bool CopiedSongFiles() const { return !intent_.copies.isEmpty(); }
+    // The song files Begin took off the card to finish earlier sessions cut short.
+    int LeftoversDeleted() const { return leftoversDeleted_; }
 
     enum class Overwrite { IfUnchanged, Always };
     // Writes the working copy back over the card's library, then deletes the files waiting
@@ -121,6 +125,7 @@ private:
     QByteArray cardFingerprint_;  // the card's library as this session last knew it
     quint64 cardDevice_ = 0;
     bool intentWritten_ = false;
+    int leftoversDeleted_ = 0;
     // The last commit put the library on the card, but the card did not give it back as
     // written.
     bool unverifiedWrite_ = false;

@@ -56,7 +56,10 @@ DeleteTreeReport DeleteFilesAndFolders(FileSystem& fileSystem, Host& host, const
     EndProgressOnExit endProgress(host);
     DeleteTreeReport report;
     for (qsizetype i = 0; i < files.size(); ++i) {
-        if (NoteFailure(report, report.filesNotDeleted, fileSystem.RemoveFile(files.at(i)))) {
+        const IoStatus removed = fileSystem.RemoveFile(files.at(i));
+        if (removed.ok()) {
+            ++report.filesDeleted;
+        } else if (NoteFailure(report, report.filesNotDeleted, removed)) {
             report.filesLeft.append(files.at(i));
         }
         host.ShowProgress({texts::kProgressRemovingFiles, static_cast<quint64>(i + 1),

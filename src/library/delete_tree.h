@@ -24,6 +24,7 @@ FileTree ListTree(FileSystem& fileSystem, const QString& root);
 // What DeleteFilesAndFolders left behind. A file or folder already gone is no failure, nor is
 // a folder that still holds something: it is kept.
 struct DeleteTreeReport {
+    int filesDeleted = 0;  // not counting those already gone
     int filesNotDeleted = 0;
     int foldersNotRemoved = 0;
     QString firstFailure;   // the first failure's message, file or folder

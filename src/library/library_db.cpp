@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include "library/card_layout.h"
+#include "platform/regular_file.h"
 #include "platform/text.h"
 #include "platform/texts.h"
 
@@ -116,6 +118,14 @@ LibraryDb::~LibraryDb() {
 void LibraryDb::OpenFile(const QString& path, Access access) {
     CloseFile();
     openedFile_ = path;
+    // SQLite would wait for good on a FIFO in the place of the library or of a file beside it.
+    for (const QString& suffix : {QString(), kJournalSuffix, kWalSuffix, kWalIndexSuffix}) {
+        const IoStatus regular =
+            RegularFileStatus(path + suffix, texts::kCouldNotRead.arg(path + suffix));
+        if (!regular.ok() && regular.code() != IoStatus::Code::NotFound) {
+            throw DbError(regular.message(), texts::kOpenStatement.arg(path));
+        }
+    }
     // A connection serves one thread at a time (an import's copying thread never touches
     // it), so the engine need not lock it on every call: long listings read millions of cells.
     const int flags = (access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |

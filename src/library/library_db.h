@@ -66,7 +66,8 @@ public:
     LibraryDb& operator=(const LibraryDb&) = delete;
 
     // Opens an existing library file; never creates one. Throws DbError when the file is
-    // missing or is not a database.
+    // missing or is not a database, or when it, or its journal or log beside it, is no
+    // regular file (a FIFO there would hold SQLite for good).
     void OpenFile(const QString& path, Access access = Access::ReadWrite);
     // Accepted for the callers' sake; no option changes anything.
     void OpenOption(const QString& option);

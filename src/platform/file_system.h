@@ -45,6 +45,7 @@ struct FileInfo {
     bool isFolder = false;
     quint64 size = 0;
     quint64 device = 0;  // the file system that holds it
+    quint64 inode = 0;   // with `device`, what tells it from every other file
 };
 
 struct FolderEntry {
@@ -89,10 +90,15 @@ public:
     virtual ~FileSystem() = default;
 
     // Copies in chunks of at most 1 MiB, calling `onChunk` after each, and flushes the target
-    // as `flush` says. On failure the partial target is removed.
+    // as `flush` says. On failure the partial target is removed. The source, and the file
+    // ReadFile reads, must be regular files (as CheckRegularFile): anything else fails.
     virtual IoStatus CopyFile(const QString& source, const QString& target,
                               const ChunkCallback& onChunk, CopyMode mode = CopyMode::Replace,
                               CopyFlush flush = CopyFlush::Now) = 0;
+    // Whether `path` (a link is followed) is a regular file that can be opened for reading,
+    // found without waiting: a FIFO or a device in its place would hold an open or a read for
+    // good. NotFound, AccessDenied, or Other for anything that is not a regular file.
+    virtual IoStatus CheckRegularFile(const QString& path) = 0;
     // The whole content of a file.
     virtual IoStatus ReadFile(const QString& path, QByteArray& content) = 0;
     // As ReadFile, but from the device itself rather than the system's cache of the file,

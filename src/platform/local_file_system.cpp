@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/file_system.h"
+#include "platform/regular_file.h"
 #include "platform/texts.h"
 
 namespace orvane {
@@ -179,9 +180,10 @@ public:
     IoStatus CopyFile(const QString& source, const QString& target, const ChunkCallback& onChunk,
                       CopyMode mode, CopyFlush flush) override {
         const QString what = texts::kCouldNotCopy.arg(source, target);
-        Descriptor in(::open(Native(source).constData(), O_RDONLY | O_CLOEXEC));
+        IoStatus opened;
+        Descriptor in(OpenRegularFile(source, what, opened));
         if (!in.valid()) {
-            return IoStatus::FromErrno(errno, what);
+            return opened;
         }
         // Not truncated on open: a target that is the source itself must survive.
         const int createFlags =
@@ -224,6 +226,10 @@ public:
             return IoStatus::FromErrno(error, what);
         }
         return {};
+    }
+
+    IoStatus CheckRegularFile(const QString& path) override {
+        return RegularFileStatus(path, texts::kCouldNotRead.arg(path));
     }
 
     IoStatus ReadFile(const QString& path, QByteArray& content) override {
@@ -342,7 +348,7 @@ public:
             return std::nullopt;
         }
         return FileInfo{S_ISDIR(st.st_mode), static_cast<quint64>(st.st_size),
-                        static_cast<quint64>(st.st_dev)};
+                        static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)};
     }
 
     std::optional<QList<FolderEntry>> ListFolder(const QString& path) override {
@@ -393,21 +399,19 @@ public:
 private:
     IoStatus Read(const QString& path, QByteArray& content, bool pastCache) {
         const QString what = texts::kCouldNotRead.arg(path);
-        Descriptor in(::open(Native(path).constData(), O_RDONLY | O_CLOEXEC));
+        IoStatus opened;
+        qint64 size = 0;
+        Descriptor in(OpenRegularFile(path, what, opened, &size));
         if (!in.valid()) {
-            return IoStatus::FromErrno(errno, what);
+            return opened;
         }
         // Only pages already written out are dropped: the reads below go to the device.
         if (pastCache) {
             ::posix_fadvise(in.get(), 0, 0, POSIX_FADV_DONTNEED);
         }
-        struct stat st {};
-        if (::fstat(in.get(), &st) != 0) {
-            return IoStatus::FromErrno(errno, what);
-        }
         // Read straight into the result; a file that grows meanwhile is read to its end.
         qsizetype filled = 0;
-        content.resize(static_cast<qsizetype>(st.st_size) + 1);
+        content.resize(static_cast<qsizetype>(size) + 1);
         for (;;) {
             if (filled == content.size()) {
                 content.resize(filled + static_cast<qsizetype>(kChunkBytes));

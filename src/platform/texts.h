@@ -193,6 +193,8 @@ inline const QString kQuitAnyway = QStringLiteral(
 inline const QString kChangesKeptIn = QStringLiteral(
     "Your changes are kept in %1.\nThe next connect to this card names it again, and takes off the "
     "card the songs this session copied.");
+inline const QString kChangesKeptNothingCopied =
+    QStringLiteral("Your changes are kept in %1.\nThe next connect to this card names it again.");
 inline const QString kCardRemoved =
     QStringLiteral("The card was removed; reinsert it, then Disconnect writes your changes back");
 inline const QString kNoCardToEject =
@@ -246,6 +248,9 @@ inline const QString kLeftoverKept =
     QStringLiteral("A library left open by an earlier session was kept as %1");
 inline const QString kLeftoverStays =
     QStringLiteral("A library left open by an earlier session stays at %1: %2");
+inline const QString kLeftoversDeleted = QStringLiteral(
+    "Finished an earlier session that was cut short: deleted %1 from the card that no song "
+    "names");
 inline const QString kUnsavedChangesKept =
     QStringLiteral("Changes that were never written to this card are kept in %1");
 inline const QString kCardGoneForFolder = QStringLiteral(
@@ -350,10 +355,23 @@ inline const QString kSkipTooLarge =
     QStringLiteral("it is 2 GiB or larger, more than the library can hold");
 inline const QString kSkipUnreadableHeader = QStringLiteral("header could not be read: %1");
 inline const QString kSkipNotWma9 = QStringLiteral("not a WMA 9 file: %1");
+// A place below the dropped names that could not be read, after its path and ": ".
+inline const QString kUnreadPlace = QStringLiteral("it cannot be read; nothing in it was imported");
+inline const QString kUnreadLink =
+    QStringLiteral("it is a link that cannot be followed; nothing it leads to was imported");
+inline const QString kSkipBackslashInPath = QStringLiteral(
+    "its path on the card holds \"\\\", which the phone's library reads as a folder "
+    "separator; rename the folder or file to import it");
 inline const QString kSkipNumberTooLarge =
     QStringLiteral("a number in it is too large for the library");
 inline const QString kAlreadyInLibrary = QStringLiteral("already in the library");
 inline const QString kNotCopied = QStringLiteral("could not be copied: %1");
+inline const QString kRecordRefused =
+    QStringLiteral("its record could not be written to the library: %1");
+inline const QString kRecordRefusedFor =
+    QStringLiteral("The record of %1 could not be written to the library: %2");
+inline const QString kNotImportedRunUndone =
+    QStringLiteral("not imported because the run was undone");
 inline const QString kNotImportedCancelled =
     QStringLiteral("the import was cancelled before its file was on the card");
 // The end of an import that left files out: "3 files were not imported: 2 skipped, 1 already
@@ -427,15 +445,29 @@ inline const QString kSyncLeftOut = QStringLiteral("Left out, not music the phon
 inline const QString kSyncRemoveToo =
     QStringLiteral("Also remove songs that are not in the folder");
 inline const QString kSyncStart = QStringLiteral("Synchronize");
+inline const QString kSyncRemoveQuestion =
+    QStringLiteral("Remove the songs on the phone that are not in the folder?");
 inline const QString kSyncSong = QStringLiteral("%1 - %2 - %3");
 inline const QString kSyncComplete =
     QStringLiteral("Folder synchronization complete: %1 added, %2 removed");
 inline const QString kSyncFolderUnreadable = QStringLiteral("The folder %1 cannot be read.");
+inline const QString kSyncLinkUnfollowable = QStringLiteral(
+    "The link %1 cannot be followed: what it leads to is not there or cannot be read.");
+inline const QString kSyncFileUnreadable = QStringLiteral(
+    "%1\nThe folder is not synchronized: the song of a file that cannot be read would look "
+    "gone from it.");
 
 // Files and settings.
 inline const QString kCouldNotCopy = QStringLiteral("Could not copy %1 to %2");
 inline const QString kSameFile = QStringLiteral(": they are the same file");
 inline const QString kCouldNotRead = QStringLiteral("Could not read %1");
+// Why a file is not read: "Could not read X: it is a named pipe (FIFO), not a regular file".
+inline const QString kNotRegularFile = QStringLiteral("it is %1, not a regular file");
+inline const QString kKindFifo = QStringLiteral("a named pipe (FIFO)");
+inline const QString kKindFolder = QStringLiteral("a folder");
+inline const QString kKindDevice = QStringLiteral("a device");
+inline const QString kKindSocket = QStringLiteral("a socket");
+inline const QString kKindSpecial = QStringLiteral("a special file");
 inline const QString kCouldNotWrite = QStringLiteral("Could not write %1");
 inline const QString kCouldNotDelete = QStringLiteral("Could not delete %1");
 inline const QString kCouldNotCreateFolder = QStringLiteral("Could not create the folder %1");
@@ -709,6 +741,8 @@ inline const QString kCliFilesLeft = QStringLiteral(
 inline const QString kCliChangesKept = QStringLiteral(
     "orvane-cli: your changes are kept in %1; the next run on this card takes off it the songs "
     "this run copied.\n");
+inline const QString kCliChangesKeptNothingCopied =
+    QStringLiteral("orvane-cli: your changes are kept in %1.\n");
 inline const QString kCliCardHelp =
     QStringLiteral("card                prints the phone card folder that commands work on");
 inline const QString kCliCardUsage = QStringLiteral("orvane-cli: card takes no arguments\n");
@@ -747,6 +781,11 @@ inline const QString kCliRmUsage = QStringLiteral(
 inline const QString kCliNoSuchItem =
     QStringLiteral("orvane-cli: there is no %1 with ID %2; nothing was changed\n");
 inline const QString kCliRemoved = QStringLiteral("Removed the %1 %2 and %3\n");
+inline const QString kCliRemovalUnsaved =
+    QStringLiteral("The removal of the %1 %2 and %3 is kept unsaved; the card still holds them\n");
+inline const QString kCliNoSuchItemAfterRecovery = QStringLiteral(
+    "orvane-cli: there is no %1 with ID %2; besides finishing the earlier session, nothing was "
+    "changed\n");
 inline const QString kSong = QStringLiteral("song");
 inline const QString kSongs = QStringLiteral("songs");
 inline const QString kCliFilesLeftOnCard = QStringLiteral("orvane-cli: %1 left on the card: %2\n");

@@ -66,12 +66,14 @@ FolderSyncPlan PlanFolderSync(LibraryDb& db, FileSystem& fileSystem, Host& host,
         identities.insert(song.key, song.identity);
     }
 
-    // A folder that cannot be read would make its songs look gone from the folder, and offer
+    // A place that cannot be read would make its songs look gone from the folder, and offer
     // them for removal.
-    QStringList unreadable;
-    const ImportList files = ImportListFromDrop(fileSystem, {folder}, options.convert, &unreadable);
-    if (!unreadable.isEmpty()) {
-        throw Error(texts::kSyncFolderUnreadable.arg(unreadable.first()));
+    QList<UnreadPlace> unread;
+    const ImportList files = ImportListFromDrop(fileSystem, {folder}, options.convert, &unread);
+    if (!unread.isEmpty()) {
+        const UnreadPlace& first = unread.first();
+        throw Error((first.link ? texts::kSyncLinkUnfollowable : texts::kSyncFolderUnreadable)
+                        .arg(first.path));
     }
     QSet<SongIdentity> inFolder;
     ASFMeta meta;
@@ -79,7 +81,10 @@ FolderSyncPlan PlanFolderSync(LibraryDb& db, FileSystem& fileSystem, Host& host,
     for (qsizetype i = 0; i < files.size(); ++i) {
         const ImportEntry& entry = files[i];
         const ImportableSong read =
-            ReadSongToImport(entry, meta, defaults, random, options.convert);
+            ReadSongToImport(entry, fileSystem, meta, defaults, random, options.convert);
+        if (read.skipped == SkipReason::Unreadable) {
+            throw Error(texts::kSyncFileUnreadable.arg(read.detail));
+        }
         if (!read.song) {
             plan.leftOut.append({entry.path, SkipReasonText(read)});
         } else if (const std::optional<qint32> key = FindSameSong(known, *read.song)) {

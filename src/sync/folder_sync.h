@@ -50,8 +50,10 @@ struct FolderSyncPlan {
 // Compares the files below `folder` that an import takes (IsImportable, with
 // options.convert) with the library `db`, reading each as the import reads it
 // (ReadSongToImport, with the same defaults and random digits). Shows "Reading files" in the
-// status bar and lets events run after each file. Writes nothing. Throws DbError, and Error
-// when the folder, or a folder below it, cannot be read.
+// status bar and lets events run after each file; follows links as an import does. Writes
+// nothing. Throws DbError, and Error when the folder, a folder below it, a link in it or one
+// of its files cannot be read (or was gone by the time it was read): its song would look gone
+// from the folder.
 FolderSyncPlan PlanFolderSync(LibraryDb& db, FileSystem& fileSystem, Host& host,
                               const QString& folder, const DefaultNames& defaults,
                               RandomSource& random, const ImportOptions& options);

@@ -273,6 +273,9 @@ private Q_SLOTS:
                                          .entryList({QStringLiteral("*-unsaved.db")}, QDir::Files);
             QCOMPARE(kept.size(), 1);
             QVERIFY(f.prompt.shown[3].text.contains(kept.front()));
+            // This session copied nothing, so no copies are promised to go.
+            QVERIFY2(!f.prompt.shown[3].text.contains(QStringLiteral("copied")),
+                     qPrintable(f.prompt.shown[3].text));
         } else {
             QCOMPARE(f.prompt.shown.size(), 3);
             f.files.failRename.clear();

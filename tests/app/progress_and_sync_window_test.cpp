@@ -192,15 +192,19 @@ private Q_SLOTS:
         QCOMPARE(f.dialogs.syncFolderStarts.size(), 2);
     }
 
+    // Removing is asked again, No the default, so that no Enter removes songs.
     void folderSyncShowsThePlanThenAddsAndRemoves_data() {
         QTest::addColumn<int>("answer");  // the preview: -1 cancelled, 0 add only, 1 remove too
+        QTest::addColumn<bool>("removalConfirmed");
         QTest::addColumn<QString>("songs");
-        QTest::newRow("cancelled") << -1 << "1";
-        QTest::newRow("add only") << 0 << "4";
-        QTest::newRow("add and remove") << 1 << "3";
+        QTest::newRow("cancelled") << -1 << false << "1";
+        QTest::newRow("add only") << 0 << false << "4";
+        QTest::newRow("add and remove") << 1 << true << "3";
+        QTest::newRow("add and remove, then No") << 1 << false << "1";
     }
     void folderSyncShowsThePlanThenAddsAndRemoves() {
         QFETCH(int, answer);
+        QFETCH(bool, removalConfirmed);
         QFETCH(QString, songs);
         ConnectedWindow f(
             {QStringLiteral("FSHelp = 1"), QStringLiteral("SyncFolder = /where/it/was")});
@@ -214,6 +218,9 @@ private Q_SLOTS:
         if (answer >= 0) {
             f.dialogs.previewAnswer = answer == 1;
         }
+        if (answer == 1) {
+            f.prompt.SetNextAnswer(removalConfirmed);
+        }
 
         f.window->SynchronizeFolder();
 
@@ -224,7 +231,17 @@ private Q_SLOTS:
         QCOMPARE(f.dialogs.previewed[0].notInFolder.size(), 1);
         QCOMPARE(f.Value("SELECT count(*) FROM songinfo"), songs);
         QVERIFY(!f.ProgressShown());
-        QVERIFY(f.prompt.shown.isEmpty());
+        QCOMPARE(f.prompt.shown.size(), answer == 1 ? 1 : 0);
+        if (answer == 1) {
+            const FakePrompt::Shown& asked = f.prompt.shown[0];
+            QVERIFY(asked.question);
+            QVERIFY(!asked.defaultYes);
+            QCOMPARE(asked.text,
+                     QStringLiteral("Remove the songs on the phone that are not in the folder?"));
+            QCOMPARE(asked.informative,
+                     QStringLiteral("1 song and its file on the card will be deleted. The file "
+                                    "goes when the library is written back to the card."));
+        }
         QVERIFY(f.dialogs.reports.isEmpty());  // nothing was left out
     }
 

@@ -1,5 +1,6 @@
-// Writes the fuzz target's seed files into the folder given: small ASF files that reach
-// every object kind, the packet-header variants and the odd lengths.
+// Writes the fuzz targets' seed files into the folder given: small ASF files that reach
+// every object kind, the packet-header variants, the odd lengths, and a picture in each place
+// a header keeps one.
 #include <QDir>
 #include <QTextStream>
 
@@ -110,6 +111,19 @@ int main(int argc, char* argv[]) {
          Seed({Properties(), AudioStreamObject(1)}, DataPacket(0x78, 0x3F, 0x100, kPacketSize))},
         {"packet_word_fields.asf",
          Seed({Properties(), AudioStreamObject(1)}, DataPacket(0x56, 0x2A, 0x20, kPacketSize))},
+        {"picture_in_descriptors.asf",
+         Seed({Properties(), AudioStreamObject(1),
+               ExtendedContentDescriptionObject(
+                   {AsfDescriptor::Text(u"WM/AlbumTitle"_qs, u"Album"_qs),
+                    AsfDescriptor::Bytes(
+                        u"WM/Picture"_qs,
+                        WmPictureValue(QByteArray(40, 'p'), u"image/jpeg"_qs, u"Front"_qs))})})},
+        {"picture_in_metadata_library.asf",
+         Seed({Properties(), AudioStreamObject(1),
+               MetadataLibraryExtension(
+                   {{u"WM/Year"_qs, 0, AsfBytes().Utf16z(u"2005"_qs).Bytes()},
+                    {u"WM/Picture"_qs, 1,
+                     WmPictureValue(QByteArray(60, 'q'), u"image/png"_qs, {}, 4)}})})},
         {"packet_without_error_correction.asf",
          Seed({Properties()}, QByteArray::fromHex("00085D03") + QByteArray(kPacketSize - 4, '\0'))},
     };

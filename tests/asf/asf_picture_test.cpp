@@ -3,36 +3,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "fifo.h"
 #include "samples.h"
 
 using namespace orvane;
 using namespace orvane::test;
 
 namespace {
-
-Guid Parsed(QStringView text) {
-    return *GuidFromText(text);
-}
-
-// A Header Extension Object holding a Metadata Library Object with these records, each
-// (name, data type, data).
-QByteArray MetadataLibraryExtension(
-    const QList<std::tuple<QString, quint16, QByteArray>>& records) {
-    AsfBytes body;
-    body.U16(static_cast<quint16>(records.size()));
-    for (const auto& [name, type, data] : records) {
-        body.U16(0).U16(0).U16(static_cast<quint16>((name.size() + 1) * 2)).U16(type);
-        body.U32(static_cast<quint32>(data.size())).Utf16z(name).Raw(data);
-    }
-    const QByteArray library =
-        AsfObject(Parsed(u"44231C94-9498-49D1-A141-1D134E457054"), body.Bytes());
-    return AsfObject(AsfGuidRow::HeaderExtensionObject,
-                     AsfBytes()
-                         .GuidOf(Parsed(u"ABD3D211-A9BA-11CF-8EE6-00C00C205365"))
-                         .U16(6)
-                         .U32(static_cast<quint32>(library.size()))
-                         .Raw(library));
-}
 
 QByteArray Header(const QList<QByteArray>& objects) {
     AsfFileBuilder file;
@@ -118,6 +95,10 @@ private Q_SLOTS:
         const QString plain = dir.filePath(QStringLiteral("plain.wma"));
         WriteFile(plain, TypicalWmaFile());
         QVERIFY(!ReadWmPicture(plain));
+        // A pipe in a song's place (a card formatted ext4) must not hold the details panel.
+        const Fifo pipe(dir.filePath(QStringLiteral("pipe.wma")));
+        QVERIFY(!ReadWmPicture(dir.filePath(QStringLiteral("pipe.wma"))));
+        QCOMPARE(pipe.Unblocked(), 0);
     }
 };
 

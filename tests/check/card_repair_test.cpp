@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QTest>
+#include <algorithm>
 
 #include "asf_writer.h"
 #include "card_state.h"
@@ -103,6 +104,51 @@ private Q_SLOTS:
         QCOMPARE(again.Problems(), 0);
         QVERIFY(!progress_.isEmpty());
         QCOMPARE(progress_.last().first, progress_.last().second);
+    }
+
+    // The library keeps a song's folders joined by "\": a "\" in a folder's name would read
+    // back as another place, so that every repair removed the song and imported it afresh.
+    void fileWhoseFolderNameHoldsABackslashSettles_data() {
+        QTest::addColumn<bool>("recorded");
+        QTest::newRow("no song names it") << false;
+        QTest::newRow("a song names it as an earlier repair stored it") << true;
+    }
+    void fileWhoseFolderNameHoldsABackslashSettles() {
+        QFETCH(bool, recorded);
+        const QString file = f_->card.SongFolder() + QStringLiteral("Back\\slash/x.wma");
+        TypicalWma wma;
+        wma.title = QStringLiteral("X");
+        WriteFile(file, TypicalWmaFile(wma));
+        if (recorded) {
+            LibraryDb db;
+            db.OpenFile(f_->card.LibraryPath());
+            TestSong song = TestSong::Of(QStringLiteral("X"), QStringLiteral("Artist"),
+                                         QStringLiteral("Album"), QStringLiteral("Genre"));
+            song.rootPath = QStringLiteral("Back\\slash\\");
+            song.fileName = QStringLiteral("x.wma");
+            song.writeFile = false;
+            LibraryBuilder(db, f_->card.CardFolder()).AddSong(song);
+        }
+
+        const CardCheck check = CheckCard(f_->files, f_->card.CardFolder(), defaults_, random_);
+        QCOMPARE(check.Problems(), recorded ? 1 : 0);
+        const auto unimportable =
+            std::find_if(check.findings.cbegin(), check.findings.cend(),
+                         [](const Finding& f) { return f.kind == FindingKind::UnimportableFile; });
+        QVERIFY(unimportable != check.findings.cend());
+        QCOMPARE(unimportable->paths, QStringList{QStringLiteral("WM/Back\\slash/x.wma")});
+        QVERIFY2(unimportable->what.contains(QStringLiteral("reads as a folder separator")),
+                 qPrintable(unimportable->what));
+
+        QVERIFY(Repair().Complete());
+        const QHash<QString, QByteArray> repaired = CardContent(f_->card);
+        const RepairReport second = Repair();
+
+        QVERIFY(second.Complete());
+        QVERIFY(second.steps.isEmpty());
+        QCOMPARE(CardContent(f_->card), repaired);
+        QCOMPARE(Sql(QStringLiteral("SELECT count(*) FROM songinfo")), QStringLiteral("0"));
+        QVERIFY(QFile::exists(file));
     }
 
     void secondRepairChangesNothing() {

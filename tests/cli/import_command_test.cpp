@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -68,6 +69,39 @@ private Q_SLOTS:
         QVERIFY2(
             again.err.split(u'\n').contains(single + QStringLiteral(": already in the library")),
             qPrintable(again.err));
+    }
+
+    // A linked sub-folder is imported; one that cannot be followed is named.
+    void linkedFoldersAreImported_data() {
+        QTest::addColumn<bool>("leadsSomewhere");
+        QTest::addColumn<QString>("counts");
+        QTest::addColumn<QString>("titles");
+        QTest::newRow("to another disk") << true << "2 accepted, 0 skipped"
+                                         << "A,B";
+        QTest::newRow("to nothing") << false << "1 accepted, 1 skipped"
+                                    << "A";
+    }
+    void linkedFoldersAreImported() {
+        QFETCH(bool, leadsSomewhere);
+        QFETCH(QString, counts);
+        QFETCH(QString, titles);
+        const QString album = dir_->filePath(QStringLiteral("music/album"));
+        Source(QStringLiteral("album/a.wma"), QStringLiteral("A"));
+        if (leadsSomewhere) {
+            Source(QStringLiteral("../disk/B/b.wma"), QStringLiteral("B"));
+        }
+        QVERIFY(
+            QFile::link(dir_->filePath(QStringLiteral("disk/B")), album + QStringLiteral("/B")));
+
+        const CliRun run = Import({album});
+
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.out.startsWith(counts), qPrintable(run.out));
+        QCOMPARE(Sql(QStringLiteral("SELECT group_concat(DB_Song_Title) FROM songinfo")), titles);
+        QCOMPARE(run.err.split(u'\n').contains(
+                     album + QStringLiteral("/B: it is a link that cannot be followed; "
+                                            "nothing it leads to was imported")),
+                 !leadsSomewhere);
     }
 
     void failedCopyIsAFailure() {

@@ -3,8 +3,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "card_state.h"
 #include "cli_runner.h"
 #include "faulty_file_system.h"
+#include "fifo.h"
 #include "fixture_card.h"
 #include "library/library_db.h"
 #include "library_builder.h"
@@ -165,12 +167,46 @@ private Q_SLOTS:
                  qPrintable(run.err));
         QVERIFY(run.err.contains(QStringLiteral("your changes are kept in")));
         QVERIFY(!run.err.contains(QStringLiteral("disconnect again")));
+        // Neither a removal the card never got, nor copies that were never made.
+        QCOMPARE(run.out,
+                 QStringLiteral("The removal of the album %1 and 2 songs is kept unsaved; the card "
+                                "still holds them\n")
+                     .arg(Sql(QStringLiteral(
+                         "SELECT FK_Album_ID FROM album WHERE Album_Name = 'Blue'"))));
+        QVERIFY2(!run.err.contains(QStringLiteral("takes off it the songs")), qPrintable(run.err));
         QCOMPARE(FileBytes(card_->LibraryPath()), before);
         QVERIFY(QFile::exists(card_->SongFolder() + QStringLiteral("Nova/Blue/One.wma")));
         QCOMPARE(QDir(AppPaths::InFolder(home_->path()).BackupsFolder())
                      .entryList({QStringLiteral("*-unsaved.db")}, QDir::Files)
                      .size(),
                  1);
+    }
+
+    // A command that changes nothing still says what its connect finished of a run before it.
+    void connectThatFinishesAnEarlierRunSaysSo() {
+        FaultyFileSystem files;
+        files.failRename = {QStringLiteral("WM_SYSTEM/ldb.db")};
+        const QString song = home_->filePath(QStringLiteral("four.wma"));
+        WriteFile(song, TypicalWmaFile());
+        const CliRun imported = Run({QStringLiteral("import"), song}, files);
+        QCOMPARE(imported.status, 1);
+        QVERIFY2(imported.err.contains(QStringLiteral("takes off it the songs this run copied")),
+                 qPrintable(imported.err));
+        QCOMPARE(SongFilesOnCard(*card_).size(), 4);
+
+        const CliRun run =
+            Run({QStringLiteral("rm"), QStringLiteral("song"), QStringLiteral("999999999")});
+
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("Finished an earlier session that was cut short: "
+                                                 "deleted 1 song file from the card that no song "
+                                                 "names\n")),
+                 qPrintable(run.err));
+        QVERIFY2(run.err.contains(QStringLiteral("orvane-cli: there is no song with ID 999999999; "
+                                                 "besides finishing the earlier session, nothing "
+                                                 "was changed\n")),
+                 qPrintable(run.err));
+        QCOMPARE(SongFilesOnCard(*card_).size(), 3);
     }
 
     // Only the flush after the rename failed: the library is on the card, the song files wait
@@ -210,6 +246,53 @@ private Q_SLOTS:
                  qPrintable(run.err));
         QCOMPARE(Sql(QStringLiteral("SELECT count(*) FROM songinfo WHERE DB_Song_UseCount = 3")),
                  QStringLiteral("3"));
+    }
+
+    // A FIFO beside or in the place of the library hung every command for good.
+    void fifoInThePlaceOfALibraryFileIsRefused_data() {
+        QTest::addColumn<QStringList>("command");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("info, the library") << QStringList{"info"} << QString();
+        QTest::newRow("check, the library") << QStringList{"check"} << QString();
+        QTest::newRow("rm, the library") << QStringList{"rm", "song", "1"} << QString();
+        QTest::newRow("info, its journal") << QStringList{"info"} << "-journal";
+        QTest::newRow("check, its log") << QStringList{"check"} << "-wal";
+        QTest::newRow("rm, its journal") << QStringList{"rm", "song", "1"} << "-journal";
+    }
+    void fifoInThePlaceOfALibraryFileIsRefused() {
+        QFETCH(QStringList, command);
+        QFETCH(QString, suffix);
+        if (suffix.isEmpty()) {
+            QFile::remove(card_->LibraryPath());
+        }
+        const Fifo pipe(card_->LibraryPath() + suffix);
+
+        const CliRun run = Run(command);
+
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(card_->LibraryPath() + suffix) &&
+                     run.err.contains(QStringLiteral(": it is a named pipe (FIFO), not a regular "
+                                                     "file")),
+                 qPrintable(run.err));
+        QCOMPARE(pipe.Unblocked(), 0);
+    }
+
+    // The write-back's temporary library is only ever removed and made afresh, never opened
+    // as it is: a pipe in its place holds nothing up.
+    void fifoInThePlaceOfTheTemporaryLibraryIsReplaced() {
+        const Fifo pipe(card_->LibraryPath() + QStringLiteral(".new"));
+        const CliRun check = Run({QStringLiteral("check")});
+        QCOMPARE(check.status, 1);
+        QVERIFY2(check.out.contains(QStringLiteral("temporary-file")), qPrintable(check.out));
+
+        QCOMPARE(Run({QStringLiteral("rm"), QStringLiteral("song"),
+                      QString::number(keys_[QStringLiteral("three")])})
+                     .status,
+                 0);
+
+        QVERIFY(!QFile::exists(card_->LibraryPath() + QStringLiteral(".new")));
+        QCOMPARE(Sql(QStringLiteral("SELECT count(*) FROM songinfo")), QStringLiteral("2"));
+        QCOMPARE(pipe.Unblocked(), 0);
     }
 
     void clearNeedsYes() {

@@ -1,9 +1,11 @@
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "cli_runner.h"
+#include "faulty_file_system.h"
 #include "fixture_card.h"
 #include "samples.h"
 
@@ -24,9 +26,9 @@ private:
         return path;
     }
     QString Music() const { return dir_->filePath(QStringLiteral("music")); }
-    CliRun Cli(const QStringList& args) {
+    CliRun Cli(const QStringList& args, FileSystem& files = LocalFileSystem()) {
         return RunCliCommand(QStringList{QStringLiteral("--card"), card_->Root()} + args,
-                             dir_->filePath(QStringLiteral("home")));
+                             dir_->filePath(QStringLiteral("home")), files);
     }
     QString Sql(const QString& sql) { return SqlText(card_->LibraryPath(), sql); }
     QStringList CardFiles() {
@@ -98,6 +100,43 @@ private Q_SLOTS:
         const CliRun again = Cli({QStringLiteral("sync"), QStringLiteral("--dry-run"), Music()});
         QVERIFY(again.out.endsWith(
             QStringLiteral("0 to add, 0 to remove, 2 already in the library\n")));
+    }
+
+    // "Old" is in the folder too, in a way that once made it look gone: --delete must never
+    // remove a song whose file it did not read.
+    void deleteRemovesOnlySongsItKnowsAreGone_data() {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a file it may not read") << "denied" << 1 << "old.wma: Permission denied";
+        QTest::newRow("a folder on another disk") << "linked" << 0 << QString();
+        QTest::newRow("a link that leads nowhere") << "unplugged" << 1 << "cannot be followed";
+    }
+    void deleteRemovesOnlySongsItKnowsAreGone() {
+        QFETCH(QString, where);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        FaultyFileSystem files;
+        const QString disk = dir_->filePath(QStringLiteral("disk"));
+        if (where == QStringLiteral("denied")) {
+            Song(Music() + QStringLiteral("/old.wma"), QStringLiteral("Old"));
+            files.denyRead = {QStringLiteral("/old.wma")};
+        } else {
+            if (where == QStringLiteral("linked")) {
+                Song(disk + QStringLiteral("/B/old.wma"), QStringLiteral("Old"));
+            }
+            QVERIFY(QFile::link(disk + QStringLiteral("/B"), Music() + QStringLiteral("/B")));
+        }
+
+        const CliRun run =
+            Cli({QStringLiteral("sync"), QStringLiteral("--delete"), Music()}, files);
+
+        QCOMPARE(run.status, status);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QVERIFY2(!run.err.contains(QStringLiteral("Windows Media header")), qPrintable(run.err));
+        QVERIFY(!run.out.contains(QStringLiteral("remove\t")));
+        QCOMPARE(Sql(QStringLiteral("SELECT count(*) FROM songinfo WHERE DB_Song_Title = 'Old'")),
+                 QStringLiteral("1"));
     }
 
     void folderMustBeOne_data() {

@@ -252,6 +252,44 @@ private Q_SLOTS:
         QCOMPARE(CardFiles(), RecordedFiles());
     }
 
+    // One converted song's record is refused: that file is named with the reason, the others
+    // it took along are undone, and none is said to have failed its copy.
+    void refusedRecordIsNamedAndTheOthersUndone() {
+        SkipWithout("libmp3lame");
+        f_->Db().ExecuteBatch(QStringLiteral(
+            "CREATE TRIGGER refuse BEFORE INSERT ON songinfo WHEN NEW.DB_Song_Title = 'B' "
+            "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        const ImportList list{Mp3(QStringLiteral("A")), Mp3(QStringLiteral("B")),
+                              Mp3(QStringLiteral("C")), Mp3(QStringLiteral("D"))};
+
+        const ImportReport report = Import(list);
+
+        QVERIFY(report.ran);
+        QCOMPARE(report.accepted, 4);
+        QCOMPARE(report.SongsAdded(), 4 - report.notImported.size());
+        bool named = false;
+        for (const ImportNote& note : report.notImported) {
+            if (note.path == list[1].path) {
+                named = true;
+                QVERIFY2(note.reason.startsWith(
+                             QStringLiteral("its record could not be written to the library: ")) &&
+                             note.reason.contains(QStringLiteral("refused")),
+                         qPrintable(note.reason));
+            } else {
+                QCOMPARE(note.reason, QStringLiteral("not imported because the run was undone"));
+            }
+        }
+        QVERIFY(named);
+        QCOMPARE(f_->prompt.shown.size(), 1);
+        QVERIFY2(f_->prompt.shown[0].text.startsWith(
+                     QStringLiteral("Internal error occured.\nThe record of %1 could not be "
+                                    "written to the library: ")
+                         .arg(list[1].path)),
+                 qPrintable(f_->prompt.shown[0].text));
+        QCOMPARE(Count(QStringLiteral("songinfo")), report.SongsAdded());
+        QCOMPARE(CardFiles(), RecordedFiles());
+    }
+
     void folderThatCannotBeMadeFailsTheConversion() {
         SkipWithout("libmp3lame");
         f_->files.failMakeFolder = {QStringLiteral("/WM/Unknown Artist")};

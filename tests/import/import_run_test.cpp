@@ -7,8 +7,10 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QThread>
+#include <optional>
 #include <utility>
 
+#include "fifo.h"
 #include "import/import_report.h"
 #include "library/entities.h"
 #include "library/library_keys.h"
@@ -446,6 +448,41 @@ private Q_SLOTS:
         QCOMPARE(ImportReportSummary(report),
                  QStringLiteral("1 file was not imported: 1 skipped."));
         QVERIFY(Import({Song(QStringLiteral("one.wma"))}).notImported.isEmpty());
+    }
+
+    // A file that cannot be opened or read says why, never that it has no header; nothing
+    // waits on a pipe named as a song.
+    void fileThatCannotBeReadIsSkippedWithTheSystemsReason_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no permission to read it") << "denied"
+                                                  << "Permission denied";
+        QTest::newRow("gone") << "gone"
+                              << "No such file or directory";
+        QTest::newRow("named pipe") << "pipe"
+                                    << "it is a named pipe (FIFO), not a regular file";
+    }
+    void fileThatCannotBeReadIsSkippedWithTheSystemsReason() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QString path = f_->home.filePath(QStringLiteral("src/x.wma"));
+        QVERIFY(QDir().mkpath(f_->home.filePath(QStringLiteral("src"))));
+        std::optional<Fifo> pipe;
+        if (kind == QStringLiteral("denied")) {
+            Song(QStringLiteral("x.wma"), Tags("X"));
+            f_->files.denyRead = {path};
+        } else if (kind == QStringLiteral("pipe")) {
+            pipe.emplace(path);
+        }
+
+        const ImportReport report = Import({{path, 4000}, Song(QStringLiteral("ok.wma"))});
+
+        QCOMPARE(report.accepted, 1);
+        QCOMPARE(report.skipped, 1);
+        QCOMPARE(ImportReportLines(report), QStringList{path + QStringLiteral(": Could not read ") +
+                                                        path + QStringLiteral(": ") + reason});
+        QCOMPARE(Count(QStringLiteral("songinfo")), 1);
+        QVERIFY(!pipe || pipe->Unblocked() == 0);
     }
 
     void fileOfTwoGibibytesIsSkipped() {

@@ -5,9 +5,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "faulty_file_system.h"
 #include "platform/file_system.h"
 
 using namespace orvane;
+using namespace orvane::test;
 
 namespace {
 
@@ -54,6 +56,36 @@ private Q_SLOTS:
         QCOMPARE(Paths(found), (QStringList{"/Song.wma", "/b.wma", "/Sub/Cover.jpg",
                                             "/Sub/Other.WMA", "/A/Deep/x.wma"}));
         QCOMPARE(found[0].size, 10u);
+    }
+
+    // Music folders often link to another disk: links are followed, each folder read once
+    // however many ways lead to it, and what cannot be read is named.
+    void linksAreFollowedAndWhatCannotBeReadIsNamed() {
+        QTemporaryDir dir;
+        const QString music = dir.filePath(QStringLiteral("music"));
+        Touch(dir.filePath(QStringLiteral("music/a.wma")));
+        Touch(dir.filePath(QStringLiteral("disk/B/b.wma")));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("disk/B")), music + QStringLiteral("/B")));
+        QVERIFY(QFile::link(music, dir.filePath(QStringLiteral("disk/B/up"))));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("unplugged")),
+                            music + QStringLiteral("/gone")));
+        QVERIFY(QDir().mkpath(music + QStringLiteral("/locked")));
+        FaultyFileSystem files;
+        files.failListFolder = {QStringLiteral("/locked")};
+
+        ImportList found;
+        QList<UnreadPlace> unread;
+        QCOMPARE(FindFilesRecursive(files, music, found, &unread), 2);
+
+        QCOMPARE(Paths(found), (QStringList{"/a.wma", "/B/b.wma"}));
+        QCOMPARE(unread.size(), 2);
+        QCOMPARE(unread[0].path, music + QStringLiteral("/gone"));
+        QVERIFY(unread[0].link);
+        QCOMPARE(UnreadPlaceReason(unread[0]),
+                 QStringLiteral("it is a link that cannot be followed; nothing it leads to was "
+                                "imported"));
+        QCOMPARE(unread[1].path, music + QStringLiteral("/locked/"));
+        QVERIFY(!unread[1].link);
     }
 
     void extensionTest_data() {

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "commands/connection_commands.h"
+#include "fifo.h"
 #include "library/entities.h"
 #include "session_fixture.h"
 
@@ -167,6 +168,34 @@ private Q_SLOTS:
         } catch (const SessionError& error) {
             QVERIFY2(error.message().contains(reason), qPrintable(error.message()));
         }
+        QVERIFY(!f_->session->IsConnected());
+        QCOMPARE(SessionFiles(), QStringList{});
+    }
+
+    // A FIFO in the place of the library or of its journal or log would hold the connect (and
+    // the window with it) for good: refused before anything waits on it.
+    void libraryFileThatIsNoRegularFileIsRefused_data() {
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("the library") << QString();
+        QTest::newRow("its journal") << "-journal";
+        QTest::newRow("its log") << "-wal";
+    }
+    void libraryFileThatIsNoRegularFileIsRefused() {
+        QFETCH(QString, suffix);
+        if (suffix.isEmpty()) {
+            QFile::remove(f_->card.LibraryPath());
+        }
+        const Fifo pipe(f_->card.LibraryPath() + suffix);
+        try {
+            f_->session->ConnectDatabase(f_->card.CardFolder());
+            QFAIL("connected");
+        } catch (const SessionError& error) {
+            QVERIFY2(error.message().contains(f_->card.LibraryPath() + suffix) &&
+                         error.message().endsWith(
+                             QStringLiteral(": it is a named pipe (FIFO), not a regular file")),
+                     qPrintable(error.message()));
+        }
+        QCOMPARE(pipe.Unblocked(), 0);
         QVERIFY(!f_->session->IsConnected());
         QCOMPARE(SessionFiles(), QStringList{});
     }

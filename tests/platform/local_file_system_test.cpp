@@ -1,13 +1,16 @@
 #include <sys/resource.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 
+#include "fifo.h"
 #include "platform/file_system.h"
 
 using namespace orvane;
+using namespace orvane::test;
 
 namespace {
 
@@ -171,6 +174,53 @@ private Q_SLOTS:
         QVERIFY(LocalFileSystem().ReadFile(QStringLiteral("/proc/self/status"), read).ok());
         QVERIFY(read.startsWith("Name:"));
         QVERIFY(read.endsWith('\n'));
+    }
+
+    // A FIFO (or a device) in a file's place would hold an open or a read for good: it is
+    // refused before anything waits on it, by every call that reads a file.
+    void onlyRegularFilesAreRead_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("refusal");  // empty: read
+        QTest::newRow("regular file") << "song.wma" << QString();
+        QTest::newRow("link to a regular file") << "song link.wma" << QString();
+        QTest::newRow("named pipe") << "pipe.wma"
+                                    << "it is a named pipe (FIFO), not a regular file";
+        QTest::newRow("link to a named pipe") << "pipe link.wma"
+                                              << "it is a named pipe (FIFO), not a regular file";
+        QTest::newRow("folder") << "folder.wma"
+                                << "it is a folder, not a regular file";
+        QTest::newRow("device") << "/dev/null"
+                                << "it is a device, not a regular file";
+        QTest::newRow("missing") << "gone.wma"
+                                 << "No such file or directory";
+    }
+    void onlyRegularFilesAreRead() {
+        QFETCH(QString, name);
+        QFETCH(QString, refusal);
+        QTemporaryDir dir;
+        Write(dir.filePath(QStringLiteral("song.wma")), "song");
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("song.wma")),
+                            dir.filePath(QStringLiteral("song link.wma"))));
+        const Fifo pipe(dir.filePath(QStringLiteral("pipe.wma")));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("pipe.wma")),
+                            dir.filePath(QStringLiteral("pipe link.wma"))));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.wma")));
+        const QString path = name.startsWith(u'/') ? name : dir.filePath(name);
+        const QString target = dir.filePath(QStringLiteral("copy.wma"));
+        QByteArray content;
+
+        const IoStatus checked = LocalFileSystem().CheckRegularFile(path);
+        const IoStatus read = LocalFileSystem().ReadFile(path, content);
+        const IoStatus copied = LocalFileSystem().CopyFile(path, target, {});
+
+        for (const IoStatus& status : {checked, read, copied}) {
+            QCOMPARE(status.ok(), refusal.isEmpty());
+            QVERIFY2(status.message().endsWith(refusal), qPrintable(status.message()));
+        }
+        QVERIFY(refusal.isEmpty() ||
+                checked.message().startsWith(QStringLiteral("Could not read ") + path));
+        QCOMPARE(QFile::exists(target), refusal.isEmpty());
+        QCOMPARE(pipe.Unblocked(), 0);  // nothing waited on the pipe
     }
 
     // What a write-back's verification reads: the copy as it was flushed, cache or not.

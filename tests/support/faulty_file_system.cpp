@@ -23,6 +23,11 @@ IoStatus InputOutputError(const QString& what) {
     return Injected(IoStatus::Code::Other, what, QStringLiteral("Input/output error"));
 }
 
+IoStatus DeniedRead(const QString& path) {
+    return Injected(IoStatus::Code::AccessDenied, QStringLiteral("Could not read %1").arg(path),
+                    QStringLiteral("Permission denied"));
+}
+
 }  // namespace
 
 void FaultyFileSystem::Change(const QString& kind, const QString& path) {
@@ -56,7 +61,17 @@ IoStatus FaultyFileSystem::CopyFile(const QString& source, const QString& target
     return InputOutputError(QStringLiteral("Could not copy %1 to %2").arg(source, target));
 }
 
+IoStatus FaultyFileSystem::CheckRegularFile(const QString& path) {
+    if (AnyIn(denyRead, path)) {
+        return DeniedRead(path);
+    }
+    return real_.CheckRegularFile(path);
+}
+
 IoStatus FaultyFileSystem::ReadFile(const QString& path, QByteArray& content) {
+    if (AnyIn(denyRead, path)) {
+        return DeniedRead(path);
+    }
     if (AnyIn(failReadFile, path)) {
         return InputOutputError(QStringLiteral("Could not read %1").arg(path));
     }

@@ -41,6 +41,9 @@ public:
     QStringList failSyncFileSystem;
     QStringList failWriteFile;
     QStringList failReadFile;
+    // Opening a matching file for reading fails with "Permission denied" (CheckRegularFile,
+    // ReadFile): a file this user may not read.
+    QStringList denyRead;
     QStringList failListFolder;
     QStringList failLockFolder;  // as if another program held the lock
     // Free space reported for the paths named here exactly, then for every other path when
@@ -63,6 +66,7 @@ public:
 
     IoStatus CopyFile(const QString& source, const QString& target, const ChunkCallback& onChunk,
                       CopyMode mode = CopyMode::Replace, CopyFlush flush = CopyFlush::Now) override;
+    IoStatus CheckRegularFile(const QString& path) override;
     IoStatus ReadFile(const QString& path, QByteArray& content) override;
     IoStatus WriteFileAtomically(const QString& path, const QByteArray& content) override;
     IoStatus RemoveFile(const QString& path) override;

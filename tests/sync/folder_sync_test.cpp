@@ -1,6 +1,7 @@
 #include "sync/folder_sync.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 #include <atomic>
 #include <thread>
@@ -121,6 +122,68 @@ private Q_SLOTS:
                      qPrintable(error.message()));
         }
         QCOMPARE(Titles(), (QStringList{"One", "Three", "Two"}));
+    }
+
+    // A file that cannot be read would look gone from the folder, and its song be offered
+    // for removal: the plan is refused with the system's reason.
+    void fileThatCannotBeReadIsRefused_data() {
+        QTest::addColumn<bool>("vanishes");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no permission to read it") << false << "Permission denied";
+        QTest::newRow("gone while the plan is made") << true << "No such file or directory";
+    }
+    void fileThatCannotBeReadIsRefused() {
+        QFETCH(bool, vanishes);
+        QFETCH(QString, reason);
+        const QString file = InFolder(QStringLiteral("sub/Four.wma"));
+        if (vanishes) {
+            // Taken away once the folder was listed, while the first file is read.
+            f_->host.onEvents = [&] { QFile::remove(file); };
+        } else {
+            f_->files.denyRead = {file};
+        }
+        try {
+            Plan();
+            QFAIL("the plan was made");
+        } catch (const Error& error) {
+            QVERIFY2(error.message().startsWith(
+                         QStringLiteral("Could not read %1: %2\n").arg(file, reason)),
+                     qPrintable(error.message()));
+            QVERIFY2(!error.message().contains(QStringLiteral("Windows Media header")),
+                     qPrintable(error.message()));
+        }
+        QCOMPARE(Titles(), (QStringList{"One", "Three", "Two"}));
+    }
+
+    // Music folders often link to another disk: what the links lead to is in the folder.
+    void linkedFoldersAreReadOnce() {
+        Song(Elsewhere(QStringLiteral("B/Two.wma")), QStringLiteral("Two"));
+        QVERIFY(QFile::link(Elsewhere(QStringLiteral("B")), InFolder(QStringLiteral("B"))));
+        // A link back up the tree, and a second way to a folder read already.
+        QVERIFY(QFile::link(folder_, InFolder(QStringLiteral("sub/up"))));
+        QVERIFY(QFile::link(InFolder(QStringLiteral("sub")), InFolder(QStringLiteral("again"))));
+
+        const FolderSyncPlan plan = Plan();
+
+        QCOMPARE(TitlesOf(plan.notInFolder), QStringList{"Three"});
+        QCOMPARE(plan.inBoth, 2);
+        QCOMPARE(plan.toAdd.size(), 1);
+        QCOMPARE(plan.toAdd[0].song.title, QStringLiteral("Four"));
+    }
+
+    // What a link led to cannot be told from the library: nothing may be planned for removal.
+    void linkThatCannotBeFollowedIsRefused() {
+        const QString link = InFolder(QStringLiteral("B"));
+        QVERIFY(QFile::link(Elsewhere(QStringLiteral("unplugged/B")), link));
+        try {
+            Plan();
+            QFAIL("the plan was made");
+        } catch (const Error& error) {
+            QCOMPARE(error.message(),
+                     QStringLiteral("The link %1 cannot be followed: what it leads to is not "
+                                    "there or cannot be read.")
+                         .arg(link));
+        }
     }
 
     void songOfTheSameTitleByAnotherArtistIsNew() {

@@ -261,6 +261,24 @@ QByteArray WmPictureValue(const QByteArray& image, const QString& mimeType,
         .Raw(image);
 }
 
+QByteArray MetadataLibraryExtension(
+    const QList<std::tuple<QString, quint16, QByteArray>>& records) {
+    AsfBytes body;
+    body.U16(static_cast<quint16>(records.size()));
+    for (const auto& [name, type, data] : records) {
+        body.U16(0).U16(0).U16(static_cast<quint16>((name.size() + 1) * 2)).U16(type);
+        body.U32(static_cast<quint32>(data.size())).Utf16z(name).Raw(data);
+    }
+    const QByteArray library =
+        AsfObject(ParsedGuid("44231C94-9498-49D1-A141-1D134E457054"), body.Bytes());
+    return AsfObject(AsfGuidRow::HeaderExtensionObject,
+                     AsfBytes()
+                         .GuidOf(ParsedGuid("ABD3D211-A9BA-11CF-8EE6-00C00C205365"))
+                         .U16(6)
+                         .U32(static_cast<quint32>(library.size()))
+                         .Raw(library));
+}
+
 QByteArray TypicalWmaFile(const TypicalWma& wma) {
     constexpr int kPacketSize = 3200;
     constexpr quint32 kBitrate = 128000;

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <optional>
+#include <tuple>
 
 #include "asf/asf_guids.h"
 
@@ -107,6 +108,10 @@ QByteArray ExtendedContentDescriptionObject(const QList<AsfDescriptor>& descript
 // length, the MIME type and the description with their terminators, then the image.
 QByteArray WmPictureValue(const QByteArray& image, const QString& mimeType,
                           const QString& description = {}, quint8 type = 3);
+
+// A Header Extension Object holding a Metadata Library Object with these records, each
+// (name, data type, data): where a picture of 64 KiB or more goes.
+QByteArray MetadataLibraryExtension(const QList<std::tuple<QString, quint16, QByteArray>>& records);
 
 struct AsfStreamBitrate {
     int streamNumber = 1;
