@@ -356,7 +356,8 @@ inline const QString kSkipTooLarge =
 inline const QString kSkipUnreadableHeader = QStringLiteral("header could not be read: %1");
 inline const QString kSkipNotWma9 = QStringLiteral("not a WMA 9 file: %1");
 // A place below the dropped names that could not be read, after its path and ": ".
-inline const QString kUnreadPlace = QStringLiteral("it cannot be read; nothing in it was imported");
+inline const QString kUnreadPlace =
+    QStringLiteral("it cannot be read, so nothing was imported from it");
 inline const QString kUnreadLink =
     QStringLiteral("it is a link that cannot be followed; nothing it leads to was imported");
 inline const QString kSkipBackslashInPath = QStringLiteral(

@@ -86,6 +86,8 @@ private Q_SLOTS:
                                 "imported"));
         QCOMPARE(unread[1].path, music + QStringLiteral("/locked/"));
         QVERIFY(!unread[1].link);
+        QCOMPARE(UnreadPlaceReason(unread[1]),
+                 QStringLiteral("it cannot be read, so nothing was imported from it"));
     }
 
     void extensionTest_data() {
