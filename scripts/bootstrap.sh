@@ -5,6 +5,8 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libsqlite3-dev
     libavformat-dev libavcodec-dev libswresample-dev libswscale-dev libavutil-dev)
+# Qt's Linguist tools: lupdate keeps the catalogues in translations/, lrelease builds them.
+packages+=(qt6-tools-dev qt6-l10n-tools)
 # The tests of the desktop files, the manual page, the Debian package and the eject service.
 packages+=(desktop-file-utils appstream groff-base bash-completion dpkg-dev dbus-daemon)
 # Optional extras: TagLib for the side-by-side ASF benchmark, the ffmpeg command for the

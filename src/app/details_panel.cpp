@@ -6,8 +6,8 @@
 #include <QTextLayout>
 #include <QToolTip>
 
+#include "app/app_texts.h"
 #include "browser/song_details.h"
-#include "platform/texts.h"
 
 namespace orvane {
 

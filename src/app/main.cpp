@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "app/app_icon.h"
+#include "app/app_texts.h"
 #include "app/main_window.h"
 #include "app/widget_prompt.h"
 #include "app/window_dialogs.h"
@@ -13,15 +14,16 @@
 #include "platform/file_system.h"
 #include "platform/mount_watcher.h"
 #include "platform/random_source.h"
-#include "platform/texts.h"
+#include "platform/translations.h"
 #include "platform/volumes.h"
 #include "settings/settings.h"
-#include "shell/user_guide.h"
+#include "window_model/user_guide.h"
 
 using namespace orvane;
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    InstallUserTranslations();
     // Desktops match the window to its desktop entry, and so to its icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(ORVANE_APP_ID));
     QApplication::setWindowIcon(AppIcon());

@@ -19,6 +19,7 @@
 #include <optional>
 
 #include "app/app_icon.h"
+#include "app/app_texts.h"
 #include "app/browser_view.h"
 #include "app/details_panel.h"
 #include "app/field_edit_box.h"
@@ -34,21 +35,22 @@
 #include "commands/item_commands.h"
 #include "commands/remove_command.h"
 #include "dialogs/card_check_dialog.h"
+#include "dialogs/dialogs_texts.h"
 #include "import/import_report.h"
 #include "library/card_detection.h"
 #include "library/card_layout.h"
 #include "library/card_monitor.h"
 #include "library/engine_check.h"
+#include "platform/platform_texts.h"
 #include "platform/prompt.h"
 #include "platform/random_source.h"
-#include "platform/texts.h"
 #include "settings/settings.h"
-#include "shell/about_text.h"
-#include "shell/card_usage.h"
-#include "shell/list_hint.h"
-#include "shell/progress_text.h"
-#include "shell/window_caption.h"
 #include "sync/folder_sync.h"
+#include "window_model/about_text.h"
+#include "window_model/card_usage.h"
+#include "window_model/list_hint.h"
+#include "window_model/progress_text.h"
+#include "window_model/window_caption.h"
 
 namespace orvane {
 
@@ -310,7 +312,7 @@ bool MainWindow::ShowSelectedDetails() {
             PaintDetails();
         }
     } catch (const DbError& error) {
-        services_.prompt.Warn(texts::kTitleOrvane, texts::kDetailsUnreadable + error.message());
+        services_.prompt.Warn(texts::kTitleOrvane, texts::kDetailsUnreadable.arg(error.message()));
         return false;
     }
     return true;
@@ -801,7 +803,7 @@ void MainWindow::RunListing(const std::function<void()>& work) {
     try {
         work();
     } catch (const DbError& error) {
-        services_.prompt.Warn(texts::kTitleOrvane, texts::kListingFailed + error.message());
+        services_.prompt.Warn(texts::kTitleOrvane, texts::kListingFailed.arg(error.message()));
     }
 }
 

@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <optional>
 
 #include "browser/context_menus.h"
 #include "browser/library_browser.h"
@@ -15,8 +14,8 @@
 #include "library/library_session.h"
 #include "platform/app_paths.h"
 #include "platform/host.h"
-#include "shell/notification_queue.h"
-#include "shell/window_settings.h"
+#include "window_model/notification_queue.h"
+#include "window_model/window_settings.h"
 
 class QFrame;
 class QLabel;

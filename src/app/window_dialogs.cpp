@@ -7,10 +7,10 @@
 #include <QMenu>
 #include <QUrl>
 
+#include "app/app_texts.h"
 #include "dialogs/folder_sync_dialog.h"
 #include "dialogs/import_report_dialog.h"
 #include "dialogs/meta_override_dialog.h"
-#include "platform/texts.h"
 
 namespace orvane {
 

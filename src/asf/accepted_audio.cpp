@@ -1,10 +1,9 @@
 #include "asf/accepted_audio.h"
 
 #include "asf/asf_meta.h"
+#include "asf/asf_texts.h"
 #include "asf/property_matches.h"
 #include "platform/leading_number.h"
-#include "platform/text.h"
-#include "platform/texts.h"
 
 namespace orvane {
 
@@ -41,7 +40,7 @@ std::optional<QString> WhyNotAcceptedAudio(const ASFMeta& meta) {
     }
     const PropertyMatches streams = FindPropertyMatches(meta, "streamtype");
     if (streams.count != 1) {
-        return texts::kStreamCount.arg(Counted(streams.count, texts::kStream, texts::kStreams));
+        return texts::kStreamCount.forCount(streams.count);
     }
     if (streams.first != QStringLiteral("Audio")) {
         return texts::kStreamNotAudio;

@@ -8,7 +8,7 @@
 #include "asf/asf_packet.h"
 #include "asf/asf_parse_error.h"
 #include "asf/asf_source.h"
-#include "platform/texts.h"
+#include "asf/asf_texts.h"
 
 namespace orvane {
 

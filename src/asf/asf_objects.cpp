@@ -6,7 +6,7 @@
 #include "asf/asf_guids.h"
 #include "asf/asf_numbers.h"
 #include "asf/asf_parse_error.h"
-#include "platform/texts.h"
+#include "asf/asf_texts.h"
 
 namespace orvane {
 

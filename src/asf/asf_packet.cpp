@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "asf/asf_parse_error.h"
-#include "platform/texts.h"
+#include "asf/asf_texts.h"
 
 namespace orvane {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "asf/asf_texts.h"
 #include "platform/error.h"
-#include "platform/texts.h"
 
 namespace orvane {
 
@@ -10,7 +10,7 @@ namespace orvane {
 class AsfParseError : public Error {
 public:
     explicit AsfParseError(QString reason)
-        : Error(texts::kMalformedAsf + reason), reason_(std::move(reason)) {}
+        : Error(texts::kMalformedAsf.arg(reason)), reason_(std::move(reason)) {}
     const QString& reason() const { return reason_; }
 
 private:

@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/platform_texts.h"
 #include "platform/regular_file.h"
-#include "platform/texts.h"
 
 namespace orvane {
 

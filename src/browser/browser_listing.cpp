@@ -5,13 +5,13 @@
 #include <iterator>
 
 #include "browser/browser_list.h"
+#include "browser/browser_texts.h"
 #include "browser/column_sets.h"
 #include "browser/library_counts.h"
 #include "browser/row_keys.h"
 #include "browser/virtual_path.h"
 #include "library/library_db.h"
 #include "platform/text.h"
-#include "platform/texts.h"
 
 namespace orvane {
 
@@ -169,7 +169,7 @@ void BuildRoot(ListingSink& list, LibraryDb& db) {
     list.ClearRows();
     const LibraryCounts counts = ReadLibraryCounts(db);
     const struct {
-        const QString& name;
+        TrText name;
         qint32 count;
         const char16_t* key;
     } rows[] = {{texts::kRootAllSongs, counts.songs, u"/All songs"},

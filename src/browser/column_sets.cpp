@@ -2,7 +2,7 @@
 
 #include <QList>
 
-#include "platform/texts.h"
+#include "browser/browser_texts.h"
 
 namespace orvane {
 

@@ -1,21 +1,21 @@
 #include "browser/context_menus.h"
 
+#include "browser/browser_texts.h"
 #include "browser/row_keys.h"
 #include "platform/error.h"
 #include "platform/leading_number.h"
 #include "platform/numbers.h"
-#include "platform/texts.h"
 
 namespace orvane {
 
 namespace {
 
-ContextMenuItem Command(ItemCommand command, const QString& text) {
+ContextMenuItem Command(ItemCommand command, const TrText& text) {
     return {command, text, false};
 }
 
 ContextMenuItem Separator(ItemCommand id) {
-    return {id, QString(), true};
+    return {id, {}, true};
 }
 
 // Where a list's row key holds the item id: part `part` of the key split at "/", or the song

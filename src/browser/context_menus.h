@@ -5,6 +5,8 @@
 #include <QtGlobal>
 #include <optional>
 
+#include "platform/tr_text.h"
+
 namespace orvane {
 
 // The five popup menus of the library list, one per kind of row.
@@ -37,7 +39,7 @@ enum class ItemCommand : qint32 {
 // enabled and unchecked.
 struct ContextMenuItem {
     ItemCommand command;
-    QString text;
+    TrText text;
     bool separator = false;
 };
 

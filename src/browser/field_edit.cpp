@@ -1,22 +1,24 @@
 #include "browser/field_edit.h"
 
 #include "browser/browser_list.h"
+#include "browser/browser_texts.h"
 #include "browser/row_keys.h"
 #include "browser/song_details.h"
 #include "library/entities.h"
 #include "library/library_db.h"
 #include "library/library_session.h"
+#include "platform/platform_texts.h"
 #include "platform/prompt.h"
 #include "platform/text.h"
-#include "platform/texts.h"
 
 namespace orvane {
 
 namespace {
 
-// The edited song or album went (another row of it was deleted) while the editor was open.
-[[noreturn]] void Gone(const QString& record, qint32 key) {
-    throw FieldEditError(texts::kNoLongerInLibrary.arg(record).arg(key));
+// The edited song or album went (another row of it was deleted) while the editor was open:
+// `gone` says so of the record `key`.
+[[noreturn]] void Gone(const TrText& gone, qint32 key) {
+    throw FieldEditError(gone.arg(key));
 }
 
 // How a song or an album is pointed at an artist or genre record by name: the old one read
@@ -25,7 +27,7 @@ namespace {
 struct Repointing {
     qint32 (*findOrCreate)(LibraryDb&, const QString&);
     void (*removeIfUnused)(LibraryDb&, qint32);
-    const QString& record;
+    TrText gone;
     QString selectOld;
     QString update;
 };
@@ -33,7 +35,7 @@ struct Repointing {
 void Repoint(LibraryDb& db, const Repointing& how, qint32 id, const QString& name) {
     const QueryResult old = db.QueryRow(how.selectOld, {id});
     if (old.isEmpty()) {
-        Gone(how.record, id);
+        Gone(how.gone, id);
     }
     const qint32 key = how.findOrCreate(db, name);
     db.QueryRow(how.update, {key, id});
@@ -41,15 +43,15 @@ void Repoint(LibraryDb& db, const Repointing& how, qint32 id, const QString& nam
 }
 
 const Repointing kSongArtist{
-    FindOrCreateArtist, RemoveArtistIfUnused, texts::kSong,
+    FindOrCreateArtist, RemoveArtistIfUnused, texts::kSongGone,
     QStringLiteral("SELECT FK_Artist_ID FROM songinfo WHERE DB_Song_ID = ?"),
     QStringLiteral("UPDATE songinfo SET FK_Artist_ID = ? WHERE songinfo.DB_Song_ID = ?")};
 const Repointing kSongGenre{
-    FindOrCreateGenre, RemoveGenreIfUnused, texts::kSong,
+    FindOrCreateGenre, RemoveGenreIfUnused, texts::kSongGone,
     QStringLiteral("SELECT FK_Genre_ID FROM songinfo WHERE DB_Song_ID = ?"),
     QStringLiteral("UPDATE songinfo SET FK_Genre_ID = ? WHERE songinfo.DB_Song_ID = ?")};
 const Repointing kAlbumGenre{
-    FindOrCreateGenre, RemoveGenreIfUnused, texts::kAlbum,
+    FindOrCreateGenre, RemoveGenreIfUnused, texts::kAlbumGone,
     QStringLiteral("SELECT FK_Genre_ID FROM album WHERE album.FK_Album_ID = ?"),
     QStringLiteral("UPDATE album SET FK_Genre_ID = ? WHERE FK_Album_ID = ?")};
 
@@ -57,7 +59,7 @@ void RenameSong(LibraryDb& db, qint32 songId, const QString& title) {
     if (db.QueryRow(QStringLiteral("SELECT count(*) FROM songinfo WHERE DB_Song_ID = ?"), {songId})
             .value()
             .toInt32() == 0) {
-        Gone(texts::kSong, songId);
+        Gone(texts::kSongGone, songId);
     }
     db.QueryRow(
         QStringLiteral("UPDATE songinfo SET DB_Song_Title = ? WHERE songinfo.DB_Song_ID = ?"),

@@ -3,9 +3,9 @@
 #include <QLocale>
 #include <cstdlib>
 
+#include "browser/browser_texts.h"
 #include "library/library_db.h"
 #include "platform/error.h"
-#include "platform/texts.h"
 
 namespace orvane {
 

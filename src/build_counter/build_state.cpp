@@ -2,7 +2,7 @@
 
 #include <QtEndian>
 
-#include "platform/texts.h"
+#include "build_counter/build_counter_texts.h"
 
 namespace orvane {
 

@@ -4,9 +4,9 @@
 #include <QtEndian>
 #include <limits>
 
+#include "build_counter/build_counter_texts.h"
 #include "build_counter/build_state.h"
 #include "build_counter/project_file.h"
-#include "platform/texts.h"
 
 namespace orvane {
 

@@ -1,8 +1,8 @@
 #include "check/broken_links.h"
 
+#include "check/check_texts.h"
 #include "library/entities.h"
 #include "library/library_db.h"
-#include "platform/texts.h"
 #include "settings/default_names.h"
 
 namespace orvane {
@@ -35,21 +35,43 @@ struct TargetTable {
     const char* table;
     const char* keyColumn;
     const char* nameColumn;
-    const QString& noun;
+    TrText namesNone;     // a link that names no record of it
+    TrText namesMissing;  // a link that names the key of a record of it that does not exist
+    TrText pointedAt;     // a link mended to name a record of it
 };
 
 TargetTable TableOf(Target target) {
     switch (target) {
         case Target::Artist:
-            return {"artist", "FK_Artist_ID", "Artist_Name", texts::kArtist};
+            return {"artist",
+                    "FK_Artist_ID",
+                    "Artist_Name",
+                    texts::kNamesNoArtist,
+                    texts::kNamesMissingArtist,
+                    texts::kPointedAtArtist};
         case Target::AlbumArtist:
-            return {"albumartist", "FK_Album_Artist_ID", "Album_Artist_Name", texts::kAlbumArtist};
+            return {"albumartist",
+                    "FK_Album_Artist_ID",
+                    "Album_Artist_Name",
+                    texts::kNamesNoAlbumArtist,
+                    texts::kNamesMissingAlbumArtist,
+                    texts::kPointedAtAlbumArtist};
         case Target::Genre:
-            return {"genre", "FK_Genre_ID", "Genre_Name", texts::kGenre};
+            return {"genre",
+                    "FK_Genre_ID",
+                    "Genre_Name",
+                    texts::kNamesNoGenre,
+                    texts::kNamesMissingGenre,
+                    texts::kPointedAtGenre};
         case Target::Album:
             break;
     }
-    return {"album", "FK_Album_ID", "Album_Name", texts::kAlbum};
+    return {"album",
+            "FK_Album_ID",
+            "Album_Name",
+            texts::kNamesNoAlbum,
+            texts::kNamesMissingAlbum,
+            texts::kPointedAtAlbum};
 }
 
 QString Latin(const char* text) {
@@ -58,15 +80,6 @@ QString Latin(const char* text) {
 
 bool IsSong(const Link& link) {
     return qstrcmp(link.table, "songinfo") == 0;
-}
-
-// "song 12 \"One\"", or with `capital` "Song 12 \"One\"".
-QString RecordName(const Link& link, qint32 key, const QString& name, bool capital = false) {
-    QString noun = IsSong(link) ? texts::kSong : texts::kAlbum;
-    if (capital) {
-        noun[0] = noun[0].toUpper();
-    }
-    return texts::kRecordNamed.arg(noun).arg(key).arg(name);
 }
 
 struct BrokenLink {
@@ -90,11 +103,11 @@ QList<BrokenLink> FindBroken(LibraryDb& db, const Link& link) {
     return broken;
 }
 
-QString WhatItNames(const BrokenLink& broken, const QString& noun) {
+QString WhatItNames(const BrokenLink& broken, const TargetTable& target) {
     if (broken.names.isEmpty()) {
-        return texts::kLinkNamesNone.arg(noun);
+        return target.namesNone;
     }
-    return texts::kLinkNamesMissing.arg(noun, broken.names.toString());
+    return target.namesMissing.arg(broken.names.toString());
 }
 
 QString FallbackText(Target target, const DefaultNames& defaults) {
@@ -134,16 +147,10 @@ QList<PlaylistEntry> BrokenPlaylistEntries(LibraryDb& db) {
 }
 
 QString EntryText(const PlaylistEntry& entry) {
-    QStringList missing;
-    if (entry.playlistMissing) {
-        missing.append(texts::kEntryPlaylist.arg(entry.playlist.toString()));
-    }
-    if (entry.songMissing) {
-        missing.append(texts::kEntrySong.arg(entry.song.toString()));
-    }
-    return texts::kFoundBrokenEntry.arg(entry.playlist.toString(), entry.song.toString(),
-                                        missing.join(texts::kEntryAnd),
-                                        missing.size() == 1 ? texts::kEntryDoes : texts::kEntryDo);
+    const TrText& text = !entry.songMissing       ? texts::kFoundEntryPlaylistMissing
+                         : !entry.playlistMissing ? texts::kFoundEntrySongMissing
+                                                  : texts::kFoundEntryBothMissing;
+    return text.arg(entry.playlist.toString(), entry.song.toString());
 }
 
 QList<qint32> EntryKeys(const PlaylistEntry& entry) {
@@ -196,12 +203,13 @@ qint32 Replacement(LibraryDb& db, const Link& link, qint32 key, const DefaultNam
 QList<Finding> BrokenLinkFindings(LibraryDb& db, const DefaultNames& defaults) {
     QList<Finding> findings;
     for (const Link& link : kLinks) {
-        const QString noun = TableOf(link.target).noun;
+        const TargetTable target = TableOf(link.target);
+        const TrText& found =
+            IsSong(link) ? texts::kFoundSongLinkBroken : texts::kFoundAlbumLinkBroken;
         for (const BrokenLink& broken : FindBroken(db, link)) {
             findings.append(
                 {FindingKind::BrokenReference,
-                 texts::kFoundBrokenLink.arg(RecordName(link, broken.key, broken.name, true),
-                                             WhatItNames(broken, noun)),
+                 found.arg(QString::number(broken.key), broken.name, WhatItNames(broken, target)),
                  {broken.key},
                  {},
                  FallbackText(link.target, defaults)});
@@ -221,6 +229,7 @@ QList<RepairStep> MendBrokenLinks(LibraryDb& db, const DefaultNames& defaults) {
     QList<RepairStep> steps;
     for (const Link& link : kLinks) {
         const TargetTable target = TableOf(link.target);
+        const TrText& record = IsSong(link) ? texts::kSongRecord : texts::kAlbumRecord;
         for (const BrokenLink& broken : FindBroken(db, link)) {
             const qint32 replacement = Replacement(db, link, broken.key, defaults);
             db.QueryRow(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
@@ -233,8 +242,8 @@ QList<RepairStep> MendBrokenLinks(LibraryDb& db, const DefaultNames& defaults) {
                                      .value()
                                      .toString();
             steps.append({FindingKind::BrokenReference,
-                          texts::kRepairedLink.arg(RecordName(link, broken.key, broken.name),
-                                                   target.noun, name, QString::number(replacement)),
+                          target.pointedAt.arg(record.arg(QString::number(broken.key), broken.name),
+                                               name, QString::number(replacement)),
                           {broken.key, replacement},
                           {}});
         }

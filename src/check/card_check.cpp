@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "check/broken_links.h"
+#include "check/check_texts.h"
 #include "check/duplicate_songs.h"
 #include "check/key_counter_check.h"
 #include "check/library_damage.h"
@@ -14,7 +15,6 @@
 #include "library/library_db.h"
 #include "library/read_only_library.h"
 #include "library/session_error.h"
-#include "platform/texts.h"
 
 namespace orvane {
 
@@ -47,7 +47,7 @@ QList<Finding> ExamineLibrary(LibraryDb& db, FileSystem& fileSystem, const QStri
         }
         // The damage itself may stop the reading; the repair mends it first.
         Finding told = *damage;
-        told.what += texts::kFoundRecordsUnexamined.arg(error.engineMessage());
+        told.what = texts::kFoundRecordsUnexamined.arg(told.what, error.engineMessage());
         return findings << told;
     }
     if (damage) {

@@ -2,6 +2,7 @@
 
 #include "check/broken_links.h"
 #include "check/card_check.h"
+#include "check/check_texts.h"
 #include "check/key_counter_check.h"
 #include "check/library_damage.h"
 #include "check/song_files_check.h"
@@ -10,7 +11,6 @@
 #include "library/library_session.h"
 #include "platform/clock.h"
 #include "platform/host.h"
-#include "platform/texts.h"
 
 namespace orvane {
 

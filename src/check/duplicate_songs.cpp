@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "check/check_texts.h"
 #include "library/card_layout.h"
 #include "library/library_db.h"
-#include "platform/texts.h"
 
 namespace orvane {
 

@@ -1,6 +1,6 @@
 #include "check/finding.h"
 
-#include "platform/texts.h"
+#include "check/check_texts.h"
 
 namespace orvane {
 
@@ -8,8 +8,8 @@ namespace {
 
 struct KindText {
     FindingKind kind;
-    const char* name;  // for scripts (--json), so not a text in texts.h
-    const QString& title;
+    const char* name;  // for scripts (--json), so not a text to translate
+    TrText title;
     bool information;
 };
 

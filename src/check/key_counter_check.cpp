@@ -1,8 +1,8 @@
 #include "check/key_counter_check.h"
 
+#include "check/check_texts.h"
 #include "library/library_checks.h"
 #include "library/library_db.h"
-#include "platform/texts.h"
 
 namespace orvane {
 
@@ -43,11 +43,8 @@ std::optional<Finding> KeyCounterFinding(LibraryDb& db) {
     } else {
         what = texts::kFoundKeyCounterLow.arg(*counter.value).arg(counter.highest);
     }
-    return Finding{FindingKind::KeyCounter,
-                   what + texts::kFoundKeysInUse,
-                   {},
-                   {},
-                   texts::kFixKeyCounter.arg(counter.highest)};
+    return Finding{
+        FindingKind::KeyCounter, what, {}, {}, texts::kFixKeyCounter.arg(counter.highest)};
 }
 
 std::optional<RepairStep> MendKeyCounter(LibraryDb& db) {

@@ -1,7 +1,7 @@
 #include "check/library_damage.h"
 
+#include "check/check_texts.h"
 #include "library/library_db.h"
-#include "platform/texts.h"
 
 namespace orvane {
 
@@ -18,7 +18,7 @@ QStringList IntegrityErrors(LibraryDb& db) {
             errors.append(row.at(0).toString());
         }
     } catch (const DbError& error) {
-        return {texts::kIntegrityCheckFails + error.engineMessage()};
+        return {texts::kIntegrityCheckFails.arg(error.engineMessage())};
     }
     if (errors == QStringList{QStringLiteral("ok")}) {
         return {};

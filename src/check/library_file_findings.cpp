@@ -1,10 +1,10 @@
 #include "check/library_file_findings.h"
 
+#include "check/check_texts.h"
 #include "library/card_layout.h"
 #include "library/library_db.h"
 #include "library/library_files.h"
 #include "platform/file_system.h"
-#include "platform/texts.h"
 
 namespace orvane {
 

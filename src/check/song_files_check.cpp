@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "asf/asf_meta.h"
+#include "check/check_texts.h"
 #include "import/add_song.h"
 #include "import/import_in_place.h"
 #include "import/import_sources.h"
@@ -11,7 +12,6 @@
 #include "library/library_db.h"
 #include "library/removal.h"
 #include "platform/file_system.h"
-#include "platform/texts.h"
 
 namespace orvane {
 
@@ -84,10 +84,12 @@ QList<Finding> SongFileFindings(LibraryDb& db, const SongFileSurvey& survey,
                                 RandomSource& random) {
     QList<Finding> findings;
     for (const SongFileSurvey::Dangling& song : survey.dangling) {
-        const QString where =
-            song.file.isEmpty() ? texts::kNoFileInSongFolder : song.file + texts::kNotOnTheCard;
+        const QString what =
+            song.file.isEmpty()
+                ? texts::kFoundSongWithoutFile.arg(song.key).arg(Quoted(song.title))
+                : texts::kFoundSongFileOffCard.arg(song.key).arg(Quoted(song.title), song.file);
         findings.append({FindingKind::DanglingRecord,
-                         texts::kFoundDanglingSong.arg(song.key).arg(Quoted(song.title), where),
+                         what,
                          {song.key},
                          song.file.isEmpty() ? QStringList{} : QStringList{song.file},
                          texts::kFixDanglingSong});

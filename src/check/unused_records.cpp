@@ -1,7 +1,7 @@
 #include "check/unused_records.h"
 
+#include "check/check_texts.h"
 #include "library/library_db.h"
-#include "platform/texts.h"
 
 namespace orvane {
 
@@ -11,15 +11,17 @@ struct RecordTable {
     const char* table;
     const char* keyColumn;
     const char* nameColumn;
-    const QString& noun;
+    TrText found;    // a record of it that no song uses, by its key and name
+    TrText removed;  // that record removed
 };
 
 // Albums first: the others may be kept only by albums that go.
 const RecordTable kTables[] = {
-    {"album", "FK_Album_ID", "Album_Name", texts::kAlbum},
-    {"artist", "FK_Artist_ID", "Artist_Name", texts::kArtist},
-    {"albumartist", "FK_Album_Artist_ID", "Album_Artist_Name", texts::kAlbumArtist},
-    {"genre", "FK_Genre_ID", "Genre_Name", texts::kGenre},
+    {"album", "FK_Album_ID", "Album_Name", texts::kFoundUnusedAlbum, texts::kRemovedAlbum},
+    {"artist", "FK_Artist_ID", "Artist_Name", texts::kFoundUnusedArtist, texts::kRemovedArtist},
+    {"albumartist", "FK_Album_Artist_ID", "Album_Artist_Name", texts::kFoundUnusedAlbumArtist,
+     texts::kRemovedAlbumArtist},
+    {"genre", "FK_Genre_ID", "Genre_Name", texts::kFoundUnusedGenre, texts::kRemovedGenre},
 };
 
 struct UnusedRecord {
@@ -53,22 +55,13 @@ QList<UnusedRecord> FindUnused(LibraryDb& db) {
     return unused;
 }
 
-// "artist 15 \"Ghost\"", or with `capital` "Artist 15 \"Ghost\"".
-QString Describe(const UnusedRecord& record, bool capital = false) {
-    QString noun = record.table->noun;
-    if (capital) {
-        noun[0] = noun[0].toUpper();
-    }
-    return texts::kRecordNamed.arg(noun).arg(record.key).arg(record.name);
-}
-
 }  // namespace
 
 QList<Finding> UnusedRecordFindings(LibraryDb& db) {
     QList<Finding> findings;
     for (const UnusedRecord& record : FindUnused(db)) {
         findings.append({FindingKind::UnusedRecord,
-                         texts::kFoundUnusedRecord.arg(Describe(record, true)),
+                         record.table->found.arg(record.key).arg(record.name),
                          {record.key},
                          {},
                          texts::kFixUnusedRecord});
@@ -83,7 +76,7 @@ QList<RepairStep> RemoveUnusedRecords(LibraryDb& db) {
                         .arg(Latin(record.table->table), Latin(record.table->keyColumn)),
                     {record.key});
         steps.append({FindingKind::UnusedRecord,
-                      texts::kRepairedRemoved.arg(Describe(record)),
+                      record.table->removed.arg(record.key).arg(record.name),
                       {record.key},
                       {}});
     }

@@ -2,11 +2,11 @@
 
 #include <QDir>
 
+#include "cli/cli_texts.h"
 #include "library/card_detection.h"
 #include "library/card_layout.h"
 #include "platform/file_system.h"
 #include "platform/host.h"
-#include "platform/texts.h"
 
 namespace orvane::cli {
 

@@ -2,8 +2,8 @@
 
 #include <QCommandLineParser>
 
+#include "cli/cli_texts.h"
 #include "cli/commands.h"
-#include "platform/texts.h"
 
 namespace orvane::cli {
 

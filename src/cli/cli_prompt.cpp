@@ -1,6 +1,6 @@
 #include "cli/cli_prompt.h"
 
-#include "platform/texts.h"
+#include "cli/cli_texts.h"
 
 namespace orvane::cli {
 

@@ -2,12 +2,11 @@
 
 #include "cli/card_folder.h"
 #include "cli/cli_host.h"
+#include "cli/cli_texts.h"
 #include "library/card_layout.h"
 #include "library/library_db.h"
 #include "library/library_session.h"
 #include "library/read_only_library.h"
-#include "platform/text.h"
-#include "platform/texts.h"
 
 namespace orvane::cli {
 
@@ -43,9 +42,8 @@ int WithConnectedLibrary(CliContext& context, const std::function<int(LibrarySes
             return kExitFailed;
         }
         if (report.filesNotDeleted > 0) {
-            context.err << texts::kCliFilesLeft.arg(
-                Counted(report.filesNotDeleted, texts::kSongFile, texts::kSongFiles),
-                report.firstFailure);
+            context.err
+                << texts::kCliFilesLeft.forCount(report.filesNotDeleted).arg(report.firstFailure);
             return kExitFailed;
         }
     } catch (const Error& error) {

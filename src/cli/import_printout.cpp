@@ -1,10 +1,10 @@
 #include "cli/import_printout.h"
 
 #include "cli/cli.h"
+#include "cli/cli_texts.h"
 #include "cli/terminal_text.h"
 #include "import/import_report.h"
 #include "import/import_run.h"
-#include "platform/texts.h"
 
 namespace orvane::cli {
 

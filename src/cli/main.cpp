@@ -5,11 +5,12 @@
 #include <memory>
 
 #include "cli/cli.h"
+#include "cli/cli_texts.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/program_module.h"
 #include "platform/random_source.h"
-#include "platform/texts.h"
+#include "platform/translations.h"
 #include "platform/volume_ejector.h"
 #include "platform/volumes.h"
 
@@ -42,6 +43,7 @@ private:
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
+    orvane::InstallUserTranslations();
     QTextStream out(stdout);
     QTextStream err(stderr);
     orvane::SystemClock clock;

@@ -1,13 +1,14 @@
 #include "commands/clear_command.h"
 
+#include "commands/commands_texts.h"
 #include "commands/deletion_notes.h"
 #include "library/card_layout.h"
 #include "library/library_clear.h"
 #include "library/library_db.h"
 #include "library/library_session.h"
 #include "platform/host.h"
+#include "platform/platform_texts.h"
 #include "platform/prompt.h"
-#include "platform/texts.h"
 
 namespace orvane {
 

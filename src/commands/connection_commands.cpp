@@ -1,12 +1,12 @@
 #include "commands/connection_commands.h"
 
+#include "commands/commands_texts.h"
 #include "library/card_detection.h"
 #include "library/card_layout.h"
 #include "library/library_session.h"
 #include "platform/host.h"
+#include "platform/platform_texts.h"
 #include "platform/prompt.h"
-#include "platform/text.h"
-#include "platform/texts.h"
 
 namespace orvane {
 
@@ -14,17 +14,16 @@ namespace {
 
 // What is true after a failed write-back, in the window: the library is still open.
 QString StaysOpen(const WriteBackError& error) {
-    return error.message() + texts::kStaysOpen;
+    return texts::kStaysOpen.arg(error.message());
 }
 
 void ReportCommit(Prompt& prompt, const CommitReport& report) {
     if (!report.unconfirmed.isEmpty()) {
         prompt.Warn(texts::kTitleOrvane, texts::kWrittenButUnconfirmed.arg(report.unconfirmed));
     } else if (report.filesNotDeleted > 0) {
-        prompt.Warn(texts::kTitleOrvane,
-                    texts::kWrittenButFilesLeft.arg(
-                        Counted(report.filesNotDeleted, texts::kSongFile, texts::kSongFiles),
-                        report.firstFailure));
+        prompt.Warn(
+            texts::kTitleOrvane,
+            texts::kWrittenButFilesLeft.forCount(report.filesNotDeleted).arg(report.firstFailure));
     }
 }
 
@@ -35,8 +34,10 @@ bool Commit(LibrarySession& session, Prompt& prompt) {
         ReportCommit(prompt, session.DisconnectDatabase());
         return true;
     } catch (const CardChangedError& error) {
-        if (!prompt.Ask(
-                {texts::kTitleOrvane, error.message() + texts::kOverwriteChangedCard, {}, false})) {
+        if (!prompt.Ask({texts::kTitleOrvane,
+                         texts::kOverwriteChangedCard.arg(error.message()),
+                         {},
+                         false})) {
             return false;
         }
     } catch (const WriteBackError& error) {

@@ -1,8 +1,7 @@
 #include "commands/deletion_notes.h"
 
+#include "commands/commands_texts.h"
 #include "library/library_db.h"
-#include "platform/text.h"
-#include "platform/texts.h"
 
 namespace orvane {
 
@@ -40,26 +39,25 @@ QString SongsDeletedNote(qint32 songs) {
     if (songs == 0) {
         return texts::kNoteNoSongDeleted;
     }
-    return songs == 1 ? texts::kNoteOneSongDeleted : texts::kNoteSongsDeleted.arg(songs);
+    return texts::kNoteSongsDeleted.forCount(songs);
 }
 
 QString PlaylistDeletedNote(qint32 songs) {
-    return texts::kNotePlaylistDeleted.arg(Counted(songs, texts::kSong, texts::kSongs));
+    return texts::kNotePlaylistDeleted.forCount(songs);
 }
 
 QString LibraryClearedNote(qint32 songs) {
     if (songs == 0) {
         return texts::kNoteEmptyLibraryCleared;
     }
-    return texts::kNoteLibraryCleared.arg(Counted(songs, texts::kSong, texts::kSongs));
+    return texts::kNoteLibraryCleared.forCount(songs);
 }
 
 QString WriteBackNote(int pendingDeletes) {
     if (pendingDeletes == 0) {
         return texts::kNoteWriteBack;
     }
-    return texts::kNoteWriteBackAndDelete.arg(
-        Counted(pendingDeletes, texts::kSongFile, texts::kSongFiles));
+    return texts::kNoteWriteBackAndDelete.forCount(pendingDeletes);
 }
 
 }  // namespace orvane

@@ -3,12 +3,13 @@
 #include <QDir>
 #include <algorithm>
 
+#include "commands/commands_texts.h"
 #include "commands/connection_commands.h"
 #include "library/card_layout.h"
 #include "library/library_session.h"
 #include "platform/host.h"
+#include "platform/platform_texts.h"
 #include "platform/prompt.h"
-#include "platform/texts.h"
 #include "platform/volume_ejector.h"
 #include "platform/volumes.h"
 

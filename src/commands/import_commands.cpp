@@ -1,9 +1,10 @@
 #include "commands/import_commands.h"
 
+#include "commands/commands_texts.h"
 #include "import/import_sources.h"
 #include "library/library_session.h"
+#include "platform/platform_texts.h"
 #include "platform/prompt.h"
-#include "platform/texts.h"
 
 namespace orvane {
 

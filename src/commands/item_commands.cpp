@@ -2,12 +2,13 @@
 
 #include "browser/browser_list.h"
 #include "browser/field_editor.h"
+#include "commands/commands_texts.h"
 #include "commands/deletion_notes.h"
 #include "commands/remove_command.h"
 #include "library/library_db.h"
 #include "library/library_session.h"
+#include "platform/platform_texts.h"
 #include "platform/prompt.h"
-#include "platform/texts.h"
 
 namespace orvane {
 
@@ -44,20 +45,21 @@ const EditCommand kEditCommands[] = {
 struct DeleteCommand {
     ItemCommand command;
     LibraryItemKind kind;
-    const QString* noun;  // for the warnings
-    const QString* question;
+    TrText question;
+    TrText failed;  // with the reason
 };
 
 const DeleteCommand kDeleteCommands[] = {
-    {ItemCommand::DeleteSong, LibraryItemKind::Song, &texts::kSong, &texts::kDeleteSongQuestion},
-    {ItemCommand::DeleteArtist, LibraryItemKind::Artist, &texts::kArtist,
-     &texts::kDeleteArtistQuestion},
-    {ItemCommand::DeleteAlbum, LibraryItemKind::Album, &texts::kAlbum,
-     &texts::kDeleteAlbumQuestion},
-    {ItemCommand::DeleteGenre, LibraryItemKind::Genre, &texts::kGenre,
-     &texts::kDeleteGenreQuestion},
-    {ItemCommand::DeletePlaylist, LibraryItemKind::Playlist, &texts::kPlaylist,
-     &texts::kDeletePlaylistQuestion},
+    {ItemCommand::DeleteSong, LibraryItemKind::Song, texts::kDeleteSongQuestion,
+     texts::kDeleteSongFailed},
+    {ItemCommand::DeleteArtist, LibraryItemKind::Artist, texts::kDeleteArtistQuestion,
+     texts::kDeleteArtistFailed},
+    {ItemCommand::DeleteAlbum, LibraryItemKind::Album, texts::kDeleteAlbumQuestion,
+     texts::kDeleteAlbumFailed},
+    {ItemCommand::DeleteGenre, LibraryItemKind::Genre, texts::kDeleteGenreQuestion,
+     texts::kDeleteGenreFailed},
+    {ItemCommand::DeletePlaylist, LibraryItemKind::Playlist, texts::kDeletePlaylistQuestion,
+     texts::kDeletePlaylistFailed},
 };
 
 void RunEdit(ItemCommandContext& context, const EditCommand& edit, qint32 itemId) {
@@ -96,7 +98,7 @@ void RunDelete(ItemCommandContext& context, const DeleteCommand& deletion, qint3
     const QString rowKey = SelectedKey(list);
     const bool playlist = deletion.kind == LibraryItemKind::Playlist;
     const auto failed = [&](const Error& error) {
-        prompt.Warn(texts::kTitleOrvane, texts::kDeleteFailed.arg(*deletion.noun, error.message()));
+        prompt.Warn(texts::kTitleOrvane, deletion.failed.arg(error.message()));
     };
     // What will go is said under the question, whose default answer is No.
     qint32 songs = 0;
@@ -107,7 +109,7 @@ void RunDelete(ItemCommandContext& context, const DeleteCommand& deletion, qint3
         return;
     }
     const QString note = playlist ? PlaylistDeletedNote(songs) : SongsDeletedNote(songs);
-    if (!prompt.Ask({texts::kTitleDocomo, *deletion.question, note, false})) {
+    if (!prompt.Ask({texts::kTitleDocomo, deletion.question, note, false})) {
         if (!playlist) {
             RenumberRows(list);
         }

@@ -1,9 +1,10 @@
 #include "commands/remove_command.h"
 
+#include "commands/commands_texts.h"
 #include "library/library_db.h"
 #include "library/library_session.h"
+#include "platform/platform_texts.h"
 #include "platform/prompt.h"
-#include "platform/texts.h"
 
 namespace orvane {
 
@@ -77,11 +78,8 @@ void WarnAboutFilesLeft(Prompt& prompt, const RemovalReport& report) {
     if (report.filesNotDeleted == 0) {
         return;
     }
-    const QString text =
-        report.filesNotDeleted == 1
-            ? texts::kOneFileNotDeleted.arg(report.firstFailure)
-            : texts::kFilesNotDeleted.arg(report.filesNotDeleted).arg(report.firstFailure);
-    prompt.Warn(texts::kTitleOrvane, text);
+    prompt.Warn(texts::kTitleOrvane,
+                texts::kFilesNotDeleted.forCount(report.filesNotDeleted).arg(report.firstFailure));
 }
 
 }  // namespace orvane

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "platform/texts.h"
+#include "convert/convert_texts.h"
 
 namespace orvane {
 

@@ -1,8 +1,8 @@
 #include "convert/conversion_preview.h"
+#include "convert/convert_texts.h"
 #include "convert/ffmpeg_conversion.h"
 #include "convert/wma_conversion.h"
 #include "platform/program_module.h"
-#include "platform/texts.h"
 
 namespace orvane {
 

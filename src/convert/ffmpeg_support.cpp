@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <mutex>
 
-#include "platform/texts.h"
+#include "convert/convert_texts.h"
 
 namespace orvane {
 

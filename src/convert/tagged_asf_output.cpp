@@ -9,8 +9,8 @@
 
 #include "asf/asf_header_objects.h"
 #include "convert/asf_header_tags.h"
+#include "convert/convert_texts.h"
 #include "convert/ffmpeg_support.h"
-#include "platform/texts.h"
 
 namespace orvane {
 

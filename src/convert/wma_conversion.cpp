@@ -4,11 +4,11 @@
 #include "asf/asf_meta.h"
 #include "asf/asf_parse_error.h"
 #include "convert/audio_source.h"
+#include "convert/convert_texts.h"
 #include "convert/ffmpeg_conversion.h"
 #include "convert/ffmpeg_support.h"
 #include "convert/source_tags.h"
 #include "convert/tagged_asf_output.h"
-#include "platform/texts.h"
 
 namespace orvane {
 

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <optional>
 
-#include "platform/texts.h"
+#include "desktop/desktop_texts.h"
 
 namespace orvane {
 

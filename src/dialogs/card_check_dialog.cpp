@@ -9,25 +9,17 @@
 #include <QVBoxLayout>
 
 #include "check/card_repair.h"
+#include "check/check_texts.h"
+#include "dialogs/dialogs_texts.h"
+#include "platform/platform_texts.h"
 #include "platform/prompt.h"
-#include "platform/text.h"
-#include "platform/texts.h"
 
 namespace orvane {
 
 namespace {
 
-QString Problems(const CardCheck& check) {
-    return Counted(check.Problems(), texts::kProblem, texts::kProblems);
-}
-
-// "; 2 notes for information", or nothing.
-QString Notes(const CardCheck& check) {
-    const int notes = static_cast<int>(check.findings.size()) - check.Problems();
-    if (notes == 0) {
-        return {};
-    }
-    return texts::kCheckNotes.arg(Counted(notes, texts::kNote, texts::kNotes));
+int Notes(const CardCheck& check) {
+    return static_cast<int>(check.findings.size()) - check.Problems();
 }
 
 QString Summary(const CardCheck& check) {
@@ -35,15 +27,33 @@ QString Summary(const CardCheck& check) {
         return texts::kCheckNothingWrong;
     }
     if (check.Problems() == 0) {
-        return texts::kCheckNoProblem.arg(Notes(check));
+        return texts::kCheckNoProblem.forCount(Notes(check));
     }
-    return texts::kCheckFound.arg(Problems(check), Notes(check));
+    if (Notes(check) == 0) {
+        return texts::kCheckFound.forCount(check.Problems());
+    }
+    return texts::kCheckFoundWithNotes.forCount(check.Problems())
+        .arg(texts::kNoteCount.forCount(Notes(check)));
+}
+
+// What a repair leaves.
+QString Left(const CardCheck& check) {
+    const int notes = Notes(check);
+    if (check.Problems() == 0) {
+        return notes == 0 ? texts::kCheckRepairedAll.toString()
+                          : texts::kCheckRepairedAllWithNotes.forCount(notes);
+    }
+    if (notes == 0) {
+        return texts::kCheckRepairedSome.forCount(check.Problems());
+    }
+    return texts::kCheckRepairedSomeWithNotes.forCount(check.Problems())
+        .arg(texts::kNoteCount.forCount(notes));
 }
 
 QTreeWidgetItem* AddGroup(QTreeWidget* tree, const QString& title, int count, bool information) {
-    auto* group =
-        new QTreeWidgetItem(tree, {texts::kCheckGroup.arg(title).arg(count).arg(
-                                      information ? texts::kCheckGroupInformation : QString())});
+    auto* group = new QTreeWidgetItem(
+        tree,
+        {(information ? texts::kCheckInformationGroup : texts::kCheckGroup).arg(title).arg(count)});
     group->setExpanded(true);
     return group;
 }
@@ -135,9 +145,7 @@ void CardCheckDialog::ShowReport(const RepairReport& report) {
     } else {
         AddFindings(report.after);
         check_ = report.after;
-        text = check_.Problems() == 0
-                   ? texts::kCheckRepairedAll.arg(Notes(check_))
-                   : texts::kCheckRepairedSome.arg(Problems(check_), Notes(check_));
+        text = Left(check_);
     }
     if (!report.warning.isEmpty()) {
         text += u'\n' + report.warning;

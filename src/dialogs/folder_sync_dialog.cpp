@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/texts.h"
+#include "dialogs/dialogs_texts.h"
 
 namespace orvane {
 

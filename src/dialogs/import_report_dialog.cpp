@@ -8,7 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/texts.h"
+#include "dialogs/dialogs_texts.h"
+#include "platform/platform_texts.h"
 
 namespace orvane {
 

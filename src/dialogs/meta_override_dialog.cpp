@@ -4,7 +4,8 @@
 #include <QLineEdit>
 #include <limits>
 
-#include "platform/texts.h"
+#include "dialogs/dialogs_texts.h"
+#include "platform/platform_texts.h"
 
 namespace orvane {
 

@@ -3,14 +3,15 @@
 #include <limits>
 #include <optional>
 
+#include "import/import_texts.h"
 #include "import/known_records.h"
 #include "import/song_values.h"
 #include "library/entities.h"
 #include "library/library_db.h"
 #include "library/library_keys.h"
+#include "library/library_texts.h"
 #include "platform/error.h"
 #include "platform/host.h"
-#include "platform/texts.h"
 
 namespace orvane {
 

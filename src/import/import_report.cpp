@@ -1,6 +1,6 @@
 #include "import/import_report.h"
 
-#include "platform/texts.h"
+#include "import/import_texts.h"
 
 namespace orvane {
 
@@ -16,21 +16,19 @@ QStringList ImportReportLines(const ImportReport& report) {
 QString ImportReportSummary(const ImportReport& report) {
     QStringList parts;
     if (report.skipped > 0) {
-        parts.append(texts::kNotImportedSkipped.arg(report.skipped));
+        parts.append(texts::kNotImportedSkipped.forCount(report.skipped));
     }
     if (report.alreadyInLibrary > 0) {
-        parts.append(texts::kNotImportedPresent.arg(report.alreadyInLibrary));
+        parts.append(texts::kNotImportedPresent.forCount(report.alreadyInLibrary));
     }
     if (report.failedToCopy > 0) {
-        parts.append(texts::kNotImportedNotCopied.arg(report.failedToCopy));
+        parts.append(texts::kNotImportedNotCopied.forCount(report.failedToCopy));
     }
     if (report.cancelled > 0) {
-        parts.append(texts::kNotImportedCancelledCount.arg(report.cancelled));
+        parts.append(texts::kNotImportedCancelledCount.forCount(report.cancelled));
     }
     const QString counts = parts.join(QStringLiteral(", "));
-    const qsizetype total = report.notImported.size();
-    return total == 1 ? texts::kNotImportedOne.arg(counts)
-                      : texts::kNotImportedMany.arg(total).arg(counts);
+    return texts::kNotImported.forCount(report.notImported.size()).arg(counts);
 }
 
 }  // namespace orvane

@@ -9,8 +9,10 @@
 #include "asf/accepted_audio.h"
 #include "asf/asf_meta.h"
 #include "convert/conversion_batch.h"
+#include "convert/convert_texts.h"
 #include "import/add_song.h"
 #include "import/card_naming.h"
+#include "import/import_texts.h"
 #include "import/importable_song.h"
 #include "import/known_records.h"
 #include "import/song_values.h"
@@ -18,13 +20,14 @@
 #include "library/card_layout.h"
 #include "library/library_db.h"
 #include "library/library_session.h"
+#include "library/library_texts.h"
 #include "library/removal.h"
 #include "platform/clock.h"
 #include "platform/copy_progress.h"
 #include "platform/host.h"
+#include "platform/platform_texts.h"
 #include "platform/prompt.h"
 #include "platform/text.h"
-#include "platform/texts.h"
 #include "settings/default_names.h"
 
 namespace orvane {
@@ -521,24 +524,21 @@ private:
             host_.RefreshBrowser();
         }
         if (!cleanupError.isEmpty()) {
-            prompt_.Warn(texts::kTitleDocomo, texts::kCopyAndCleanupFailed.arg(
-                                                  Counted(report_.failedToCopy + report_.cancelled,
-                                                          texts::kFile, texts::kFiles),
-                                                  cleanupError));
+            prompt_.Warn(
+                texts::kTitleDocomo,
+                texts::kCopyAndCleanupFailed.forCount(report_.failedToCopy + report_.cancelled)
+                    .arg(cleanupError));
         } else if (!recordsError_.isEmpty()) {
             prompt_.Warn(texts::kTitleDocomo, texts::kInternalError + RecordsFailure());
         } else if (report_.failedToCopy > 0) {
             prompt_.Warn(
                 texts::kTitleOrvane,
-                texts::kCopiesFailed.arg(Counted(report_.failedToCopy, texts::kFile, texts::kFiles),
-                                         report_.firstCopyFailure));
+                texts::kCopiesFailed.forCount(report_.failedToCopy).arg(report_.firstCopyFailure));
         } else if (report_.cancelled == 0) {
             host_.AddNotifyMessage(texts::kImportComplete, 40);
         }
         if (report_.cancelled > 0) {
-            host_.AddNotifyMessage(texts::kImportCancelled.arg(
-                                       Counted(report_.cancelled, texts::kSong, texts::kSongs)),
-                                   40);
+            host_.AddNotifyMessage(texts::kImportCancelled.forCount(report_.cancelled), 40);
         }
     }
 

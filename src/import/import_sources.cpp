@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "convert/convertible_audio.h"
+#include "import/import_texts.h"
 #include "platform/file_system.h"
-#include "platform/texts.h"
 
 namespace orvane {
 

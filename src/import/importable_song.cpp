@@ -8,9 +8,9 @@
 #include "convert/conversion_preview.h"
 #include "convert/convertible_audio.h"
 #include "import/import_list.h"
+#include "import/import_texts.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
-#include "platform/texts.h"
 
 namespace orvane {
 

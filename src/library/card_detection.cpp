@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "library/card_layout.h"
-#include "platform/texts.h"
+#include "library/library_texts.h"
 
 namespace orvane {
 

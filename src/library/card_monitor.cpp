@@ -3,8 +3,9 @@
 #include "library/card_detection.h"
 #include "library/card_layout.h"
 #include "library/library_session.h"
+#include "library/library_texts.h"
+#include "platform/platform_texts.h"
 #include "platform/prompt.h"
-#include "platform/texts.h"
 
 namespace orvane {
 

@@ -9,13 +9,12 @@
 #include "library/library_backups.h"
 #include "library/library_checks.h"
 #include "library/library_files.h"
+#include "library/library_texts.h"
 #include "library/library_write_back.h"
 #include "library/session_error.h"
 #include "library/written_library.h"
 #include "platform/folder_path.h"
 #include "platform/host.h"
-#include "platform/text.h"
-#include "platform/texts.h"
 
 namespace orvane {
 
@@ -210,9 +209,7 @@ void CardTransaction::FinishEarlierSessions(const QStringList& leftovers) {
         files.RemoveFolder(leftover);  // stays while it holds another card's intent
     }
     if (leftoversDeleted_ > 0) {
-        host.AddNotifyMessage(texts::kLeftoversDeleted.arg(
-                                  Counted(leftoversDeleted_, texts::kSongFile, texts::kSongFiles)),
-                              50);
+        host.AddNotifyMessage(texts::kLeftoversDeleted.forCount(leftoversDeleted_), 50);
     }
 }
 
@@ -315,8 +312,8 @@ CommitReport CardTransaction::Commit(Overwrite overwrite) {
         try {
             db_.OpenFile(WorkingCopy());
         } catch (const DbError& reopen) {
-            throw SessionError(error.message() +
-                               texts::kNotReopened.arg(reopen.message(), WorkingCopy()));
+            throw SessionError(
+                texts::kNotReopened.arg(error.message(), reopen.message(), WorkingCopy()));
         }
         throw error;
     };

@@ -4,10 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "library/library_texts.h"
 #include "platform/error.h"
 #include "platform/leading_number.h"
 #include "platform/numbers.h"
-#include "platform/texts.h"
+#include "platform/platform_texts.h"
 
 namespace orvane {
 

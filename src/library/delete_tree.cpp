@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "library/library_texts.h"
 #include "platform/file_system.h"
 #include "platform/host.h"
-#include "platform/texts.h"
 
 namespace orvane {
 

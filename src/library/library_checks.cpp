@@ -3,8 +3,7 @@
 #include <QStringList>
 
 #include "library/library_db.h"
-#include "platform/text.h"
-#include "platform/texts.h"
+#include "library/library_texts.h"
 
 namespace orvane {
 
@@ -43,8 +42,8 @@ QString TablesProblem(LibraryDb& db) {
     if (missing.isEmpty()) {
         return {};
     }
-    return texts::kNotAPhoneLibrary.arg(missing.join(QStringLiteral(", ")),
-                                        missing.size() == 1 ? texts::kTable : texts::kTables);
+    return texts::kNotAPhoneLibrary.forCount(missing.size())
+        .arg(missing.join(QStringLiteral(", ")));
 }
 
 namespace {
@@ -54,17 +53,16 @@ QString KeyCounterProblem(LibraryDb& db) {
         db.QueryRow(QStringLiteral("SELECT count(*) FROM dbinfo")).value().toInt64();
     const QueryResult counter = db.QueryRow(QStringLiteral("SELECT DB_Last_Key FROM dbinfo"));
     const qint64 highest = HighestKeyInUse(db);
-    QString problem;
     if (rows == 0) {
-        problem = texts::kKeyCounterMissing;
-    } else if (counter.value().isEmpty()) {
-        problem = texts::kKeyCounterUnset;
-    } else if (counter.value().toInt64() < highest) {
-        problem = texts::kKeyCounterLow.arg(counter.value().toInt64()).arg(highest);
-    } else {
-        return {};
+        return texts::kKeyCounterMissing;
     }
-    return problem + texts::kKeysWouldCollide;
+    if (counter.value().isEmpty()) {
+        return texts::kKeyCounterUnset;
+    }
+    if (counter.value().toInt64() < highest) {
+        return texts::kKeyCounterLow.arg(counter.value().toInt64()).arg(highest);
+    }
+    return {};
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <QHash>
 
 #include "library/card_layout.h"
+#include "library/library_texts.h"
+#include "platform/platform_texts.h"
 #include "platform/regular_file.h"
-#include "platform/text.h"
-#include "platform/texts.h"
 
 namespace orvane {
 
@@ -202,9 +202,7 @@ sqlite3_stmt* LibraryDb::Prepare(const QString& sql, bool keep) {
 
 void LibraryDb::Bind(sqlite3_stmt* statement, const DbRow& params, const QString& sql) {
     if (sqlite3_bind_parameter_count(statement) != params.size()) {
-        throw DbError(texts::kWrongValueCount
-                          .arg(Counted(sqlite3_bind_parameter_count(statement), texts::kValue,
-                                       texts::kValues))
+        throw DbError(texts::kWrongValueCount.forCount(sqlite3_bind_parameter_count(statement))
                           .arg(params.size()),
                       sql);
     }

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "library/library_db.h"
-#include "platform/texts.h"
+#include "library/library_texts.h"
 
 namespace orvane {
 

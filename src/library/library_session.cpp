@@ -1,10 +1,10 @@
 #include "library/library_session.h"
 
 #include "library/card_layout.h"
+#include "library/library_texts.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/host.h"
-#include "platform/texts.h"
 
 namespace orvane {
 

@@ -1,7 +1,7 @@
 #include "library/operation_gate.h"
 
+#include "library/library_texts.h"
 #include "platform/host.h"
-#include "platform/texts.h"
 
 namespace orvane {
 

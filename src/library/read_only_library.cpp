@@ -2,8 +2,8 @@
 
 #include "library/card_layout.h"
 #include "library/library_files.h"
+#include "library/library_texts.h"
 #include "library/session_error.h"
-#include "platform/texts.h"
 
 namespace orvane {
 

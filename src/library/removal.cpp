@@ -6,14 +6,12 @@
 #include "library/entities.h"
 #include "library/library_db.h"
 #include "library/library_session.h"
+#include "library/library_texts.h"
 #include "platform/host.h"
-#include "platform/texts.h"
 
 namespace orvane {
 
 namespace {
-
-const QString kRemovingLabel = texts::kProgressRemoving;
 
 // What a group removal runs. The two queries take the group's key as their one parameter and
 // list song keys and album keys; an empty query is skipped.
@@ -81,7 +79,7 @@ void RemoveEach(RemovalContext& context, const QList<qint32>& songs, bool cancel
             return;
         }
         Add(report, RemoveSong(context, songs[i]));
-        Progress progress{kRemovingLabel, static_cast<quint64>(i + 1),
+        Progress progress{texts::kProgressRemoving, static_cast<quint64>(i + 1),
                           static_cast<quint64>(songs.size())};
         progress.cancellable = cancellable;
         context.host.ShowProgress(progress);

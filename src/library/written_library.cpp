@@ -2,7 +2,7 @@
 
 #include "library/library_checks.h"
 #include "library/library_db.h"
-#include "platform/texts.h"
+#include "library/library_texts.h"
 
 namespace orvane {
 

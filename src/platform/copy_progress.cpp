@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/platform_texts.h"
 #include "platform/text.h"
-#include "platform/texts.h"
 
 namespace orvane {
 

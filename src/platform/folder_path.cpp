@@ -1,7 +1,7 @@
 #include "platform/folder_path.h"
 
+#include "platform/platform_texts.h"
 #include "platform/text.h"
-#include "platform/texts.h"
 
 namespace orvane {
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/file_system.h"
+#include "platform/platform_texts.h"
 #include "platform/regular_file.h"
-#include "platform/texts.h"
 
 namespace orvane {
 
@@ -202,7 +202,8 @@ public:
             return IoStatus::FromErrno(error, what);
         }
         if (inStat.st_dev == outStat.st_dev && inStat.st_ino == outStat.st_ino) {
-            return IoStatus::Failure(IoStatus::Code::Other, what + texts::kSameFile);
+            return IoStatus::Failure(IoStatus::Code::Other,
+                                     texts::kCouldNotCopySameFile.arg(source, target));
         }
         const auto fail = [&](int error) {
             out.Close();

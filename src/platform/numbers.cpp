@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "platform/error.h"
-#include "platform/texts.h"
+#include "platform/platform_texts.h"
 
 namespace orvane {
 

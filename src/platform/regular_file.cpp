@@ -7,26 +7,27 @@
 #include <QFile>
 #include <cerrno>
 
-#include "platform/texts.h"
+#include "platform/platform_texts.h"
 
 namespace orvane {
 
 namespace {
 
-QString KindOf(mode_t mode) {
+// Why a file of that mode is not read.
+QString WhyNotRegular(mode_t mode) {
     if (S_ISFIFO(mode)) {
-        return texts::kKindFifo;
+        return texts::kNotRegularFifo;
     }
     if (S_ISDIR(mode)) {
-        return texts::kKindFolder;
+        return texts::kNotRegularFolder;
     }
     if (S_ISCHR(mode) || S_ISBLK(mode)) {
-        return texts::kKindDevice;
+        return texts::kNotRegularDevice;
     }
     if (S_ISSOCK(mode)) {
-        return texts::kKindSocket;
+        return texts::kNotRegularSocket;
     }
-    return texts::kKindSpecial;
+    return texts::kNotRegularSpecial;
 }
 
 // -1, with `failure` saying why; closes `fd` when it is open.
@@ -39,8 +40,8 @@ int Fail(IoStatus& failure, IoStatus why, int fd = -1) {
 }
 
 IoStatus NotRegular(const QString& what, mode_t mode) {
-    return IoStatus::Failure(IoStatus::Code::Other, what + QStringLiteral(": ") +
-                                                        texts::kNotRegularFile.arg(KindOf(mode)));
+    return IoStatus::Failure(IoStatus::Code::Other,
+                             what + QStringLiteral(": ") + WhyNotRegular(mode));
 }
 
 }  // namespace

@@ -52,8 +52,4 @@ QString WithoutLoneSurrogates(QString text) {
     return text;
 }
 
-QString Counted(qint64 count, const QString& singular, const QString& plural) {
-    return QString::number(count) + u' ' + (count == 1 ? singular : plural);
-}
-
 }  // namespace orvane

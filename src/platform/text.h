@@ -19,7 +19,4 @@ QString WithoutLoneSurrogates(QString text);
 // thousands of rows build a few of these per row.
 QString WithNumber(QStringView prefix, qint64 number, QStringView suffix = {});
 
-// "1 file", "2 files", "0 files": the count with the noun's form for it.
-QString Counted(qint64 count, const QString& singular, const QString& plural);
-
 }  // namespace orvane

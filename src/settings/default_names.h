@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/texts.h"
+#include "settings/settings_texts.h"
 
 namespace orvane {
 

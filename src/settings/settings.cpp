@@ -7,7 +7,7 @@
 #include <QStringDecoder>
 
 #include "platform/text.h"
-#include "platform/texts.h"
+#include "settings/settings_texts.h"
 
 namespace orvane {
 

@@ -11,9 +11,10 @@
 #include "import/known_records.h"
 #include "library/library_db.h"
 #include "library/library_session.h"
+#include "library/library_texts.h"
 #include "platform/error.h"
 #include "platform/host.h"
-#include "platform/texts.h"
+#include "sync/sync_texts.h"
 
 namespace orvane {
 

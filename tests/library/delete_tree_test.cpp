@@ -9,7 +9,7 @@
 #include "fake_host.h"
 #include "faulty_file_system.h"
 #include "fixture_card.h"
-#include "platform/texts.h"
+#include "platform/platform_texts.h"
 
 using namespace orvane;
 

@@ -10,7 +10,7 @@
 #include "fixture_card.h"
 #include "library/library_db.h"
 #include "library_builder.h"
-#include "platform/texts.h"
+#include "platform/platform_texts.h"
 
 using namespace orvane;
 using test::TestSong;

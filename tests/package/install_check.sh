@@ -2,9 +2,9 @@
 # Installs the build into a temporary prefix and checks the programs (and that FFmpeg and, for
 # orvane-cli, D-Bus are modules loaded only when needed) and what a desktop reads there: the
 # desktop entry and the AppStream metainfo (with their validators), the icon, the user guide
-# where Help looks for it, the manual page and the shell completion. Then, where
-# dpkg-shlibdeps is at hand, builds the Debian package and checks that its dependencies were
-# found.
+# where Help looks for it, the catalogues of the texts, the manual page and the shell
+# completion. Then, where dpkg-shlibdeps is at hand, builds the Debian package and checks that
+# its dependencies were found.
 # Usage: install_check.sh BUILD-DIR APP-ID
 set -euo pipefail
 build=$1
@@ -51,6 +51,10 @@ for file in "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
 done
 # Help looks beside the executable, then here.
 [ -s "$prefix/bin/../share/orvane/readme.txt" ] || fail "the user guide is not where Help looks"
+# Both programs look here for the catalogues of their texts; the English one gives the
+# counted texts their English forms.
+[ -s "$prefix/bin/../share/orvane/translations/orvane_en.qm" ] ||
+    fail "the English catalogue is not where the programs look"
 grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "the desktop entry names another icon"
 grep -qx "Exec=orvane %F" "$prefix/share/applications/$id.desktop" || fail "the desktop entry runs something else"
 

@@ -31,21 +31,6 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         QCOMPARE(WithoutLoneSurrogates(text), expected);
     }
-
-    void countsTakeTheNounsForm_data() {
-        QTest::addColumn<qint64>("count");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("none") << qint64(0) << "0 files";
-        QTest::newRow("one") << qint64(1) << "1 file";
-        QTest::newRow("two") << qint64(2) << "2 files";
-        QTest::newRow("eleven") << qint64(11) << "11 files";
-        QTest::newRow("twenty-one") << qint64(21) << "21 files";
-    }
-    void countsTakeTheNounsForm() {
-        QFETCH(qint64, count);
-        QFETCH(QString, expected);
-        QCOMPARE(Counted(count, QStringLiteral("file"), QStringLiteral("files")), expected);
-    }
 };
 
 QTEST_GUILESS_MAIN(TextTest)

@@ -1,6 +1,6 @@
 #include "fake_host.h"
 
-#include "shell/window_caption.h"
+#include "window_model/window_caption.h"
 
 namespace orvane::test {
 

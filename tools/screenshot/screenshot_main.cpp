@@ -18,6 +18,7 @@
 #include "platform/file_system.h"
 #include "platform/prompt.h"
 #include "platform/random_source.h"
+#include "platform/translations.h"
 #include "platform/volume_ejector.h"
 #include "platform/volumes.h"
 #include "settings/settings.h"
@@ -97,6 +98,7 @@ void Settle(MainWindow& window) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    orvane::InstallUserTranslations();
     if (argc != 4 && argc != 5) {
         std::fprintf(stderr,
                      "usage: orvane-screenshot CARD-ROOT MUSIC-FOLDER OUT.png [FILTERED.png]\n");

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/tr_text.h"
+
+// The texts of the window, marked for translation in the context "app".
+namespace orvane::texts {
+
+// Its menus, panels and messages.
+inline constexpr TrText kWindowTitleBeforeLoad{"app", QT_TRANSLATE_NOOP("app", "Orvane client")};
+inline constexpr TrText kPanelConnected{"app", QT_TRANSLATE_NOOP("app", "Connected")};
+inline constexpr TrText kPanelDisconnected{"app", QT_TRANSLATE_NOOP("app", "Disconnected")};
+inline constexpr TrText kMenuFile{"app", QT_TRANSLATE_NOOP("app", "&File")};
+inline constexpr TrText kMenuConnect{"app", QT_TRANSLATE_NOOP("app", "Connect")};
+inline constexpr TrText kMenuDisconnect{"app", QT_TRANSLATE_NOOP("app", "Disconnect")};
+inline constexpr TrText kMenuDisconnectAndEject{"app",
+                                                QT_TRANSLATE_NOOP("app", "Disconnect and eject")};
+inline constexpr TrText kMenuConnectManual{
+    "app", QT_TRANSLATE_NOOP("app", "Connect dabase from folder...")};
+inline constexpr TrText kMenuExit{"app", QT_TRANSLATE_NOOP("app", "Exit")};
+inline constexpr TrText kMenuDatabase{"app", QT_TRANSLATE_NOOP("app", "&Database")};
+inline constexpr TrText kMenuImportFiles{"app", QT_TRANSLATE_NOOP("app", "Import WMA files...")};
+inline constexpr TrText kMenuImportFolder{"app", QT_TRANSLATE_NOOP("app", "Import WMA folder...")};
+inline constexpr TrText kMenuOverrideMetadata{
+    "app", QT_TRANSLATE_NOOP("app", "Override default metadata...")};
+inline constexpr TrText kMenuTools{"app", QT_TRANSLATE_NOOP("app", "&Tools")};
+inline constexpr TrText kMenuFolderSync{"app",
+                                        QT_TRANSLATE_NOOP("app", "Folder synchronization...")};
+inline constexpr TrText kMenuClearDatabase{"app", QT_TRANSLATE_NOOP("app", "Clear database...")};
+inline constexpr TrText kMenuCheckCard{"app", QT_TRANSLATE_NOOP("app", "Check card...")};
+inline constexpr TrText kMenuHelp{"app", QT_TRANSLATE_NOOP("app", "&Help")};
+inline constexpr TrText kMenuHelpContents{"app", QT_TRANSLATE_NOOP("app", "Help...")};
+inline constexpr TrText kMenuAbout{"app", QT_TRANSLATE_NOOP("app", "About...")};
+inline constexpr TrText kChooseLibraryTitle{"app", QT_TRANSLATE_NOOP("app", "Choose DB file...")};
+inline constexpr TrText kChooseLibraryFilter{
+    "app", QT_TRANSLATE_NOOP("app", "Docomo Phone Music DB (ldb.db)")};
+inline constexpr TrText kChooseFilesTitle{"app", QT_TRANSLATE_NOOP("app", "Choose files...")};
+inline constexpr TrText kChooseFilesFilter{"app",
+                                           QT_TRANSLATE_NOOP("app", "Windows Media Audio (*.wma)")};
+inline constexpr TrText kChooseMusicFilter{
+    "app", QT_TRANSLATE_NOOP(
+               "app", "Music files (*.wma *.mp3 *.m4a *.aac *.flac *.ogg *.oga *.opus *.wav)")};
+inline constexpr TrText kDetailsFrame{"app", QT_TRANSLATE_NOOP("app", "Song Details")};
+inline constexpr TrText kAlbumArt{"app", QT_TRANSLATE_NOOP("app", "Album art")};
+inline constexpr TrText kEngineMissing{
+    "app", QT_TRANSLATE_NOOP("app", "sqlite3u.dll not found in app directory.")};
+inline constexpr TrText kQuitQuestion{
+    "app",
+    QT_TRANSLATE_NOOP("app", "Are you really want to quit?\r\n(Opened database will close)")};
+inline constexpr TrText kDetailsUnreadable{
+    "app", QT_TRANSLATE_NOOP("app", "The song's details could not be read.\r\n%1")};
+inline constexpr TrText kListingFailed{
+    "app", QT_TRANSLATE_NOOP("app", "The library could not be listed.\r\n%1")};
+inline constexpr TrText kHelpUnopened{
+    "app", QT_TRANSLATE_NOOP("app", "The help file %1 could not be opened.")};
+inline constexpr TrText kBuildSourceUnreadable{
+    "app", QT_TRANSLATE_NOOP("app", "Could not read %1 - counted as 0")};
+inline constexpr TrText kFilterPlaceholder{"app", QT_TRANSLATE_NOOP("app", "Filter (Ctrl+F)")};
+inline constexpr TrText kChooseFolderTitle{"app", QT_TRANSLATE_NOOP("app", "Choose folder...")};
+
+// Checking the card.
+inline constexpr TrText kCheckingCard{"app", QT_TRANSLATE_NOOP("app", "Checking the card...")};
+
+// Folder synchronization.
+inline constexpr TrText kFolderSyncHelp{
+    "app",
+    QT_TRANSLATE_NOOP(
+        "app",
+        "Folder synchronization keeps the phone in step with a music folder on this computer.\n\n"
+        "Choose the folder; Orvane then shows the songs in it that the phone's library lacks, and "
+        "adds them, converting music that is not Windows Media Audio. A song counts as on the "
+        "phone "
+        "when the library holds its title by its artist on its album.\n\nSongs on the phone that "
+        "are not in the folder stay, unless you tick \"Also remove songs that are not in the "
+        "folder\": then they are removed with their files.")};
+inline constexpr TrText kChooseSyncFolderTitle{
+    "app", QT_TRANSLATE_NOOP("app", "Choose the music folder...")};
+inline constexpr TrText kSyncRemoveQuestion{
+    "app", QT_TRANSLATE_NOOP("app", "Remove the songs on the phone that are not in the folder?")};
+inline constexpr TrText kSyncComplete{
+    "app", QT_TRANSLATE_NOOP("app", "Folder synchronization complete: %1 added, %2 removed")};
+
+}  // namespace orvane::texts

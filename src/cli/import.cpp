@@ -1,0 +1,50 @@
+#include <QFileInfo>
+
+#include "cli/cli_prompt.h"
+#include "cli/cli_texts.h"
+#include "cli/commands.h"
+#include "cli/connected_library.h"
+#include "cli/import_printout.h"
+#include "cli/stored_defaults.h"
+#include "import/import_run.h"
+#include "import/import_sources.h"
+#include "library/library_session.h"
+#include "settings/default_names.h"
+
+namespace orvane::cli {
+
+ImportCommand::ImportCommand()
+    : Command(QStringLiteral("import"), texts::kCliImportHelp, texts::kCliImportUsage,
+              {{QStringLiteral("no-convert")}, 1}) {}
+
+int ImportCommand::Run(CliContext& context, const Arguments& arguments) const {
+    QStringList names;
+    for (const QString& arg : arguments.words) {
+        names.append(QFileInfo(arg).absoluteFilePath());
+    }
+    ImportOptions options = StoredImportOptions(context.paths);
+    options.convert = !arguments.Has(QStringLiteral("no-convert"));
+    QList<UnreadPlace> unread;
+    const ImportList list = ImportListFromDrop(context.fileSystem, names, options.convert, &unread);
+    if (list.isEmpty()) {
+        ImportReport nothing;
+        NoteUnreadPlaces(nothing, unread);
+        PrintNotImported(context, nothing);
+        context.err << (options.convert ? texts::kCliNoMusicFiles : texts::kCliNoWmaFiles);
+        return kExitFailed;
+    }
+    const DefaultNames defaults = StoredDefaults(context.paths);
+    return WithConnectedLibrary(context, [&](LibrarySession& session) {
+        CliPrompt prompt(context.err, false);
+        ImportReport report =
+            Form_DropFiles(session, prompt, list, defaults, context.random, options);
+        if (!report.ran) {
+            return static_cast<int>(kExitFailed);
+        }
+        NoteUnreadPlaces(report, unread);
+        PrintImportReport(context, report);
+        return static_cast<int>(report.failedToCopy == 0 ? kExitOk : kExitFailed);
+    });
+}
+
+}  // namespace orvane::cli

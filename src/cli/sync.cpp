@@ -1,0 +1,87 @@
+#include <QFileInfo>
+
+#include "cli/cli_prompt.h"
+#include "cli/cli_texts.h"
+#include "cli/commands.h"
+#include "cli/connected_library.h"
+#include "cli/import_printout.h"
+#include "cli/stored_defaults.h"
+#include "cli/terminal_text.h"
+#include "library/library_session.h"
+#include "platform/file_system.h"
+#include "platform/host.h"
+#include "sync/folder_sync.h"
+
+namespace orvane::cli {
+
+namespace {
+
+// The plan, a line per file to add and (with `removing`) per song to remove on the output,
+// the files left out on the error stream, then the counts.
+void PrintPlan(CliContext& context, const FolderSyncPlan& plan, bool removing) {
+    for (const FileToAdd& file : plan.toAdd) {
+        context.out << texts::kCliSyncAdd.arg(TerminalText(file.entry.path));
+    }
+    if (removing) {
+        for (const SongNotInFolder& song : plan.notInFolder) {
+            context.out << texts::kCliSyncRemove.arg(
+                QString::number(song.key), TerminalText(song.song.title),
+                TerminalText(song.song.artist), TerminalText(song.song.album));
+        }
+    }
+    for (const ImportNote& note : plan.leftOut) {
+        context.err << texts::kCliFileProblem.arg(TerminalText(note.path),
+                                                  TerminalText(note.reason));
+    }
+    context.out << texts::kCliSyncPlan.arg(plan.toAdd.size())
+                       .arg(removing ? plan.notInFolder.size() : 0)
+                       .arg(plan.inBoth);
+}
+
+}  // namespace
+
+SyncCommand::SyncCommand()
+    : Command(QStringLiteral("sync"), texts::kCliSyncHelp, texts::kCliSyncUsage,
+              {{QStringLiteral("dry-run"), QStringLiteral("delete")}, 1, 1}) {}
+
+int SyncCommand::Run(CliContext& context, const Arguments& arguments) const {
+    const QString folder = QFileInfo(arguments.words[0]).absoluteFilePath();
+    if (const auto info = context.fileSystem.Stat(folder); !info || !info->isFolder) {
+        context.err << texts::kCliNotAFolder.arg(TerminalText(folder));
+        return kExitFailed;
+    }
+    const bool removing = arguments.Has(QStringLiteral("delete"));
+    const ImportOptions options = StoredImportOptions(context.paths);
+    const DefaultNames defaults = StoredDefaults(context.paths);
+    if (arguments.Has(QStringLiteral("dry-run"))) {
+        return WithLibraryReadOnly(context, [&](LibraryDb& db) {
+            SilentHost host;
+            PrintPlan(context,
+                      PlanFolderSync(db, context.fileSystem, host, folder, defaults, context.random,
+                                     options),
+                      removing);
+            return static_cast<int>(kExitOk);
+        });
+    }
+    return WithConnectedLibrary(context, [&](LibrarySession& session) {
+        const FolderSyncPlan plan =
+            PlanFolderSync(session.Db(), context.fileSystem, session.Services().host, folder,
+                           defaults, context.random, options);
+        PrintPlan(context, plan, removing);
+        CliPrompt prompt(context.err, false);
+        const FolderSyncReport report =
+            RunFolderSync(session, prompt, plan, removing, defaults, context.random, options);
+        const ImportReport& imported = report.imported;
+        if (imported.ran) {
+            PrintImportReport(context, imported);
+        }
+        if (removing) {
+            context.out << texts::kCliSyncRemoved.arg(report.removed.songsRemoved);
+        }
+        const bool failed = (!plan.toAdd.isEmpty() && !imported.ran) || imported.failedToCopy > 0 ||
+                            report.removed.filesNotDeleted > 0;
+        return static_cast<int>(failed ? kExitFailed : kExitOk);
+    });
+}
+
+}  // namespace orvane::cli

@@ -1,0 +1,167 @@
+#pragma once
+
+#include "platform/tr_text.h"
+
+// The texts of the shared commands, marked for translation in the context "commands".
+namespace orvane::texts {
+
+// Deleting from the library list.
+inline constexpr TrText kDeleteSongQuestion{
+    "commands", QT_TRANSLATE_NOOP("commands", "Are you want to delete this song?")};
+inline constexpr TrText kDeleteArtistQuestion{
+    "commands",
+    QT_TRANSLATE_NOOP("commands",
+                      "Are you want to delete this artist (songs and albums will deleted too)?")};
+inline constexpr TrText kDeleteAlbumQuestion{
+    "commands",
+    QT_TRANSLATE_NOOP("commands", "Are you want to delete this album (songs will deleted too)?")};
+inline constexpr TrText kDeleteGenreQuestion{
+    "commands",
+    QT_TRANSLATE_NOOP("commands",
+                      "Are you want to delete this genre (songs and albums will deleted too)?")};
+inline constexpr TrText kDeletePlaylistQuestion{
+    "commands", QT_TRANSLATE_NOOP("commands", "Are you want to delete this playlist?")};
+// Said under the questions before something is deleted, whose default answer is No.
+inline constexpr TrText kNoteNoSongDeleted{
+    "commands", QT_TRANSLATE_NOOP("commands", "No song will be deleted.")};
+inline constexpr TrCountedText kNoteSongsDeleted{
+    "commands", QT_TRANSLATE_N_NOOP(
+                    "commands",
+                    "%n song(s) and their files on the card will be deleted. The files go when the "
+                    "library is written back to the card.")};
+inline constexpr TrCountedText kNotePlaylistDeleted{
+    "commands", QT_TRANSLATE_N_NOOP("commands",
+                                    "The playlist of %n song(s) will be deleted; the next question "
+                                    "asks whether its songs go too.")};
+inline constexpr TrCountedText kNoteLibraryCleared{
+    "commands",
+    QT_TRANSLATE_N_NOOP(
+        "commands",
+        "All %n song(s) and every file in the card's song folder will be deleted. The files "
+        "go when the library is written back to the card.")};
+inline constexpr TrText kNoteEmptyLibraryCleared{
+    "commands",
+    QT_TRANSLATE_NOOP("commands",
+                      "The library holds no songs. Every file in the card's song folder will be "
+                      "deleted when the library is written back to the card.")};
+inline constexpr TrText kNoteWriteBack{
+    "commands", QT_TRANSLATE_NOOP("commands", "The library will be written back to the card.")};
+inline constexpr TrCountedText kNoteWriteBackAndDelete{
+    "commands",
+    QT_TRANSLATE_N_NOOP(
+        "commands",
+        "The library will be written back to the card, and %n song file(s) deleted from it.")};
+
+// Connecting, disconnecting, ejecting.
+inline constexpr TrText kRescanned{
+    "commands", QT_TRANSLATE_NOOP("commands", "Removable media rescanned for phone sd card")};
+inline constexpr TrText kLibraryNotFound{
+    "commands",
+    QT_TRANSLATE_NOOP("commands", "Database not found automatically, use offline connection.")};
+inline constexpr TrText kInvalidFolderStructure{
+    "commands", QT_TRANSLATE_NOOP(
+                    "commands", "Invalid folder structure, put db file into WM_SYSTEM directory.")};
+inline constexpr TrText kStaysOpen{
+    "commands", QT_TRANSLATE_NOOP("commands",
+                                  "%1\nThe library stays open with all your changes. Check the "
+                                  "card, then disconnect again.")};
+inline constexpr TrText kWrittenButUnconfirmed{
+    "commands",
+    QT_TRANSLATE_NOOP(
+        "commands",
+        "The library was written to the card, but the card did not confirm that it keeps it: "
+        "%1\nCheck "
+        "the card before you remove it. Song files waiting to be deleted are deleted at the next "
+        "connect.")};
+inline constexpr TrCountedText kWrittenButFilesLeft{
+    "commands", QT_TRANSLATE_N_NOOP("commands",
+                                    "The library was written to the card, but %n song file(s) it "
+                                    "no longer names could not be deleted from the "
+                                    "card; the next connect tries again.\n%1")};
+// Why the card's library was not written over, then the question.
+inline constexpr TrText kOverwriteChangedCard{
+    "commands", QT_TRANSLATE_NOOP("commands",
+                                  "%1\nWrite your library over it anyway? What changed on the card "
+                                  "since you connected will be "
+                                  "lost.")};
+inline constexpr TrText kQuitAnyway{
+    "commands",
+    QT_TRANSLATE_NOOP(
+        "commands",
+        "The library could not be written back to the card.\nQuit anyway? Your changes are kept on "
+        "this computer as an unsaved library, and the card keeps its previous one.")};
+inline constexpr TrText kChangesKeptIn{
+    "commands", QT_TRANSLATE_NOOP("commands",
+                                  "Your changes are kept in %1.\nThe next connect to this card "
+                                  "names it again, and takes off the "
+                                  "card the songs this session copied.")};
+inline constexpr TrText kChangesKeptNothingCopied{
+    "commands",
+    QT_TRANSLATE_NOOP(
+        "commands", "Your changes are kept in %1.\nThe next connect to this card names it again.")};
+inline constexpr TrText kNoCardToEject{
+    "commands",
+    QT_TRANSLATE_NOOP("commands", "No phone card is known, so there is nothing to eject.")};
+inline constexpr TrText kNotRemovable{
+    "commands",
+    QT_TRANSLATE_NOOP("commands", "%1 is not a removable volume, so it was not ejected.")};
+inline constexpr TrText kEjected{
+    "commands", QT_TRANSLATE_NOOP("commands", "The card was ejected; you can take it out now")};
+inline constexpr TrText kUnmounted{
+    "commands", QT_TRANSLATE_NOOP("commands", "The card was unmounted; you can take it out now")};
+inline constexpr TrText kNotEjected{
+    "commands",
+    QT_TRANSLATE_NOOP("commands", "The card at %1 was not ejected and stays mounted.\r\n%2")};
+
+// Editing, removing, clearing.
+inline constexpr TrText kNameUnreadable{
+    "commands", QT_TRANSLATE_NOOP("commands", "Could not read the current name: %1")};
+inline constexpr TrText kDeleteTracksToo{"commands",
+                                         QT_TRANSLATE_NOOP("commands", "Delete tracks too?")};
+inline constexpr TrText kDeleteSongFailed{
+    "commands", QT_TRANSLATE_NOOP("commands", "Deleting the song failed: %1")};
+inline constexpr TrText kDeleteArtistFailed{
+    "commands", QT_TRANSLATE_NOOP("commands", "Deleting the artist failed: %1")};
+inline constexpr TrText kDeleteAlbumFailed{
+    "commands", QT_TRANSLATE_NOOP("commands", "Deleting the album failed: %1")};
+inline constexpr TrText kDeleteGenreFailed{
+    "commands", QT_TRANSLATE_NOOP("commands", "Deleting the genre failed: %1")};
+inline constexpr TrText kDeletePlaylistFailed{
+    "commands", QT_TRANSLATE_NOOP("commands", "Deleting the playlist failed: %1")};
+// The first failure's reason. English says one file otherwise than several.
+inline constexpr TrCountedText kFilesNotDeleted{
+    "commands",
+    QT_TRANSLATE_N_NOOP("commands",
+                        "%n song file(s) could not be deleted from the card; the first: %1")};
+inline constexpr TrText kConnectFirst{
+    "commands", QT_TRANSLATE_NOOP("commands", "You must connect to database first.")};
+inline constexpr TrText kClearQuestion{
+    "commands",
+    QT_TRANSLATE_NOOP(
+        "commands",
+        "Are you want to clear entire music library?\n(This operation will erase all records, and "
+        "delete all associated files)")};
+inline constexpr TrText kClearing{"commands",
+                                  QT_TRANSLATE_NOOP("commands", "Clearing database...")};
+inline constexpr TrText kClearFailed{
+    "commands",
+    QT_TRANSLATE_NOOP("commands", "The library could not be cleared; nothing was deleted.\n%1")};
+inline constexpr TrText kClearedDeleting{
+    "commands", QT_TRANSLATE_NOOP("commands", "Database cleared, deleting files...")};
+inline constexpr TrText kClearComplete{
+    "commands", QT_TRANSLATE_NOOP("commands", "Complete. You library is empty now")};
+inline constexpr TrText kSongFolderNotMade{
+    "commands",
+    QT_TRANSLATE_NOOP(
+        "commands",
+        "The library is empty, but the card's song folder could not be made again.\n%1")};
+
+// Importing.
+inline constexpr TrText kNoSuitableFiles{"commands",
+                                         QT_TRANSLATE_NOOP("commands", "No suitable files found.")};
+
+// Progress labels.
+inline constexpr TrText kProgressClearing{"commands",
+                                          QT_TRANSLATE_NOOP("commands", "Clearing database")};
+
+}  // namespace orvane::texts

@@ -1,0 +1,174 @@
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "audio_files.h"
+#include "cli_runner.h"
+#include "faulty_file_system.h"
+#include "fixture_card.h"
+#include "samples.h"
+
+using namespace orvane;
+using namespace orvane::test;
+
+class ImportCommandTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<FixtureCard> card_;
+
+    QString Source(const QString& name, const QString& title) {
+        TypicalWma wma;
+        wma.title = title;
+        const QString path = dir_->filePath(QStringLiteral("music/") + name);
+        WriteFile(path, TypicalWmaFile(wma));
+        return path;
+    }
+    CliRun Import(const QStringList& paths, FileSystem& files = LocalFileSystem()) {
+        return RunCliCommand(
+            QStringList{QStringLiteral("--card"), card_->Root(), QStringLiteral("import")} + paths,
+            dir_->filePath(QStringLiteral("home")), files);
+    }
+    QString Sql(const QString& sql) { return SqlText(card_->LibraryPath(), sql); }
+
+private Q_SLOTS:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        card_ = std::make_unique<FixtureCard>();
+    }
+
+    void importsFilesAndFoldersAndWritesBack() {
+        const QString single = Source(QStringLiteral("single.wma"), QStringLiteral("Single"));
+        Source(QStringLiteral("album/a.wma"), QStringLiteral("A"));
+        Source(QStringLiteral("album/b.wma"), QStringLiteral("B"));
+        WriteFile(dir_->filePath(QStringLiteral("music/album/c.wma")), QByteArray(600, 'x'));
+        WriteFile(dir_->filePath(QStringLiteral("music/album/cover.jpg")), QByteArray(10, 'x'));
+
+        const CliRun run = Import({single, dir_->filePath(QStringLiteral("music/album"))});
+        QCOMPARE(run.status, 0);
+        QVERIFY(run.out.endsWith(
+            QStringLiteral("3 accepted, 1 skipped, 0 already in the library, 0 failed to copy\n")));
+        QCOMPARE(Sql(QStringLiteral("SELECT group_concat(DB_Song_Title) FROM songinfo")),
+                 QStringLiteral("Single,A,B"));
+        // The skipped c.wma comes last and shows no share of its own.
+        QVERIFY(run.err.contains(QStringLiteral("Database updating 75%")));
+        QVERIFY(!run.err.contains(QStringLiteral("Database updating 100%")));
+        QVERIFY(run.err.contains(QStringLiteral("Synchonization completed")));
+        // The files left out, one a line on stderr, as the window's report lists them.
+        const QStringList errLines = run.err.split(u'\n');
+        QVERIFY2(errLines.contains(dir_->filePath(QStringLiteral("music/album/c.wma")) +
+                                   QStringLiteral(": not a WMA 9 file: it has no Windows Media "
+                                                  "header")),
+                 qPrintable(run.err));
+
+        const CliRun again = Import({single});
+        QCOMPARE(again.status, 0);
+        QVERIFY(again.out.endsWith(
+            QStringLiteral("0 accepted, 0 skipped, 1 already in the library, 0 failed to copy\n")));
+        QVERIFY2(
+            again.err.split(u'\n').contains(single + QStringLiteral(": already in the library")),
+            qPrintable(again.err));
+    }
+
+    // A linked sub-folder is imported; one that cannot be followed is named.
+    void linkedFoldersAreImported_data() {
+        QTest::addColumn<bool>("leadsSomewhere");
+        QTest::addColumn<QString>("counts");
+        QTest::addColumn<QString>("titles");
+        QTest::newRow("to another disk") << true << "2 accepted, 0 skipped"
+                                         << "A,B";
+        QTest::newRow("to nothing") << false << "1 accepted, 1 skipped"
+                                    << "A";
+    }
+    void linkedFoldersAreImported() {
+        QFETCH(bool, leadsSomewhere);
+        QFETCH(QString, counts);
+        QFETCH(QString, titles);
+        const QString album = dir_->filePath(QStringLiteral("music/album"));
+        Source(QStringLiteral("album/a.wma"), QStringLiteral("A"));
+        if (leadsSomewhere) {
+            Source(QStringLiteral("../disk/B/b.wma"), QStringLiteral("B"));
+        }
+        QVERIFY(
+            QFile::link(dir_->filePath(QStringLiteral("disk/B")), album + QStringLiteral("/B")));
+
+        const CliRun run = Import({album});
+
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.out.startsWith(counts), qPrintable(run.out));
+        QCOMPARE(Sql(QStringLiteral("SELECT group_concat(DB_Song_Title) FROM songinfo")), titles);
+        QCOMPARE(run.err.split(u'\n').contains(
+                     album + QStringLiteral("/B: it is a link that cannot be followed; "
+                                            "nothing it leads to was imported")),
+                 !leadsSomewhere);
+    }
+
+    void failedCopyIsAFailure() {
+        FaultyFileSystem files;
+        files.failCopyTo = {QStringLiteral("/WM/")};
+        const CliRun run =
+            Import({Source(QStringLiteral("one.wma"), QStringLiteral("One"))}, files);
+        QCOMPARE(run.status, 1);
+        QVERIFY(run.out.endsWith(QStringLiteral("1 failed to copy\n")));
+        QVERIFY(run.err.contains(QStringLiteral("could not be copied")));
+        QCOMPARE(Sql(QStringLiteral("SELECT count(*) FROM songinfo")), QStringLiteral("0"));
+    }
+
+    void otherMusicIsConvertedUnlessAskedNotTo_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("counts");
+        QTest::addColumn<QString>("titles");
+        QTest::newRow("converted") << QStringList{} << "2 accepted, 0 skipped"
+                                   << "Wma,Mp3";
+        QTest::newRow("--no-convert")
+            << QStringList{QStringLiteral("--no-convert")} << "1 accepted, 0 skipped"
+            << "Wma";
+    }
+    void otherMusicIsConvertedUnlessAskedNotTo() {
+        QFETCH(QStringList, options);
+        QFETCH(QString, counts);
+        QFETCH(QString, titles);
+        if (!HasEncoder("libmp3lame")) {
+            QSKIP("FFmpeg here has no libmp3lame encoder");
+        }
+        Source(QStringLiteral("both/a.wma"), QStringLiteral("Wma"));
+        AudioFileSpec mp3;
+        mp3.tags = {{"title", "Mp3"}};
+        WriteAudioFile(dir_->filePath(QStringLiteral("music/both/b.mp3")), mp3);
+
+        const CliRun run =
+            Import(options + QStringList{dir_->filePath(QStringLiteral("music/both"))});
+
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.out.startsWith(counts), qPrintable(run.out));
+        QCOMPARE(Sql(QStringLiteral("SELECT group_concat(DB_Song_Title) FROM songinfo")), titles);
+        QCOMPARE(Sql(QStringLiteral("SELECT count(*) FROM songinfo WHERE DB_Song_FileName "
+                                    "NOT LIKE '%.wma'")),
+                 QStringLiteral("0"));
+    }
+
+    void nothingToImport_data() {
+        QTest::addColumn<QStringList>("paths");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no paths") << QStringList{} << 2 << "usage";
+        QTest::newRow("no music") << QStringList{QStringLiteral("/nonexistent/x.mp3")} << 1
+                                  << "no music files";
+        QTest::newRow("no wma without converting")
+            << QStringList{QStringLiteral("--no-convert"), QStringLiteral("/nonexistent/x.wma")}
+            << 1 << "no Windows Media Audio files";
+    }
+    void nothingToImport() {
+        QFETCH(QStringList, paths);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        const CliRun run = Import(paths);
+        QCOMPARE(run.status, status);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QCOMPARE(Sql(QStringLiteral("SELECT count(*) FROM playlist")), QStringLiteral("0"));
+    }
+};
+
+QTEST_GUILESS_MAIN(ImportCommandTest)
+#include "import_test.moc"

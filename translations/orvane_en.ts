@@ -1,0 +1,276 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="en">
+<context>
+    <name>asf</name>
+    <message numerus="yes">
+        <source>it has %n stream(s); the phone plays files with one audio stream</source>
+        <translation>
+            <numerusform>it has %n stream; the phone plays files with one audio stream</numerusform>
+            <numerusform>it has %n streams; the phone plays files with one audio stream</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>check</name>
+    <message numerus="yes">
+        <source>%n problem(s)</source>
+        <translation>
+            <numerusform>%n problem</numerusform>
+            <numerusform>%n problems</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s)</source>
+        <translation>
+            <numerusform>%n note</numerusform>
+            <numerusform>%n notes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>cli</name>
+    <message numerus="yes">
+        <source>orvane-cli: the library was written to the card, but %n song file(s) it no longer names could not be deleted; the next run tries again: %1
+</source>
+        <translation>
+            <numerusform>orvane-cli: the library was written to the card, but %n song file it no longer names could not be deleted; the next run tries again: %1
+</numerusform>
+            <numerusform>orvane-cli: the library was written to the card, but %n song files it no longer names could not be deleted; the next run tries again: %1
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed the %1 %2 and %n song(s)
+</source>
+        <translation>
+            <numerusform>Removed the %1 %2 and %n song
+</numerusform>
+            <numerusform>Removed the %1 %2 and %n songs
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>orvane-cli: %n song file(s) were left on the card: %1
+</source>
+        <translation>
+            <numerusform>orvane-cli: %n song file was left on the card: %1
+</numerusform>
+            <numerusform>orvane-cli: %n song files were left on the card: %1
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The removal of the %1 %2 and %n song(s) is kept unsaved; the card still holds them
+</source>
+        <translation>
+            <numerusform>The removal of the %1 %2 and %n song is kept unsaved; the card still holds them
+</numerusform>
+            <numerusform>The removal of the %1 %2 and %n songs is kept unsaved; the card still holds them
+</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>commands</name>
+    <message numerus="yes">
+        <source>%n song(s) and their files on the card will be deleted. The files go when the library is written back to the card.</source>
+        <translation>
+            <numerusform>%n song and its file on the card will be deleted. The file goes when the library is written back to the card.</numerusform>
+            <numerusform>%n songs and their files on the card will be deleted. The files go when the library is written back to the card.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The playlist of %n song(s) will be deleted; the next question asks whether its songs go too.</source>
+        <translation>
+            <numerusform>The playlist of %n song will be deleted; the next question asks whether its songs go too.</numerusform>
+            <numerusform>The playlist of %n songs will be deleted; the next question asks whether its songs go too.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n song(s) and every file in the card&apos;s song folder will be deleted. The files go when the library is written back to the card.</source>
+        <translation>
+            <numerusform>All %n song and every file in the card&apos;s song folder will be deleted. The files go when the library is written back to the card.</numerusform>
+            <numerusform>All %n songs and every file in the card&apos;s song folder will be deleted. The files go when the library is written back to the card.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The library will be written back to the card, and %n song file(s) deleted from it.</source>
+        <translation>
+            <numerusform>The library will be written back to the card, and %n song file deleted from it.</numerusform>
+            <numerusform>The library will be written back to the card, and %n song files deleted from it.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The library was written to the card, but %n song file(s) it no longer names could not be deleted from the card; the next connect tries again.
+%1</source>
+        <translation>
+            <numerusform>The library was written to the card, but %n song file it no longer names could not be deleted from the card; the next connect tries again.
+%1</numerusform>
+            <numerusform>The library was written to the card, but %n song files it no longer names could not be deleted from the card; the next connect tries again.
+%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song file(s) could not be deleted from the card; the first: %1</source>
+        <translation>
+            <numerusform>A song file could not be deleted from the card: %1</numerusform>
+            <numerusform>%n song files could not be deleted from the card; the first: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>dialogs</name>
+    <message numerus="yes">
+        <source>No problem found; %n note(s) for information.</source>
+        <translation>
+            <numerusform>No problem found; %n note for information.</numerusform>
+            <numerusform>No problem found; %n notes for information.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n problem(s).</source>
+        <translation>
+            <numerusform>Found %n problem.</numerusform>
+            <numerusform>Found %n problems.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n problem(s); %1 for information.</source>
+        <translation>
+            <numerusform>Found %n problem; %1 for information.</numerusform>
+            <numerusform>Found %n problems; %1 for information.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Repaired: no problem is left; %n note(s) for information.</source>
+        <translation>
+            <numerusform>Repaired: no problem is left; %n note for information.</numerusform>
+            <numerusform>Repaired: no problem is left; %n notes for information.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Repaired, but %n problem(s) left.</source>
+        <translation>
+            <numerusform>Repaired, but %n problem left.</numerusform>
+            <numerusform>Repaired, but %n problems left.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Repaired, but %n problem(s) left; %1 for information.</source>
+        <translation>
+            <numerusform>Repaired, but %n problem left; %1 for information.</numerusform>
+            <numerusform>Repaired, but %n problems left; %1 for information.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>import</name>
+    <message numerus="yes">
+        <source>%n file(s) were not imported: %1.</source>
+        <translation>
+            <numerusform>%n file was not imported: %1.</numerusform>
+            <numerusform>%n files were not imported: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped</source>
+        <translation>
+            <numerusform>%n skipped</numerusform>
+            <numerusform>%n skipped</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the library</source>
+        <translation>
+            <numerusform>%n already in the library</numerusform>
+            <numerusform>%n already in the library</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n could not be copied</source>
+        <translation>
+            <numerusform>%n could not be copied</numerusform>
+            <numerusform>%n could not be copied</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cancelled</source>
+        <translation>
+            <numerusform>%n cancelled</numerusform>
+            <numerusform>%n cancelled</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Internal error occured.
+%n file(s) could not be copied to the card, and their songs could not all be taken out of the library.
+%1</source>
+        <translation>
+            <numerusform>Internal error occured.
+%n file could not be copied to the card, and their songs could not all be taken out of the library.
+%1</numerusform>
+            <numerusform>Internal error occured.
+%n files could not be copied to the card, and their songs could not all be taken out of the library.
+%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be copied to the card and left out of the library.
+%1</source>
+        <translation>
+            <numerusform>%n file could not be copied to the card and left out of the library.
+%1</numerusform>
+            <numerusform>%n files could not be copied to the card and left out of the library.
+%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import cancelled: %n song(s) not put on the card and left out of the library</source>
+        <translation>
+            <numerusform>Import cancelled: %n song not put on the card and left out of the library</numerusform>
+            <numerusform>Import cancelled: %n songs not put on the card and left out of the library</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>library</name>
+    <message numerus="yes">
+        <source>it is not a phone music library: it has no %1 table(s)</source>
+        <translation>
+            <numerusform>it is not a phone music library: it has no %1 table</numerusform>
+            <numerusform>it is not a phone music library: it has no %1 tables</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the statement takes %n value(s) but was given %1</source>
+        <translation>
+            <numerusform>the statement takes %n value but was given %1</numerusform>
+            <numerusform>the statement takes %n values but was given %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Finished an earlier session that was cut short: deleted %n song file(s) from the card that no song names</source>
+        <translation>
+            <numerusform>Finished an earlier session that was cut short: deleted %n song file from the card that no song names</numerusform>
+            <numerusform>Finished an earlier session that was cut short: deleted %n song files from the card that no song names</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>window_model</name>
+    <message numerus="yes">
+        <source>%1 free, %2 song(s)</source>
+        <translation>
+            <numerusform>%1 free, %2 song</numerusform>
+            <numerusform>%1 free, %2 songs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>card not reachable, %1 song(s)</source>
+        <translation>
+            <numerusform>card not reachable, %1 song</numerusform>
+            <numerusform>card not reachable, %1 songs</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
