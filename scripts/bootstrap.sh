@@ -5,8 +5,10 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libsqlite3-dev
     libavformat-dev libavcodec-dev libswresample-dev libswscale-dev libavutil-dev)
-# Qt's Linguist tools: lupdate keeps the catalogues in translations/, lrelease builds them.
-packages+=(qt6-tools-dev qt6-l10n-tools)
+# Qt's Linguist tools: CMake's LinguistTools package (qt6-tools-dev, which checks that
+# lprodump from qt6-tools-dev-tools is there), lupdate that keeps the catalogues in translations/
+# and lrelease that builds them (qt6-l10n-tools).
+packages+=(qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools)
 # The tests of the desktop files, the manual page, the Debian package and the eject service.
 packages+=(desktop-file-utils appstream groff-base bash-completion dpkg-dev dbus-daemon)
 # Optional extras: TagLib for the side-by-side ASF benchmark, the ffmpeg command for the
