@@ -679,9 +679,8 @@ void MainWindow::SynchronizeFolder() {
 }
 
 void MainWindow::ShowImportReport(const ImportReport& report) {
-    if (!report.notImported.isEmpty()) {
-        services_.dialogs.ShowImportReport(this, ImportReportSummary(report),
-                                           ImportReportLines(report));
+    if (const QStringList lines = ImportReportLines(report); !lines.isEmpty()) {
+        services_.dialogs.ShowImportReport(this, ImportReportSummary(report), lines);
     }
 }
 

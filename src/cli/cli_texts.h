@@ -103,12 +103,14 @@ inline constexpr TrText kCliImportHelp{
     "cli",
     QT_TRANSLATE_NOOP(
         "cli",
-        "import [--no-convert] PATH...\n"
+        "import [--no-convert] [--no-replaygain] PATH...\n"
         "                      imports music files and folders, copying the songs to the card\n"
-        "                      (converting other audio to .wma unless --no-convert)")};
+        "                      (converting other audio to .wma unless --no-convert, at the\n"
+        "                      loudness its ReplayGain gives unless --no-replaygain)")};
 inline constexpr TrText kCliImportUsage{
     "cli",
-    QT_TRANSLATE_NOOP("cli", "orvane-cli: usage: orvane-cli import [--no-convert] PATH...\n")};
+    QT_TRANSLATE_NOOP(
+        "cli", "orvane-cli: usage: orvane-cli import [--no-convert] [--no-replaygain] PATH...\n")};
 inline constexpr TrText kCliNoWmaFiles{
     "cli", QT_TRANSLATE_NOOP(
                "cli", "orvane-cli: no Windows Media Audio files (.wma) among the given paths\n")};
@@ -182,12 +184,14 @@ inline constexpr TrText kCliSyncHelp{
     "cli",
     QT_TRANSLATE_NOOP(
         "cli",
-        "sync [--dry-run] [--delete] FOLDER\n"
+        "sync [--dry-run] [--delete] [--no-replaygain] FOLDER\n"
         "                      adds the folder's songs the library lacks; --delete also removes\n"
-        "                      the songs the folder lacks; --dry-run only lists the plan")};
+        "                      the songs the folder lacks; --dry-run only lists the plan;\n"
+        "                      --no-replaygain converts at the sources' own loudness")};
 inline constexpr TrText kCliSyncUsage{
-    "cli",
-    QT_TRANSLATE_NOOP("cli", "orvane-cli: usage: orvane-cli sync [--dry-run] [--delete] FOLDER\n")};
+    "cli", QT_TRANSLATE_NOOP("cli",
+                             "orvane-cli: usage: orvane-cli sync [--dry-run] [--delete] "
+                             "[--no-replaygain] FOLDER\n")};
 // The plan's lines, which scripts read: not translated.
 inline const QString kCliSyncAdd = QStringLiteral("add\t%1\n");
 inline const QString kCliSyncRemove = QStringLiteral("remove\t%1\t%2\t%3\t%4\n");

@@ -15,7 +15,7 @@ namespace orvane::cli {
 
 ImportCommand::ImportCommand()
     : Command(QStringLiteral("import"), texts::kCliImportHelp, texts::kCliImportUsage,
-              {{QStringLiteral("no-convert")}, 1}) {}
+              {{QStringLiteral("no-convert"), QStringLiteral("no-replaygain")}, 1}) {}
 
 int ImportCommand::Run(CliContext& context, const Arguments& arguments) const {
     QStringList names;
@@ -24,6 +24,8 @@ int ImportCommand::Run(CliContext& context, const Arguments& arguments) const {
     }
     ImportOptions options = StoredImportOptions(context.paths);
     options.convert = !arguments.Has(QStringLiteral("no-convert"));
+    options.conversion.replayGain =
+        options.conversion.replayGain && !arguments.Has(QStringLiteral("no-replaygain"));
     QList<UnreadPlace> unread;
     const ImportList list = ImportListFromDrop(context.fileSystem, names, options.convert, &unread);
     if (list.isEmpty()) {

@@ -41,8 +41,11 @@ void PrintPlan(CliContext& context, const FolderSyncPlan& plan, bool removing) {
 }  // namespace
 
 SyncCommand::SyncCommand()
-    : Command(QStringLiteral("sync"), texts::kCliSyncHelp, texts::kCliSyncUsage,
-              {{QStringLiteral("dry-run"), QStringLiteral("delete")}, 1, 1}) {}
+    : Command(
+          QStringLiteral("sync"), texts::kCliSyncHelp, texts::kCliSyncUsage,
+          {{QStringLiteral("dry-run"), QStringLiteral("delete"), QStringLiteral("no-replaygain")},
+           1,
+           1}) {}
 
 int SyncCommand::Run(CliContext& context, const Arguments& arguments) const {
     const QString folder = QFileInfo(arguments.words[0]).absoluteFilePath();
@@ -51,7 +54,9 @@ int SyncCommand::Run(CliContext& context, const Arguments& arguments) const {
         return kExitFailed;
     }
     const bool removing = arguments.Has(QStringLiteral("delete"));
-    const ImportOptions options = StoredImportOptions(context.paths);
+    ImportOptions options = StoredImportOptions(context.paths);
+    options.conversion.replayGain =
+        options.conversion.replayGain && !arguments.Has(QStringLiteral("no-replaygain"));
     const DefaultNames defaults = StoredDefaults(context.paths);
     if (arguments.Has(QStringLiteral("dry-run"))) {
         return WithLibraryReadOnly(context, [&](LibraryDb& db) {

@@ -11,9 +11,11 @@ ConversionBatch::ConversionBatch(QList<ConversionJob> jobs, int threads) : jobs_
     for (qsizetype i = 0; i < jobs_.size(); ++i) {
         pool_.start([this, i] {
             const ConversionJob& job = jobs_[i];
-            ConvertStatus status = ConvertToWma(job.source, job.target, job.options, cancel_);
+            ConvertedAudio audio;
+            ConvertStatus status =
+                ConvertToWma(job.source, job.target, job.options, cancel_, &audio);
             const QMutexLocker lock(&mutex_);
-            done_.append({i, std::move(status)});
+            done_.append({i, std::move(status), audio});
             finished_.wakeAll();
         });
     }

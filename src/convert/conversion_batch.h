@@ -21,6 +21,7 @@ struct ConversionJob {
 struct FinishedConversion {
     qsizetype job = -1;  // its index in the batch's list
     ConvertStatus status;
+    ConvertedAudio audio;  // when it succeeded
 };
 
 // Runs ConvertToWma for a list of jobs on a pool of threads, one per core, and hands each

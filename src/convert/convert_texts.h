@@ -29,6 +29,8 @@ inline constexpr TrText kFfmpegModuleUnloadable{
                       "Music cannot be converted here: Orvane's FFmpeg module did not load: %1")};
 inline constexpr TrText kNoWmaEncoder{
     "convert", QT_TRANSLATE_NOOP("convert", "FFmpeg here has no Windows Media Audio 2 encoder")};
+inline constexpr TrText kNoWmaDecoder{
+    "convert", QT_TRANSLATE_NOOP("convert", "FFmpeg here has no Windows Media Audio 2 decoder")};
 inline constexpr TrText kNotWma2{
     "convert", QT_TRANSLATE_NOOP("convert", "the written file is no Windows Media Audio 2 file")};
 inline constexpr TrText kCouldNotDecode{

@@ -8,6 +8,7 @@ extern "C" {
 
 #include "convert/asf_header_tags.h"
 #include "convert/ffmpeg_support.h"
+#include "convert/jpeg_frame.h"
 #include "convert/wm_picture.h"
 
 namespace orvane {
@@ -19,25 +20,18 @@ struct ScalerFreer {
 };
 using Scaler = std::unique_ptr<SwsContext, ScalerFreer>;
 
-// The longest side a re-encoded cover starts from; phones show far smaller ones.
-constexpr int kLargestSide = 600;
+// The longest side of a cover; phones show far smaller ones.
+constexpr int kLargestSide = 500;
 constexpr int kSmallestSide = 64;
 // The JPEG quantizer: 2 (best) to 31.
 constexpr int kJpegQuality = 4;
 
-QString MimeTypeOf(AVCodecID codec) {
-    switch (codec) {
-        case AV_CODEC_ID_MJPEG:
-            return QStringLiteral("image/jpeg");
-        case AV_CODEC_ID_PNG:
-            return QStringLiteral("image/png");
-        case AV_CODEC_ID_GIF:
-            return QStringLiteral("image/gif");
-        case AV_CODEC_ID_BMP:
-            return QStringLiteral("image/bmp");
-        default:
-            return {};
-    }
+// A JPEG every phone shows as it is: baseline, grey or colour, kLargestSide a side at most.
+bool ShowsAsItIs(const QByteArray& image) {
+    const std::optional<JpegFrame> frame = ReadJpegFrame(image);
+    return frame && frame->baseline && (frame->components == 1 || frame->components == 3) &&
+           frame->width > 0 && frame->height > 0 && frame->width <= kLargestSide &&
+           frame->height <= kLargestSide;
 }
 
 Frame DecodePicture(const AVStream& stream) {
@@ -115,17 +109,16 @@ std::optional<CoverPicture> CoverFromAttachedPicture(const AVStream& stream) {
     if (const AVDictionaryEntry* title = av_dict_get(stream.metadata, "title", nullptr, 0)) {
         cover.description = QString::fromUtf8(title->value);
     }
-    cover.mimeType = MimeTypeOf(stream.codecpar->codec_id);
+    cover.mimeType = QStringLiteral("image/jpeg");
     cover.data = QByteArray(reinterpret_cast<const char*>(stream.attached_pic.data),
                             stream.attached_pic.size);
-    if (!cover.mimeType.isEmpty() && Fits(cover)) {
+    if (ShowsAsItIs(cover.data) && Fits(cover)) {
         return cover;
     }
     const Frame picture = DecodePicture(stream);
     if (!picture || picture->width <= 0 || picture->height <= 0) {
         return std::nullopt;
     }
-    cover.mimeType = QStringLiteral("image/jpeg");
     for (int side = kLargestSide; side >= kSmallestSide; side = side * 3 / 4) {
         cover.data = JpegOf(*picture, side);
         if (cover.data.isEmpty()) {

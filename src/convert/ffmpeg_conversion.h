@@ -17,7 +17,8 @@ namespace ffmpeg {
 
 // ConvertToWma and ReadConvertibleTags as the module does them.
 ConvertStatus ConvertToWma(const QString& source, const QString& target,
-                           const ConversionOptions& options, const std::atomic<bool>& cancel);
+                           const ConversionOptions& options, const std::atomic<bool>& cancel,
+                           ConvertedAudio* converted);
 ConvertStatus ReadConvertibleTags(const QString& path, AudioTags& tags);
 
 }  // namespace ffmpeg

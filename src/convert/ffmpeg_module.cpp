@@ -30,9 +30,10 @@ const FfmpegModule& Module() {
 }  // namespace
 
 ConvertStatus ConvertToWma(const QString& source, const QString& target,
-                           const ConversionOptions& options, const std::atomic<bool>& cancel) {
+                           const ConversionOptions& options, const std::atomic<bool>& cancel,
+                           ConvertedAudio* converted) {
     if (const FfmpegFunctions* module = Module().functions) {
-        return module->convertToWma(source, target, options, cancel);
+        return module->convertToWma(source, target, options, cancel, converted);
     }
     return ConvertStatus::Failure(ConvertStatus::Code::Failed, Module().error);
 }

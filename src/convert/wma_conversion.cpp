@@ -1,12 +1,15 @@
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "asf/accepted_audio.h"
 #include "asf/asf_meta.h"
 #include "asf/asf_parse_error.h"
-#include "convert/audio_source.h"
 #include "convert/convert_texts.h"
+#include "convert/decoded_source.h"
 #include "convert/ffmpeg_conversion.h"
 #include "convert/ffmpeg_support.h"
+#include "convert/replay_gain.h"
 #include "convert/source_tags.h"
 #include "convert/tagged_asf_output.h"
 
@@ -14,8 +17,6 @@ namespace orvane {
 
 namespace {
 
-constexpr int kSampleRate = 44100;
-constexpr AVSampleFormat kSampleFormat = AV_SAMPLE_FMT_FLTP;  // the encoder's only format
 // The ASF muxer puts only whole audio frames in a packet and pads the rest: with its default
 // packet size of 3200 bytes, up to a third of a 192 kbit/s file is padding, which readers count
 // as playing time. So each packet holds one frame (block_align bytes) behind the packet's own
@@ -23,65 +24,92 @@ constexpr AVSampleFormat kSampleFormat = AV_SAMPLE_FMT_FLTP;  // the encoder's o
 // one block a packet.
 constexpr int kSinglePayloadPacketOverhead = 26;
 
-// Planar sample buffers for the resampler's output, grown as needed.
-class SampleBuffer {
-public:
-    ~SampleBuffer() { Free(); }
+// A decoded file that peaks above this clips on some player: a little below full scale, as
+// decoders round differently.
+constexpr float kLoudestPeak = 0.99F;
+// The peak a source is brought down to before encoding (-1 dBFS): the encoder's output often
+// peaks above its input, a loud tone's by up to 0.7 dB. A file that still peaks too high is
+// encoded again, quieter.
+constexpr double kHeadroomPeak = 0.891;
+// After an encoded file peaked too high, the next attempt aims here. The encoder's overshoot
+// grows a little as the gain falls: square waves take three attempts.
+constexpr double kRetryPeak = 0.95;
+constexpr int kAttempts = 4;
 
-    // False when out of memory.
-    bool Reserve(int channels, int samples) {
-        if (samples <= capacity_) {
-            return true;
-        }
-        Free();
-        if (av_samples_alloc_array_and_samples(&data_, nullptr, channels, samples, kSampleFormat,
-                                               0) < 0) {
-            return false;
-        }
-        capacity_ = samples;
-        return true;
+float Peak(const float* samples, int count) {
+    float peak = 0;
+    for (int i = 0; i < count; ++i) {
+        peak = std::max(peak, std::abs(samples[i]));
     }
-    uint8_t** data() const { return data_; }
+    return peak;
+}
 
-private:
-    void Free() {
-        if (data_ != nullptr) {
-            av_freep(&data_[0]);
-            av_freep(&data_);
-        }
-        capacity_ = 0;
+// The gain a source is encoded with at first: its track ReplayGain (with `replayGain`), lowered
+// so that its loudest sample stays kHeadroomPeak at most. Decodes the whole source to find it.
+ConvertStatus ChooseGain(const QString& path, bool replayGain, const std::atomic<bool>& cancel,
+                         double& gain) {
+    const FfmpegErrorLog log;
+    DecodedSource source(path, log, cancel);
+    ConvertStatus status = source.Open();
+    float peak = 0;
+    if (status.ok()) {
+        status = source.DecodeInto([&](float* const* planes, int count) {
+            for (int c = 0; c < source.Channels(); ++c) {
+                peak = std::max(peak, Peak(planes[c], count));
+            }
+            return ConvertStatus();
+        });
     }
+    if (!status.ok()) {
+        return status;
+    }
+    gain = 1;
+    if (const std::optional<double> trackGain =
+            replayGain ? ReadTrackGainDb(source.Input(), source.AudioStream()) : std::nullopt) {
+        gain = std::pow(10.0, *trackGain / 20);
+    }
+    if (peak * gain > kHeadroomPeak) {
+        gain = kHeadroomPeak / peak;
+    }
+    return {};
+}
 
-    uint8_t** data_ = nullptr;
-    int capacity_ = 0;
-};
-
-// One conversion, run once on the thread that made it.
+// One attempt at a conversion with one gain, run once on the thread that made it.
 class Conversion {
 public:
     Conversion(const QString& source, const QString& target, const ConversionOptions& options,
-               const std::atomic<bool>& cancel)
-        : source_(source), target_(target), options_(options), cancel_(cancel) {}
-    ~Conversion() { av_channel_layout_uninit(&resamplerFrameLayout_); }
+               const std::atomic<bool>& cancel, double gain)
+        : source_(source),
+          target_(target),
+          options_(options),
+          cancel_(cancel),
+          gain_(static_cast<float>(gain)),
+          decoded_(source, log_, cancel) {}
     Conversion(const Conversion&) = delete;
     Conversion& operator=(const Conversion&) = delete;
 
-    ConvertStatus Run() {
+    // Nothing when the encoded file peaked too high and this is not the `last` attempt: then
+    // its file is gone, and QuieterGain() is the gain to try next.
+    std::optional<ConvertStatus> Run(bool last) {
         if (cancel_) {
             return Cancelled();
         }
-        ConvertStatus status = OpenSource();
+        ConvertStatus status = decoded_.Open();
         if (status.ok()) {
             status = OpenEncoder();
         }
         if (status.ok()) {
-            status = OpenOutput(ReadSourceTags(*input_, audioStream_));
+            status = OpenOutput(ReadSourceTags(decoded_.Input(), decoded_.AudioStream()));
         }
         if (status.ok()) {
             status = Transcode();
         }
         if (status.ok() && cancel_) {
             status = Cancelled();
+        }
+        if (status.ok() && !last && outputPeak_ > kLoudestPeak) {
+            file_.Discard();
+            return std::nullopt;
         }
         if (status.ok()) {
             status = file_.Finish();
@@ -95,31 +123,13 @@ public:
         return status;
     }
 
-private:
-    ConvertStatus OpenSource() {
-        AudioSource source;
-        if (ConvertStatus opened = OpenAudioSource(source_, log_, source); !opened.ok()) {
-            return opened;
-        }
-        input_ = std::move(source.input);
-        audioStream_ = source.audioStream;
-        const AVCodec* codec = source.codec;
-        AVFormatContext* input = input_.get();
-        decoder_.reset(avcodec_alloc_context3(codec));
-        if (!decoder_) {
-            return Undecodable(AVERROR(ENOMEM));
-        }
-        const AVStream& stream = *input->streams[audioStream_];
-        int ready = avcodec_parameters_to_context(decoder_.get(), stream.codecpar);
-        // The batch runs one conversion per core already.
-        decoder_->thread_count = 1;
-        decoder_->pkt_timebase = stream.time_base;
-        if (ready >= 0) {
-            ready = avcodec_open2(decoder_.get(), codec, nullptr);
-        }
-        return ready < 0 ? Undecodable(ready) : ConvertStatus();
+    double QuieterGain() const { return gain_ * kRetryPeak / outputPeak_; }
+
+    ConvertedAudio Converted() const {
+        return {decoded_.Samples(), decoded_.DamagedPackets(), decoded_.DeclaredMs()};
     }
 
+private:
     ConvertStatus OpenEncoder() {
         const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_WMAV2);
         if (codec == nullptr) {
@@ -129,34 +139,60 @@ private:
         if (!encoder_) {
             return Failed(FfmpegErrorText(AVERROR(ENOMEM)));
         }
-        channels_ = decoder_->ch_layout.nb_channels == 1 ? 1 : 2;
+        channels_ = decoded_.Channels();
         av_channel_layout_default(&encoder_->ch_layout, channels_);
-        encoder_->sample_rate = kSampleRate;
-        encoder_->sample_fmt = kSampleFormat;
+        encoder_->sample_rate = kConvertedSampleRate;
+        encoder_->sample_fmt = kConvertedSampleFormat;
+        // A mono file needs half a stereo file's bits for the same sound.
         encoder_->bit_rate =
-            std::clamp(options_.bitrateKbps, kMinimumBitrateKbps, kMaximumBitrateKbps) * 1000;
-        encoder_->time_base = {1, kSampleRate};
+            std::clamp(options_.bitrateKbps, kMinimumBitrateKbps, kMaximumBitrateKbps) * 1000 *
+            channels_ / 2;
+        encoder_->time_base = {1, kConvertedSampleRate};
         // The muxer asks for the codec's set-up in the stream header.
         encoder_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
         if (const int opened = avcodec_open2(encoder_.get(), codec, nullptr); opened < 0) {
             return Failed(log_.Reason(opened));
         }
-        fifo_.reset(av_audio_fifo_alloc(kSampleFormat, channels_, encoder_->frame_size));
+        fifo_.reset(av_audio_fifo_alloc(kConvertedSampleFormat, channels_, encoder_->frame_size));
         toEncode_.reset(av_frame_alloc());
-        decoded_.reset(av_frame_alloc());
-        packet_.reset(av_packet_alloc());
         encoded_.reset(av_packet_alloc());
-        if (!fifo_ || !toEncode_ || !decoded_ || !packet_ || !encoded_) {
+        played_.reset(av_frame_alloc());
+        if (!fifo_ || !toEncode_ || !encoded_ || !played_) {
             return Failed(FfmpegErrorText(AVERROR(ENOMEM)));
         }
         toEncode_->nb_samples = encoder_->frame_size;
-        toEncode_->format = kSampleFormat;
-        toEncode_->sample_rate = kSampleRate;
+        toEncode_->format = kConvertedSampleFormat;
+        toEncode_->sample_rate = kConvertedSampleRate;
         av_channel_layout_copy(&toEncode_->ch_layout, &encoder_->ch_layout);
         if (const int made = av_frame_get_buffer(toEncode_.get(), 0); made < 0) {
             return Failed(FfmpegErrorText(made));
         }
-        return {};
+        return OpenPlayer();
+    }
+
+    // A decoder of the encoder's packets, to find the peak a player of the file will meet.
+    ConvertStatus OpenPlayer() {
+        const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_WMAV2);
+        if (codec == nullptr) {
+            return Failed(texts::kNoWmaDecoder);
+        }
+        player_.reset(avcodec_alloc_context3(codec));
+        if (!player_) {
+            return Failed(FfmpegErrorText(AVERROR(ENOMEM)));
+        }
+        AVCodecParameters* parameters = avcodec_parameters_alloc();
+        int opened = parameters != nullptr
+                         ? avcodec_parameters_from_context(parameters, encoder_.get())
+                         : AVERROR(ENOMEM);
+        if (opened >= 0) {
+            opened = avcodec_parameters_to_context(player_.get(), parameters);
+        }
+        avcodec_parameters_free(&parameters);
+        player_->thread_count = 1;
+        if (opened >= 0) {
+            opened = avcodec_open2(player_.get(), codec, nullptr);
+        }
+        return opened < 0 ? Failed(log_.Reason(opened)) : ConvertStatus();
     }
 
     ConvertStatus OpenOutput(const AudioTags& tags) {
@@ -194,35 +230,8 @@ private:
     }
 
     ConvertStatus Transcode() {
-        for (;;) {
-            if (cancel_.load(std::memory_order_relaxed)) {
-                return Cancelled();
-            }
-            const int read = av_read_frame(input_.get(), packet_.get());
-            if (read == AVERROR_EOF) {
-                break;
-            }
-            if (read < 0) {
-                return Undecodable(read);
-            }
-            ConvertStatus status;
-            if (packet_->stream_index == audioStream_) {
-                status = Decode(packet_.get());
-            }
-            av_packet_unref(packet_.get());
-            if (!status.ok()) {
-                return status;
-            }
-        }
-        ConvertStatus status = Decode(nullptr);
-        if (status.ok() && (framesDecoded_ == 0 || damagedPackets_ * 2 > packetsSent_)) {
-            status = lastDecodeError_ == 0
-                         ? Failure(ConvertStatus::Code::Undecodable, texts::kNoAudio.arg(source_))
-                         : Undecodable(lastDecodeError_);
-        }
-        if (status.ok()) {
-            status = Resample(nullptr);
-        }
+        ConvertStatus status = decoded_.DecodeInto(
+            [this](float* const* planes, int count) { return Take(planes, count); });
         if (status.ok()) {
             status = EncodeFromFifo(true);
         }
@@ -237,112 +246,20 @@ private:
         return status;
     }
 
-    // Sends one packet (nothing: the end) to the decoder and takes every frame it gives. A
-    // packet the decoder refuses is counted as damaged and skipped.
-    ConvertStatus Decode(const AVPacket* packet) {
-        if (packet != nullptr) {
-            ++packetsSent_;
-        }
-        if (const int sent = avcodec_send_packet(decoder_.get(), packet); sent < 0) {
-            if (packet != nullptr) {
-                Damaged(sent);
-            }
-            return {};
-        }
-        for (;;) {
-            const int received = avcodec_receive_frame(decoder_.get(), decoded_.get());
-            if (received == AVERROR(EAGAIN) || received == AVERROR_EOF) {
-                return {};
-            }
-            if (received < 0) {
-                Damaged(received);
-                return {};
-            }
-            ++framesDecoded_;
-            ConvertStatus status = Resample(decoded_.get());
-            av_frame_unref(decoded_.get());
-            if (status.ok()) {
-                status = EncodeFromFifo(false);
-            }
-            if (!status.ok()) {
-                return status;
+    // Decoded samples, at the conversion's gain, into the FIFO, and the whole frames there to
+    // the encoder.
+    ConvertStatus Take(float* const* planes, int count) {
+        if (gain_ != 1) {
+            for (int c = 0; c < channels_; ++c) {
+                std::for_each(planes[c], planes[c] + count, [this](float& x) { x *= gain_; });
             }
         }
-    }
-
-    void Damaged(int error) {
-        ++damagedPackets_;
-        lastDecodeError_ = error;
-    }
-
-    // Resamples one decoded frame (nothing: what the resampler still holds) into the FIFO. A
-    // frame whose layout, format or rate differs from the one before gets a new resampler.
-    ConvertStatus Resample(const AVFrame* frame) {
-        if (frame != nullptr && !ResamplerTakes(*frame)) {
-            ConvertStatus status = Resample(nullptr);
-            if (status.ok()) {
-                status = SetUpResampler(*frame);
-            }
-            if (!status.ok()) {
-                return status;
-            }
-        }
-        if (!resampler_) {
-            return {};
-        }
-        const int in = frame != nullptr ? frame->nb_samples : 0;
-        const int capacity = swr_get_out_samples(resampler_.get(), in);
-        if (capacity < 0) {
-            return Failed(FfmpegErrorText(capacity));
-        }
-        if (!buffer_.Reserve(channels_, std::max(capacity, 1))) {
+        // The FIFO only reads them.
+        void** samples = reinterpret_cast<void**>(const_cast<float**>(planes));
+        if (av_audio_fifo_write(fifo_.get(), samples, count) < count) {
             return Failed(FfmpegErrorText(AVERROR(ENOMEM)));
         }
-        const int out = swr_convert(
-            resampler_.get(), buffer_.data(), capacity,
-            frame != nullptr ? const_cast<const uint8_t**>(frame->extended_data) : nullptr, in);
-        if (out < 0) {
-            return Failed(log_.Reason(out));
-        }
-        if (av_audio_fifo_write(fifo_.get(), reinterpret_cast<void**>(buffer_.data()), out) < out) {
-            return Failed(FfmpegErrorText(AVERROR(ENOMEM)));
-        }
-        return {};
-    }
-
-    bool ResamplerTakes(const AVFrame& frame) const {
-        return resampler_ && frame.format == resamplerFormat_ &&
-               frame.sample_rate == resamplerRate_ &&
-               av_channel_layout_compare(&frame.ch_layout, &resamplerFrameLayout_) == 0;
-    }
-
-    ConvertStatus SetUpResampler(const AVFrame& frame) {
-        av_channel_layout_uninit(&resamplerFrameLayout_);
-        av_channel_layout_copy(&resamplerFrameLayout_, &frame.ch_layout);
-        resamplerFormat_ = frame.format;
-        resamplerRate_ = frame.sample_rate;
-        // A layout that names no channels (raw PCM, some WAV files) is taken as the usual one
-        // for its channel count.
-        AVChannelLayout in{};
-        if (frame.ch_layout.order == AV_CHANNEL_ORDER_UNSPEC) {
-            av_channel_layout_default(&in, frame.ch_layout.nb_channels);
-        } else {
-            av_channel_layout_copy(&in, &frame.ch_layout);
-        }
-        SwrContext* resampler = nullptr;
-        int made = swr_alloc_set_opts2(&resampler, &encoder_->ch_layout, kSampleFormat, kSampleRate,
-                                       &in, static_cast<AVSampleFormat>(frame.format),
-                                       frame.sample_rate, 0, nullptr);
-        av_channel_layout_uninit(&in);
-        resampler_.reset(resampler);
-        if (made >= 0) {
-            made = swr_init(resampler);
-        }
-        if (made < 0) {
-            resampler_.reset();
-            return Failed(log_.Reason(made));
-        }
-        return {};
+        return EncodeFromFifo(false);
     }
 
     // Encodes whole frames from the FIFO; with `last`, the rest too, padded with silence.
@@ -360,7 +277,7 @@ private:
                 fifo_.get(), reinterpret_cast<void**>(toEncode_->data), frameSize);
             if (taken < frameSize) {
                 av_samples_set_silence(toEncode_->data, taken, frameSize - taken, channels_,
-                                       kSampleFormat);
+                                       kConvertedSampleFormat);
             }
             toEncode_->pts = samplesEncoded_;
             samplesEncoded_ += frameSize;
@@ -383,6 +300,7 @@ private:
             if (received < 0) {
                 return Failed(log_.Reason(received));
             }
+            Play(*encoded_);
             av_packet_rescale_ts(encoded_.get(), encoder_->time_base,
                                  output_->streams[0]->time_base);
             encoded_->stream_index = 0;
@@ -391,6 +309,21 @@ private:
             if (written < 0) {
                 return Failed(log_.Reason(written));
             }
+        }
+    }
+
+    // Decodes an encoded packet as a player would and notes its loudest sample.
+    void Play(const AVPacket& packet) {
+        if (avcodec_send_packet(player_.get(), &packet) < 0) {
+            return;
+        }
+        while (avcodec_receive_frame(player_.get(), played_.get()) >= 0) {
+            for (int c = 0; c < played_->ch_layout.nb_channels; ++c) {
+                outputPeak_ = std::max(
+                    outputPeak_, Peak(reinterpret_cast<const float*>(played_->extended_data[c]),
+                                      played_->nb_samples));
+            }
+            av_frame_unref(played_.get());
         }
     }
 
@@ -410,10 +343,6 @@ private:
     static ConvertStatus Failure(ConvertStatus::Code code, QString message) {
         return ConvertStatus::Failure(code, std::move(message));
     }
-    ConvertStatus Undecodable(int error) const {
-        return Failure(ConvertStatus::Code::Undecodable,
-                       texts::kCouldNotDecode.arg(source_, log_.Reason(error)));
-    }
     ConvertStatus Failed(const QString& reason) const {
         return Failure(ConvertStatus::Code::Failed,
                        texts::kCouldNotConvert.arg(source_, target_, reason));
@@ -426,30 +355,20 @@ private:
     const QString& target_;
     const ConversionOptions& options_;
     const std::atomic<bool>& cancel_;
-    FfmpegErrorLog log_;  // first: it must catch every message of the objects below
-
-    InputFormat input_;
-    int audioStream_ = -1;
-    CodecContext decoder_;
+    const float gain_;
+    FfmpegErrorLog log_;  // before the objects whose messages it must catch
+    DecodedSource decoded_;
     CodecContext encoder_;
+    CodecContext player_;
     int channels_ = 2;
     TaggedAsfOutput file_;
     OutputFormat output_;  // after file_, whose output it writes to
-    Resampler resampler_;
-    AVChannelLayout resamplerFrameLayout_{};
-    int resamplerFormat_ = -1;
-    int resamplerRate_ = 0;
-    SampleBuffer buffer_;
     AudioFifo fifo_;
-    Frame decoded_;
     Frame toEncode_;
-    Packet packet_;
     Packet encoded_;
+    Frame played_;
     qint64 samplesEncoded_ = 0;
-    int packetsSent_ = 0;
-    int damagedPackets_ = 0;
-    int framesDecoded_ = 0;
-    int lastDecodeError_ = 0;
+    float outputPeak_ = 0;
 };
 
 }  // namespace
@@ -457,8 +376,22 @@ private:
 namespace ffmpeg {
 
 ConvertStatus ConvertToWma(const QString& source, const QString& target,
-                           const ConversionOptions& options, const std::atomic<bool>& cancel) {
-    return Conversion(source, target, options, cancel).Run();
+                           const ConversionOptions& options, const std::atomic<bool>& cancel,
+                           ConvertedAudio* converted) {
+    double gain = 1;
+    if (ConvertStatus chosen = ChooseGain(source, options.replayGain, cancel, gain); !chosen.ok()) {
+        return chosen;
+    }
+    for (int attempt = 1;; ++attempt) {
+        Conversion conversion(source, target, options, cancel, gain);
+        if (const std::optional<ConvertStatus> status = conversion.Run(attempt == kAttempts)) {
+            if (status->ok() && converted != nullptr) {
+                *converted = conversion.Converted();
+            }
+            return *status;
+        }
+        gain = conversion.QuieterGain();
+    }
 }
 
 }  // namespace ffmpeg

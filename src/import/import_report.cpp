@@ -6,9 +6,11 @@ namespace orvane {
 
 QStringList ImportReportLines(const ImportReport& report) {
     QStringList lines;
-    lines.reserve(report.notImported.size());
-    for (const ImportNote& note : report.notImported) {
-        lines.append(texts::kReportLine.arg(note.path, note.reason));
+    lines.reserve(report.notImported.size() + report.damaged.size());
+    for (const QList<ImportNote>* notes : {&report.notImported, &report.damaged}) {
+        for (const ImportNote& note : *notes) {
+            lines.append(texts::kReportLine.arg(note.path, note.reason));
+        }
     }
     return lines;
 }
@@ -27,8 +29,27 @@ QString ImportReportSummary(const ImportReport& report) {
     if (report.cancelled > 0) {
         parts.append(texts::kNotImportedCancelledCount.forCount(report.cancelled));
     }
+    QStringList sentences;
     const QString counts = parts.join(QStringLiteral(", "));
-    return texts::kNotImported.forCount(report.notImported.size()).arg(counts);
+    if (!report.notImported.isEmpty()) {
+        sentences.append(texts::kNotImported.forCount(report.notImported.size()).arg(counts));
+    }
+    if (!report.damaged.isEmpty()) {
+        sentences.append(texts::kImportedDamaged.forCount(report.damaged.size()));
+    }
+    return sentences.join(u' ');
+}
+
+QString DamagedSourceNote(const ConvertedAudio& audio) {
+    const QString read = QString::number(audio.DurationMs() / 1000.0, 'f', 1);
+    const QString declared = QString::number(audio.declaredMs / 1000.0, 'f', 1);
+    if (audio.MissingMs() == 0) {
+        return texts::kDamagedPackets.forCount(audio.damagedPackets);
+    }
+    if (audio.damagedPackets == 0) {
+        return texts::kDamagedMissing.arg(read, declared);
+    }
+    return texts::kDamagedPacketsAndMissing.forCount(audio.damagedPackets).arg(read, declared);
 }
 
 }  // namespace orvane

@@ -12,6 +12,7 @@
 #include "convert/convert_texts.h"
 #include "import/add_song.h"
 #include "import/card_naming.h"
+#include "import/import_report.h"
 #include "import/import_texts.h"
 #include "import/importable_song.h"
 #include "import/known_records.h"
@@ -48,6 +49,13 @@ struct PlannedSong {
     CopyJob copy;  // without a target when every free name was taken
     // Converted onto the card at copy.target rather than copied; its record waits for that.
     bool converted = false;
+};
+
+// A converted file read back, with its song's values, before its record is written.
+struct ConvertedSong {
+    const PlannedSong* song = nullptr;
+    SongValues values;
+    ConvertedAudio audio;
 };
 
 // A new song whose file was given to copy.
@@ -370,12 +378,12 @@ private:
     // Notes each finished conversion, and writes the records of those that made their file,
     // in one transaction. True when a song was added.
     bool AddConvertedSongs(ConversionBatch& batch, const QList<FinishedConversion>& finished) {
-        QList<const PlannedSong*> made;
+        QList<const FinishedConversion*> made;
         for (const FinishedConversion& done : finished) {
             const PlannedSong& song = converting_[done.job];
             switch (done.status.code()) {
                 case ConvertStatus::Code::Ok:
-                    made.append(&song);
+                    made.append(&done);
                     break;
                 case ConvertStatus::Code::Undecodable:
                     Skip(song.copy.source, done.status.message());
@@ -395,12 +403,15 @@ private:
                     break;
             }
         }
-        QList<std::pair<const PlannedSong*, SongValues>> checked;
-        for (const PlannedSong* song : made) {
+        QList<ConvertedSong> checked;
+        for (const FinishedConversion* done : made) {
+            const PlannedSong* song = &converting_[done->job];
             SongValues values;
             const QString failure = ReadConverted(*song, values);
             if (failure.isEmpty()) {
-                checked.append({song, std::move(values)});
+                // The file's header can only estimate its length; the conversion counted it.
+                values.durationMs = done->audio.DurationMs();
+                checked.append({song, std::move(values), done->audio});
             } else {
                 RemoveFromCard(song->copy.target);
                 ++report_.accepted;
@@ -419,10 +430,11 @@ private:
         try {
             LibraryDb& db = session_.Db();
             Transaction transaction(db);
-            for (const auto& [song, values] : checked) {
-                adding = song;
-                if (!AddSong(db, host_, *known_, values, song->place, playlistKey_).isNew) {
-                    again.insert(song);
+            for (const ConvertedSong& converted : checked) {
+                adding = converted.song;
+                if (!AddSong(db, host_, *known_, converted.values, adding->place, playlistKey_)
+                         .isNew) {
+                    again.insert(adding);
                 }
             }
             adding = nullptr;
@@ -437,7 +449,8 @@ private:
             FailConverted(checked);
             return false;
         }
-        for (const auto& [song, values] : checked) {
+        for (const ConvertedSong& converted : checked) {
+            const PlannedSong* song = converted.song;
             if (again.contains(song)) {
                 // Another file of this run brought the same song.
                 RemoveFromCard(song->copy.target);
@@ -445,6 +458,9 @@ private:
                 report_.notImported.append({song->copy.source, texts::kAlreadyInLibrary});
             } else {
                 ++report_.accepted;
+                if (converted.audio.Damaged()) {
+                    report_.damaged.append({song->copy.source, DamagedSourceNote(converted.audio)});
+                }
             }
         }
         return again.size() < checked.size();
@@ -452,8 +468,9 @@ private:
 
     // After a statement failed: the converted files go, the one whose record was refused
     // named with the reason.
-    void FailConverted(const QList<std::pair<const PlannedSong*, SongValues>>& songs) {
-        for (const auto& [song, values] : songs) {
+    void FailConverted(const QList<ConvertedSong>& songs) {
+        for (const ConvertedSong& converted : songs) {
+            const PlannedSong* song = converted.song;
             RemoveFromCard(song->copy.target);
             ++report_.accepted;
             if (song->copy.source == refusedRecord_) {

@@ -45,6 +45,9 @@ struct ImportReport {
     int failedToCopy = 0;
     QString firstCopyFailure;
     int cancelled = 0;
+    // Songs converted from files the decoder could read only in part, with what it skipped:
+    // in the library, and shown after the files not imported.
+    QList<ImportNote> damaged;
 
     // The songs the run put in the library.
     int SongsAdded() const { return accepted - failedToCopy - cancelled; }

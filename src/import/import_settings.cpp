@@ -12,6 +12,7 @@ namespace {
 
 const QString kBitrateKey = QStringLiteral("ConvertBitrate");
 const QString kSyncFolderKey = QStringLiteral("SyncFolder");
+const QString kReplayGainKey = QStringLiteral("ConvertReplayGain");
 
 int BitrateOf(const QString& text) {
     const double kbps = RoundHalfEven(LeadingNumber(text));
@@ -22,10 +23,12 @@ int BitrateOf(const QString& text) {
         std::clamp(kbps, double{kMinimumBitrateKbps}, double{kMaximumBitrateKbps}));
 }
 
-ImportSettings FromTexts(const QString& bitrate, const QString& syncFolder) {
+ImportSettings FromTexts(const QString& bitrate, const QString& syncFolder,
+                         const QString& replayGain) {
     ImportSettings values;
     values.bitrateKbps = BitrateOf(bitrate);
     values.syncFolder = syncFolder;
+    values.replayGain = replayGain.trimmed() != u'0';
     return values;
 }
 
@@ -33,16 +36,19 @@ ImportSettings FromTexts(const QString& bitrate, const QString& syncFolder) {
 
 ImportSettings ImportSettings::Read(Settings& settings) {
     const QString bitrate = settings.GetItem(kBitrateKey);
-    return FromTexts(bitrate, settings.GetItem(kSyncFolderKey));
+    const QString syncFolder = settings.GetItem(kSyncFolderKey);
+    return FromTexts(bitrate, syncFolder, settings.GetItem(kReplayGainKey));
 }
 
 ImportSettings ImportSettings::Peek(const Settings& settings) {
-    return FromTexts(settings.PeekItem(kBitrateKey), settings.PeekItem(kSyncFolderKey));
+    return FromTexts(settings.PeekItem(kBitrateKey), settings.PeekItem(kSyncFolderKey),
+                     settings.PeekItem(kReplayGainKey));
 }
 
 void ImportSettings::Write(Settings& settings) const {
     settings.SetItem(kBitrateKey, QString::number(bitrateKbps));
     settings.SetItem(kSyncFolderKey, syncFolder);
+    settings.SetItem(kReplayGainKey, replayGain ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 }  // namespace orvane

@@ -72,6 +72,22 @@ inline constexpr TrCountedText kNotImportedNotCopied{
 inline constexpr TrCountedText kNotImportedCancelledCount{
     "import", QT_TRANSLATE_N_NOOP("import", "%n cancelled")};
 inline constexpr TrText kReportLine{"import", QT_TRANSLATE_NOOP("import", "%1: %2")};
+// A song converted from a file the decoder could read only in part, after the file's path and
+// ": ", and the sentence over them after the one over the files not imported.
+inline constexpr TrCountedText kDamagedPackets{
+    "import",
+    QT_TRANSLATE_N_NOOP("import",
+                        "imported from a damaged file: the decoder skipped %n damaged packet(s)")};
+inline constexpr TrText kDamagedMissing{
+    "import", QT_TRANSLATE_NOOP("import",
+                                "imported from a damaged file: only %1 s of the %2 s it declares "
+                                "could be read")};
+inline constexpr TrCountedText kDamagedPacketsAndMissing{
+    "import", QT_TRANSLATE_N_NOOP("import",
+                                  "imported from a damaged file: the decoder skipped %n damaged "
+                                  "packet(s); only %1 s of the %2 s it declares could be read")};
+inline constexpr TrCountedText kImportedDamaged{
+    "import", QT_TRANSLATE_N_NOOP("import", "%n song(s) were imported from damaged file(s).")};
 inline constexpr TrText kNoFreeName{
     "import", QT_TRANSLATE_NOOP("import", "Every free name for %1 is taken on the card.")};
 inline constexpr TrCountedText kCopyAndCleanupFailed{

@@ -1,6 +1,8 @@
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 
 #include "audio_files.h"
 #include "cli_runner.h"
@@ -146,6 +148,51 @@ private Q_SLOTS:
         QCOMPARE(Sql(QStringLiteral("SELECT count(*) FROM songinfo WHERE DB_Song_FileName "
                                     "NOT LIKE '%.wma'")),
                  QStringLiteral("0"));
+    }
+
+    void replayGainIsAppliedUnlessTurnedOff_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<double>("peak");  // of the song on the card, from a source at 0.4
+        QTest::newRow("import") << "import" << QStringList{} << QByteArray() << 0.2;
+        QTest::newRow("import --no-replaygain")
+            << "import" << QStringList{QStringLiteral("--no-replaygain")} << QByteArray() << 0.4;
+        QTest::newRow("turned off in the settings")
+            << "import" << QStringList{} << QByteArray("ConvertReplayGain = 0\r\n") << 0.4;
+        QTest::newRow("sync") << "sync" << QStringList{} << QByteArray() << 0.2;
+        QTest::newRow("sync --no-replaygain")
+            << "sync" << QStringList{QStringLiteral("--no-replaygain")} << QByteArray() << 0.4;
+    }
+    void replayGainIsAppliedUnlessTurnedOff() {
+        QFETCH(QString, command);
+        QFETCH(QStringList, options);
+        QFETCH(QByteArray, settings);
+        QFETCH(double, peak);
+        AudioFileSpec flac;
+        flac.encoder = "flac";
+        flac.muxer = "flac";
+        flac.tags = {{"title", "Gained"},
+                     {"artist", "Gain"},
+                     {"album", "Gains"},
+                     {"REPLAYGAIN_TRACK_GAIN", "-6.02 dB"}};
+        const QString folder = dir_->filePath(QStringLiteral("music/gained"));
+        QDir().mkpath(folder);
+        WriteAudioFile(folder + QStringLiteral("/a.flac"), flac);
+        if (!settings.isEmpty()) {
+            WriteFile(dir_->filePath(QStringLiteral("home/settings.ini")), "[All]\r\n" + settings);
+        }
+
+        const CliRun run =
+            RunCliCommand(QStringList{QStringLiteral("--card"), card_->Root(), command} + options +
+                              QStringList{folder},
+                          dir_->filePath(QStringLiteral("home")));
+
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        const float played = Play(card_->SongFolder() + QStringLiteral("Gain/Gains/") +
+                                  Sql(QStringLiteral("SELECT DB_Song_FileName FROM songinfo")))
+                                 .peak;
+        QVERIFY2(std::abs(played - peak) < peak * 0.08, qPrintable(QString::number(played)));
     }
 
     void nothingToImport_data() {

@@ -5,16 +5,21 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <thread>
 
+#include "asf/accepted_audio.h"
 #include "asf/asf_meta.h"
 #include "audio_files.h"
+#include "convert/jpeg_frame.h"
 #include "convert/wm_picture.h"
 #include "fake_clock.h"
-#include "asf/accepted_audio.h"
 #include "import/song_values.h"
 #include "settings/default_names.h"
 
@@ -47,70 +52,21 @@ AudioFileSpec Spec(const char* encoder, const char* muxer, int channels, int sam
     return spec;
 }
 
-// What FFmpeg itself makes of a file: its streams and the audio it decodes from them.
-struct Playback {
-    int streams = 0;
-    AVCodecID codec = AV_CODEC_ID_NONE;
-    int sampleRate = 0;
-    int channels = 0;
-    qint64 samples = 0;
-    int decodeErrors = 0;
-};
-
-Playback Play(const QString& path) {
-    Playback playback;
-    AVFormatContext* input = nullptr;
-    if (avformat_open_input(&input, QFile::encodeName(path).constData(), nullptr, nullptr) < 0) {
-        return playback;
-    }
-    std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> closer(
-        input, [](AVFormatContext* c) { avformat_close_input(&c); });
-    if (avformat_find_stream_info(input, nullptr) < 0) {
-        return playback;
-    }
-    // FFmpeg shows a WM/Picture attribute as a stream of its own: it is not one in the file.
-    for (unsigned i = 0; i < input->nb_streams; ++i) {
-        if (!(input->streams[i]->disposition & AV_DISPOSITION_ATTACHED_PIC)) {
-            ++playback.streams;
-        }
-    }
-    const int audio = av_find_best_stream(input, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
-    if (audio < 0) {
-        return playback;
-    }
-    const AVCodecParameters* parameters = input->streams[audio]->codecpar;
-    playback.codec = parameters->codec_id;
-    playback.sampleRate = parameters->sample_rate;
-    playback.channels = parameters->ch_layout.nb_channels;
-    const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
-    AVCodecContext* decoder = avcodec_alloc_context3(codec);
-    avcodec_parameters_to_context(decoder, parameters);
-    avcodec_open2(decoder, codec, nullptr);
-    AVPacket* packet = av_packet_alloc();
-    AVFrame* frame = av_frame_alloc();
-    const auto drain = [&] {
-        while (avcodec_receive_frame(decoder, frame) >= 0) {
-            playback.samples += frame->nb_samples;
-        }
-    };
-    while (av_read_frame(input, packet) >= 0) {
-        if (packet->stream_index == audio && avcodec_send_packet(decoder, packet) < 0) {
-            ++playback.decodeErrors;
-        }
-        av_packet_unref(packet);
-        drain();
-    }
-    avcodec_send_packet(decoder, nullptr);
-    drain();
-    av_frame_free(&frame);
-    av_packet_free(&packet);
-    avcodec_free_context(&decoder);
-    return playback;
-}
-
 QString Property(const ASFMeta& meta, const QString& name) {
     QStringList prms;
     return meta.RetvParamsByName(name, prms) > 0 ? prms[1] : QString();
+}
+
+// A progressive JPEG, which FFmpeg's own encoder cannot make.
+QByteArray MakeProgressiveJpeg(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    return writer.write(image) ? bytes : QByteArray();
 }
 
 }  // namespace
@@ -126,16 +82,37 @@ private:
     QString NewPath(const QString& extension) {
         return dir_.filePath(QStringLiteral("file%1").arg(++files_) + extension);
     }
-    // The new source's path; empty (with the reason logged) when it could not be made.
-    QString Write(const AudioFileSpec& spec, const QString& extension) {
+    // The new source's path; empty (with the reason logged) when it could not be made. With
+    // `samples`, the samples a channel it holds.
+    QString Write(const AudioFileSpec& spec, const QString& extension, qint64* samples = nullptr) {
         const QString path = NewPath(extension);
         try {
-            WriteAudioFile(path, spec);
+            const qint64 written = WriteAudioFile(path, spec);
+            if (samples != nullptr) {
+                *samples = written;
+            }
         } catch (const std::exception& error) {
             qWarning("Could not make %s: %s", qPrintable(path), error.what());
             return {};
         }
         return path;
+    }
+    // `spec` written as a file with `extension` and converted with `options`: the converted
+    // file's path; empty, with the reason logged, when either failed.
+    QString Converted(const AudioFileSpec& spec, const QString& extension,
+                      const ConversionOptions& options = {}, qint64* samples = nullptr,
+                      ConvertedAudio* converted = nullptr) {
+        const QString source = Write(spec, extension, samples);
+        if (source.isEmpty()) {
+            return {};
+        }
+        const QString target = NewPath(QStringLiteral(".wma"));
+        const ConvertStatus status = ConvertToWma(source, target, options, noCancel_, converted);
+        if (!status.ok()) {
+            qWarning("%s", qPrintable(status.message()));
+            return {};
+        }
+        return target;
     }
     static QByteArray Bytes(const QString& path) {
         QFile file(path);
@@ -204,7 +181,10 @@ private Q_SLOTS:
         QCOMPARE(song.releaseDate, QStringLiteral("2009"));
         QCOMPARE(song.trackNo, 3);
         QCOMPARE(song.sampleRate, 44100);
-        QVERIFY2(qAbs(song.bitRate - 128000) < 1280, qPrintable(QString::number(song.bitRate)));
+        // A mono file takes half a stereo file's bit rate.
+        const int bitRate = 128000 * channels / 2;
+        QVERIFY2(qAbs(song.bitRate - bitRate) < bitRate / 100,
+                 qPrintable(QString::number(song.bitRate)));
         QVERIFY2(qAbs(song.durationMs - 1500) < 400, qPrintable(QString::number(song.durationMs)));
         QCOMPARE(Property(meta, QStringLiteral("WM/AlbumArtist")),
                  albumArtist ? QStringLiteral("Tone Band") : QString());
@@ -213,10 +193,9 @@ private Q_SLOTS:
         QCOMPARE(picture.has_value(), !spec.cover.isEmpty());
         if (picture) {
             QCOMPARE(picture->type, quint8{3});
-            QCOMPARE(picture->mimeType, spec.cover.startsWith("\x89PNG")
-                                            ? QStringLiteral("image/png")
-                                            : QStringLiteral("image/jpeg"));
-            QCOMPARE(picture->data, spec.cover);
+            // The PNG cover becomes a JPEG; a small baseline JPEG stays as it is.
+            QCOMPARE(picture->mimeType, QStringLiteral("image/jpeg"));
+            QCOMPARE(picture->data == spec.cover, !spec.cover.startsWith("\x89PNG"));
         }
 
         const Playback playback = Play(target);
@@ -269,18 +248,159 @@ private Q_SLOTS:
         }
         const QByteArray noise = MakePng(400, 300, true);
         QVERIFY(noise.size() > 0xFFFF);
-        const QString source = Write(Spec("libmp3lame", "mp3", 2, 44100, kAllTags, noise), ".mp3");
-        QVERIFY(!source.isEmpty());
-        const QString target = NewPath(QStringLiteral(".wma"));
-
-        const ConvertStatus status = ConvertToWma(source, target, {}, noCancel_);
-        QVERIFY2(status.ok(), qPrintable(status.message()));
+        const QString target =
+            Converted(Spec("libmp3lame", "mp3", 2, 44100, kAllTags, noise), ".mp3");
+        QVERIFY(!target.isEmpty());
 
         const std::optional<CoverPicture> picture = ReadWmPicture(target);
         QVERIFY(picture);
         QCOMPARE(picture->mimeType, QStringLiteral("image/jpeg"));
         QVERIFY(EncodeWmPicture(*picture).size() <= 0xFFFF);
         QVERIFY(picture->data.startsWith("\xff\xd8"));
+    }
+
+    void coversBecomeBaselineJpegsOfAtMost500Pixels_data() {
+        QTest::addColumn<QByteArray>("cover");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("kept");  // as it is, byte for byte
+
+        QTest::newRow("small baseline JPEG") << MakeJpeg(48, 32) << 48 << 32 << true;
+        QTest::newRow("baseline JPEG of 500 x 500") << MakeJpeg(500, 500) << 500 << 500 << true;
+        QTest::newRow("small PNG") << MakePng(64, 40) << 64 << 40 << false;
+        QTest::newRow("wide JPEG") << MakeJpeg(800, 600) << 500 << 375 << false;
+        QTest::newRow("tall PNG") << MakePng(300, 900) << 166 << 500 << false;
+        QTest::newRow("progressive JPEG") << MakeProgressiveJpeg(120, 80) << 120 << 80 << false;
+    }
+    void coversBecomeBaselineJpegsOfAtMost500Pixels() {
+        QFETCH(QByteArray, cover);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(bool, kept);
+        QVERIFY(!cover.isEmpty());
+        const QString target =
+            Converted(Spec("flac", "flac", 1, 44100, {{"title", "Covered"}}, cover), ".flac");
+        QVERIFY(!target.isEmpty());
+
+        const std::optional<CoverPicture> picture = ReadWmPicture(target);
+        QVERIFY(picture);
+        QCOMPARE(picture->mimeType, QStringLiteral("image/jpeg"));
+        QCOMPARE(picture->data == cover, kept);
+        const std::optional<JpegFrame> frame = ReadJpegFrame(picture->data);
+        QVERIFY(frame);
+        QVERIFY(frame->baseline);
+        QCOMPARE(frame->components, 3);
+        QCOMPARE(frame->width, width);
+        QCOMPARE(frame->height, height);
+    }
+
+    void storedLengthIsTheSourcesOwn_data() {
+        QTest::addColumn<AudioFileSpec>("spec");
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("mp3") << Spec("libmp3lame", "mp3", 2, 44100, {}) << ".mp3";
+        QTest::newRow("mp3, mono 22 kHz") << Spec("libmp3lame", "mp3", 1, 22050, {}) << ".mp3";
+        QTest::newRow("flac, 48 kHz") << Spec("flac", "flac", 2, 48000, {}) << ".flac";
+        QTest::newRow("ogg vorbis") << Spec("libvorbis", "ogg", 2, 44100, {}) << ".ogg";
+        QTest::newRow("opus, mono") << Spec("libopus", "ogg", 1, 48000, {}) << ".opus";
+        QTest::newRow("m4a aac") << Spec("aac", "ipod", 2, 44100, {}) << ".m4a";
+        QTest::newRow("wav, 8 kHz") << Spec("pcm_s16le", "wav", 1, 8000, {}) << ".wav";
+    }
+    void storedLengthIsTheSourcesOwn() {
+        QFETCH(AudioFileSpec, spec);
+        QFETCH(QString, extension);
+        if (!HasEncoder(spec.encoder)) {
+            QSKIP(qPrintable(
+                QStringLiteral("FFmpeg here has no %1 encoder").arg(QLatin1String(spec.encoder))));
+        }
+        spec.seconds = 2.345;
+        qint64 samples = 0;
+        ConvertedAudio converted;
+        QVERIFY(!Converted(spec, extension, {}, &samples, &converted).isEmpty());
+
+        const double trueMs = samples * 1000.0 / spec.sampleRate;
+        QVERIFY2(std::abs(converted.DurationMs() - trueMs) <= 1,
+                 qPrintable(QStringLiteral("%1 ms stored, %2 ms true")
+                                .arg(converted.DurationMs())
+                                .arg(trueMs)));
+        QVERIFY(!converted.Damaged());
+    }
+
+    void loudSourceDoesNotClip_data() {
+        QTest::addColumn<AudioFileSpec>("spec");
+        QTest::addColumn<int>("kbps");
+        AudioFileSpec stereo = Spec("pcm_s16le", "wav", 2, 44100, {});
+        stereo.amplitude = 1;
+        AudioFileSpec mono = Spec("pcm_s16le", "wav", 1, 44100, {});
+        mono.amplitude = 1;
+        AudioFileSpec loudGain =
+            Spec("flac", "flac", 2, 44100, {{"REPLAYGAIN_TRACK_GAIN", "+2 dB"}});
+        loudGain.amplitude = 1;
+        QTest::newRow("stereo at 0 dBFS, 128 kbit/s") << stereo << 128;
+        QTest::newRow("stereo at 0 dBFS, 64 kbit/s") << stereo << 64;
+        QTest::newRow("stereo at 0 dBFS, 192 kbit/s") << stereo << 192;
+        QTest::newRow("mono at 0 dBFS, 64 kbit/s") << mono << 64;
+        QTest::newRow("0 dBFS with a ReplayGain of +2 dB") << loudGain << 128;
+        AudioFileSpec square = stereo;
+        square.square = true;
+        QTest::newRow("square wave at 0 dBFS, 64 kbit/s") << square << 64;
+        QTest::newRow("square wave at 0 dBFS, 192 kbit/s") << square << 192;
+    }
+    void loudSourceDoesNotClip() {
+        QFETCH(AudioFileSpec, spec);
+        QFETCH(int, kbps);
+        spec.seconds = 3;
+        ConversionOptions options;
+        options.bitrateKbps = kbps;
+        const QString target =
+            Converted(spec, spec.muxer == QByteArray("wav") ? ".wav" : ".flac", options);
+        QVERIFY(!target.isEmpty());
+
+        const Playback playback = Play(target);
+        QCOMPARE(playback.atFullScale, 0);
+        QVERIFY2(playback.peak < 0.99F, qPrintable(QString::number(playback.peak)));
+        // No quieter than the headroom needs: 1.5 dB below full scale at most.
+        QVERIFY2(playback.peak > 0.84F, qPrintable(QString::number(playback.peak)));
+    }
+
+    void replayGainSetsTheLoudness_data() {
+        QTest::addColumn<QByteArray>("muxer");
+        QTest::addColumn<QByteArray>("trackGain");  // none when empty
+        QTest::addColumn<bool>("applied");          // the option
+        QTest::addColumn<double>("peak");           // of the converted file, from a source at 0.4
+
+        QTest::newRow("no ReplayGain") << QByteArray("flac") << QByteArray() << true << 0.4;
+        QTest::newRow("-6 dB") << QByteArray("flac") << QByteArray("-6.00 dB") << true << 0.2;
+        QTest::newRow("-6 dB in an MP3")
+            << QByteArray("mp3") << QByteArray("-6.00 dB") << true << 0.2;
+        QTest::newRow("-6 dB, turned off")
+            << QByteArray("flac") << QByteArray("-6.00 dB") << false << 0.4;
+        QTest::newRow("+3.5 dB") << QByteArray("flac") << QByteArray("+3.5 dB") << true << 0.6;
+        QTest::newRow("no number") << QByteArray("flac") << QByteArray("loud") << true << 0.4;
+    }
+    void replayGainSetsTheLoudness() {
+        QFETCH(QByteArray, muxer);
+        QFETCH(QByteArray, trackGain);
+        QFETCH(bool, applied);
+        QFETCH(double, peak);
+        const bool mp3 = muxer == "mp3";
+        if (mp3 && !HasEncoder("libmp3lame")) {
+            QSKIP("FFmpeg here has no libmp3lame encoder");
+        }
+        Tags tags;
+        if (!trackGain.isEmpty()) {
+            tags.append({"REPLAYGAIN_TRACK_GAIN", trackGain});
+        }
+        AudioFileSpec spec =
+            Spec(mp3 ? "libmp3lame" : "flac", mp3 ? "mp3" : "flac", 2, 44100, tags);
+        spec.seconds = 2;
+        ConversionOptions options;
+        options.replayGain = applied;
+        const QString target = Converted(spec, mp3 ? ".mp3" : ".flac", options);
+        QVERIFY(!target.isEmpty());
+
+        const Playback playback = Play(target);
+        QVERIFY2(std::abs(playback.peak - peak) < peak * 0.08,
+                 qPrintable(QString::number(playback.peak)));
     }
 
     void undecodableSourceIsReportedAndLeavesNoFile_data() {
@@ -375,18 +495,23 @@ private Q_SLOTS:
     }
 
     void bitrateOptionIsHonoured_data() {
+        QTest::addColumn<int>("channels");
         QTest::addColumn<int>("asked");
         QTest::addColumn<int>("expected");
-        QTest::newRow("64") << 64 << 64;
-        QTest::newRow("128") << 128 << 128;
-        QTest::newRow("192") << 192 << 192;
-        QTest::newRow("below the range: 64") << 32 << 64;
-        QTest::newRow("above the range: 192") << 320 << 192;
+        QTest::newRow("64") << 2 << 64 << 64;
+        QTest::newRow("128") << 2 << 128 << 128;
+        QTest::newRow("192") << 2 << 192 << 192;
+        QTest::newRow("below the range: 64") << 2 << 32 << 64;
+        QTest::newRow("above the range: 192") << 2 << 320 << 192;
+        QTest::newRow("mono: half of 128") << 1 << 128 << 64;
+        QTest::newRow("mono: half of 64") << 1 << 64 << 32;
+        QTest::newRow("mono: half of 192") << 1 << 192 << 96;
     }
     void bitrateOptionIsHonoured() {
+        QFETCH(int, channels);
         QFETCH(int, asked);
         QFETCH(int, expected);
-        AudioFileSpec spec = Spec("pcm_s16le", "wav", 2, 44100, {});
+        AudioFileSpec spec = Spec("pcm_s16le", "wav", channels, 44100, {});
         spec.seconds = 8;
         const QString source = Write(spec, ".wav");
         QVERIFY(!source.isEmpty());
@@ -403,7 +528,11 @@ private Q_SLOTS:
             Property(meta, QStringLiteral("AverageNumberOfBytesPerSecond")).toDouble() * 8;
         QVERIFY2(qAbs(declared - expected * 1000) < expected * 10,
                  qPrintable(QString::number(declared)));
-        const double written = QFileInfo(target).size() * 8.0 / spec.seconds;
+        // Less the 26 bytes of headers before the block each packet holds, which weigh more in
+        // a mono file's small packets.
+        const double packet = Property(meta, QStringLiteral("MaximumDataPacketSize")).toDouble();
+        const double written =
+            QFileInfo(target).size() * 8.0 / spec.seconds * (packet - 26) / packet;
         QVERIFY2(qAbs(written - expected * 1000) < expected * 1000 * 0.1,
                  qPrintable(QString::number(written)));
         // The reader's play length comes from the packets: padding in them would lengthen it.

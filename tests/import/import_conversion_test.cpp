@@ -1,7 +1,9 @@
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 #include <atomic>
+#include <cmath>
 #include <thread>
 
 #include "asf/accepted_audio.h"
@@ -49,12 +51,16 @@ private:
     FakeRandom random_;
     int sources_ = 0;
 
-    // A source file made with FFmpeg; its entry.
-    ImportEntry Source(const AudioFileSpec& spec, const QString& extension) {
+    // A source file made with FFmpeg; its entry. With `samples`, the samples a channel it holds.
+    ImportEntry Source(const AudioFileSpec& spec, const QString& extension,
+                       qint64* samples = nullptr) {
         const QString path =
             f_->home.filePath(QStringLiteral("src/song%1").arg(++sources_) + extension);
         QDir().mkpath(f_->home.filePath(QStringLiteral("src")));
-        WriteAudioFile(path, spec);
+        const qint64 written = WriteAudioFile(path, spec);
+        if (samples != nullptr) {
+            *samples = written;
+        }
         return {path, static_cast<quint64>(QFileInfo(path).size())};
     }
     ImportEntry Mp3(const QString& title, double seconds = 1.5) {
@@ -150,7 +156,9 @@ private Q_SLOTS:
         const std::optional<CoverPicture> picture = ReadWmPicture(onCard);
         QCOMPARE(picture.has_value(), !spec.cover.isEmpty());
         if (picture) {
-            QCOMPARE(picture->data, spec.cover);
+            // The phone shows JPEG covers only: a PNG one is converted.
+            QCOMPARE(picture->mimeType, QStringLiteral("image/jpeg"));
+            QCOMPARE(picture->data == spec.cover, !spec.cover.startsWith("\x89PNG"));
         }
         // Written down before the conversion began, like a copy.
         QVERIFY(FileBytes(f_->session->Card().WorkingCopy().section(u'/', 0, -2) +
@@ -225,6 +233,98 @@ private Q_SLOTS:
         QVERIFY(f_->prompt.shown.isEmpty());  // the report tells of it
         QCOMPARE(Count(QStringLiteral("songinfo")), 1);
         QCOMPARE(CardFiles(), RecordedFiles());
+    }
+
+    void convertedSongStoresItsTrueLength_data() {
+        QTest::addColumn<AudioFileSpec>("spec");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("mp3, 3.21 s") << Spec("libmp3lame", "mp3") << ".mp3" << 3.21;
+        QTest::newRow("flac, 30 s") << Spec("flac", "flac") << ".flac" << 30.0;
+    }
+    void convertedSongStoresItsTrueLength() {
+        QFETCH(AudioFileSpec, spec);
+        QFETCH(QString, extension);
+        QFETCH(double, seconds);
+        SkipWithout(spec.encoder);
+        spec.seconds = seconds;
+        qint64 samples = 0;
+        const ImportEntry source = Source(spec, extension, &samples);
+
+        QCOMPARE(Import({source}).accepted, 1);
+
+        const qint32 stored =
+            f_->Value(QStringLiteral("SELECT DB_Song_Duration FROM songinfo")).toInt32();
+        const double trueMs = samples * 1000.0 / spec.sampleRate;
+        QVERIFY2(std::abs(stored - trueMs) <= 1,
+                 qPrintable(QStringLiteral("%1 ms stored, %2 ms true").arg(stored).arg(trueMs)));
+    }
+
+    void damagedSourceIsImportedAndReported() {
+        SkipWithout("libmp3lame");
+        const ImportEntry whole = Mp3(QStringLiteral("Whole"));
+        // Garbage over a tenth of it in the middle, and its last tenth cut off.
+        QByteArray bytes = FileBytes(Mp3(QStringLiteral("Damaged"), 8).path);
+        quint32 seed = 5;
+        for (qsizetype i = bytes.size() * 4 / 10; i < bytes.size() / 2; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            bytes[i] = static_cast<char>(seed >> 24);
+        }
+        bytes.truncate(bytes.size() * 9 / 10);
+        const QString damagedPath = f_->home.filePath(QStringLiteral("src/damaged.mp3"));
+        WriteFile(damagedPath, bytes);
+
+        const ImportReport report =
+            Import({{damagedPath, static_cast<quint64>(bytes.size())}, whole});
+
+        QCOMPARE(report.accepted, 2);
+        QCOMPARE(report.SongsAdded(), 2);
+        QVERIFY(report.notImported.isEmpty());
+        QCOMPARE(report.damaged.size(), 1);
+        QCOMPARE(report.damaged[0].path, damagedPath);
+        const QRegularExpression said(QStringLiteral(
+            "^imported from a damaged file: the decoder skipped \\d+ damaged packets?; only "
+            "(\\d+\\.\\d) s of the 8\\.0 s it declares could be read$"));
+        const QRegularExpressionMatch match = said.match(report.damaged[0].reason);
+        QVERIFY2(match.hasMatch(), qPrintable(report.damaged[0].reason));
+        QCOMPARE(ImportReportLines(report),
+                 QStringList{damagedPath + QStringLiteral(": ") + report.damaged[0].reason});
+        QCOMPARE(ImportReportSummary(report),
+                 QStringLiteral("1 song was imported from a damaged file."));
+        // What could be read is stored as its length, as the report says it.
+        const qint32 stored = f_->Value(QStringLiteral("SELECT DB_Song_Duration FROM songinfo "
+                                                       "WHERE DB_Song_FileName LIKE 'damaged%'"))
+                                  .toInt32();
+        QCOMPARE(QString::number(stored / 1000.0, 'f', 1), match.captured(1));
+        QVERIFY2(stored < 7000, qPrintable(QString::number(stored)));
+        QCOMPARE(CardFiles(), RecordedFiles());
+    }
+
+    void replayGainCanBeTurnedOff_data() {
+        QTest::addColumn<bool>("replayGain");
+        QTest::addColumn<double>("peak");  // of the song on the card, from a source at 0.4
+        QTest::newRow("applied") << true << 0.2;
+        QTest::newRow("turned off") << false << 0.4;
+    }
+    void replayGainCanBeTurnedOff() {
+        QFETCH(bool, replayGain);
+        QFETCH(double, peak);
+        const ImportEntry source = Source(Spec("flac", "flac", {},
+                                               {{"title", "Gained"},
+                                                {"artist", "Gain"},
+                                                {"album", "Gains"},
+                                                {"REPLAYGAIN_TRACK_GAIN", "-6 dB"}}),
+                                          QStringLiteral(".flac"));
+        ImportOptions options;
+        options.conversion.replayGain = replayGain;
+
+        QCOMPARE(Import({source}, options).accepted, 1);
+
+        const QString fileName =
+            f_->Value(QStringLiteral("SELECT DB_Song_FileName FROM songinfo")).toString();
+        const float played =
+            Play(f_->card.SongFolder() + QStringLiteral("Gain/Gains/") + fileName).peak;
+        QVERIFY2(std::abs(played - peak) < peak * 0.08, qPrintable(QString::number(played)));
     }
 
     void songTheLibraryHoldsIsNotConvertedAgain() {

@@ -59,7 +59,8 @@ private Q_SLOTS:
         QVERIFY(settings.SaveStore().ok());
         QCOMPARE(FileBytes(Path()), QByteArray("[All]\r\nFSHelp = 1\r\nDefaultGenre = Jazz\r\n"
                                                "ConvertBitrate = 64\r\n"
-                                               "SyncFolder = /home/me/Music\r\n"));
+                                               "SyncFolder = /home/me/Music\r\n"
+                                               "ConvertReplayGain = 1\r\n"));
     }
 
     void peekingAddsNoKey() {
@@ -68,7 +69,32 @@ private Q_SLOTS:
         ImportSettings::Peek(settings);
         QCOMPARE(settings.SettingsCount(), 0);
         ImportSettings::Read(settings);
-        QCOMPARE(settings.SettingsCount(), 2);
+        QCOMPARE(settings.SettingsCount(), 3);
+    }
+
+    void replayGainIsOnUnlessTurnedOff_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("missing") << QByteArray() << true;
+        QTest::newRow("empty") << QByteArray("ConvertReplayGain = \r\n") << true;
+        QTest::newRow("on") << QByteArray("ConvertReplayGain = 1\r\n") << true;
+        QTest::newRow("off") << QByteArray("ConvertReplayGain = 0\r\n") << false;
+        QTest::newRow("off, spaced") << QByteArray("ConvertReplayGain =  0 \r\n") << false;
+        QTest::newRow("no number") << QByteArray("ConvertReplayGain = yes\r\n") << true;
+    }
+    void replayGainIsOnUnlessTurnedOff() {
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, on);
+        WriteSettings(stored);
+        Settings settings(Path());
+        QCOMPARE(ImportSettings::Peek(settings).Conversion().replayGain, on);
+        ImportSettings values = ImportSettings::Read(settings);
+        QCOMPARE(values.replayGain, on);
+
+        values.replayGain = !on;
+        values.Write(settings);
+        QVERIFY(settings.SaveStore().ok());
+        QCOMPARE(ImportSettings::Peek(Settings(Path())).replayGain, !on);
     }
 };
 

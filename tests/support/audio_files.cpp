@@ -8,6 +8,7 @@ extern "C" {
 
 #include <QFile>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -75,19 +76,20 @@ QByteArray FlacPictureBlock(const QByteArray& image) {
     return block;
 }
 
-// One sample of a tone per channel (a different pitch each), 0.4 of full scale.
-double ToneSample(qint64 index, int channel, int sampleRate) {
+// One sample of a tone per channel (a different pitch each).
+double ToneSample(qint64 index, int channel, const AudioFileSpec& spec) {
     const double frequency = 440.0 * (1 + channel * 0.25);
-    return 0.4 * std::sin(2 * std::numbers::pi * frequency * index / sampleRate);
+    const double sine = std::sin(2 * std::numbers::pi * frequency * index / spec.sampleRate);
+    return spec.amplitude * (spec.square ? (sine < 0 ? -1 : 1) : sine);
 }
 
-void FillTone(AVFrame& frame, qint64 first, int sampleRate) {
+void FillTone(AVFrame& frame, qint64 first, const AudioFileSpec& spec) {
     const auto format = static_cast<AVSampleFormat>(frame.format);
     const int channels = frame.ch_layout.nb_channels;
     const bool planar = av_sample_fmt_is_planar(format);
     for (int c = 0; c < channels; ++c) {
         for (int i = 0; i < frame.nb_samples; ++i) {
-            const double value = ToneSample(first + i, c, sampleRate);
+            const double value = ToneSample(first + i, c, spec);
             const int plane = planar ? c : 0;
             const int at = planar ? i : i * channels + c;
             switch (av_get_packed_sample_fmt(format)) {
@@ -210,7 +212,7 @@ QByteArray MakePng(int width, int height, bool noise) {
     return MakeImage(AV_CODEC_ID_PNG, AV_PIX_FMT_RGB24, width, height, noise);
 }
 
-void WriteAudioFile(const QString& path, const AudioFileSpec& spec) {
+qint64 WriteAudioFile(const QString& path, const AudioFileSpec& spec) {
     // The encoders' notes on their own settings are no test's business; errors still show.
     av_log_set_level(AV_LOG_ERROR);
     const QByteArray nativePath = QFile::encodeName(path);
@@ -273,6 +275,7 @@ void WriteAudioFile(const QString& path, const AudioFileSpec& spec) {
 
     const int frameSize = encoder->frame_size > 0 ? encoder->frame_size : 1024;
     const qint64 total = static_cast<qint64>(spec.seconds * spec.sampleRate);
+    qint64 written = 0;
     for (qint64 done = 0; done < total; done += frameSize) {
         Frame frame(av_frame_alloc());
         frame->format = encoder->sample_fmt;
@@ -285,12 +288,73 @@ void WriteAudioFile(const QString& path, const AudioFileSpec& spec) {
             break;
         }
         Check(av_frame_get_buffer(frame.get(), 0), "frame buffer");
-        FillTone(*frame, done, spec.sampleRate);
+        FillTone(*frame, done, spec);
         frame->pts = done;
         EncodeAndWrite(*encoder, frame.get(), *output, *audio);
+        written += frame->nb_samples;
     }
     EncodeAndWrite(*encoder, nullptr, *output, *audio);
     Check(av_write_trailer(output.get()), "write trailer");
+    return written;
+}
+
+Playback Play(const QString& path) {
+    Playback playback;
+    AVFormatContext* input = nullptr;
+    if (avformat_open_input(&input, QFile::encodeName(path).constData(), nullptr, nullptr) < 0) {
+        return playback;
+    }
+    std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> closer(
+        input, [](AVFormatContext* c) { avformat_close_input(&c); });
+    if (avformat_find_stream_info(input, nullptr) < 0) {
+        return playback;
+    }
+    // FFmpeg shows a WM/Picture attribute as a stream of its own: it is not one in the file.
+    for (unsigned i = 0; i < input->nb_streams; ++i) {
+        if (!(input->streams[i]->disposition & AV_DISPOSITION_ATTACHED_PIC)) {
+            ++playback.streams;
+        }
+    }
+    const int audio = av_find_best_stream(input, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+    if (audio < 0) {
+        return playback;
+    }
+    const AVCodecParameters* parameters = input->streams[audio]->codecpar;
+    playback.codec = parameters->codec_id;
+    playback.sampleRate = parameters->sample_rate;
+    playback.channels = parameters->ch_layout.nb_channels;
+    const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
+    AVCodecContext* decoder = avcodec_alloc_context3(codec);
+    avcodec_parameters_to_context(decoder, parameters);
+    avcodec_open2(decoder, codec, nullptr);
+    AVPacket* packet = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    const auto drain = [&] {
+        while (avcodec_receive_frame(decoder, frame) >= 0) {
+            playback.samples += frame->nb_samples;
+            // The WMA decoder gives planar floats.
+            for (int c = 0; frame->format == AV_SAMPLE_FMT_FLTP && c < playback.channels; ++c) {
+                const auto* samples = reinterpret_cast<const float*>(frame->extended_data[c]);
+                for (int i = 0; i < frame->nb_samples; ++i) {
+                    playback.peak = std::max(playback.peak, std::abs(samples[i]));
+                    playback.atFullScale += std::abs(samples[i]) >= 32767.0F / 32768;
+                }
+            }
+        }
+    };
+    while (av_read_frame(input, packet) >= 0) {
+        if (packet->stream_index == audio && avcodec_send_packet(decoder, packet) < 0) {
+            ++playback.decodeErrors;
+        }
+        av_packet_unref(packet);
+        drain();
+    }
+    avcodec_send_packet(decoder, nullptr);
+    drain();
+    av_frame_free(&frame);
+    av_packet_free(&packet);
+    avcodec_free_context(&decoder);
+    return playback;
 }
 
 }  // namespace orvane::test
