@@ -231,6 +231,27 @@
             <numerusform>Import cancelled: %n songs not put on the card and left out of the library</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>imported from a damaged file: the decoder skipped %n damaged packet(s)</source>
+        <translation>
+            <numerusform>imported from a damaged file: the decoder skipped %n damaged packet</numerusform>
+            <numerusform>imported from a damaged file: the decoder skipped %n damaged packets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>imported from a damaged file: the decoder skipped %n damaged packet(s); only %1 s of the %2 s it declares could be read</source>
+        <translation>
+            <numerusform>imported from a damaged file: the decoder skipped %n damaged packet; only %1 s of the %2 s it declares could be read</numerusform>
+            <numerusform>imported from a damaged file: the decoder skipped %n damaged packets; only %1 s of the %2 s it declares could be read</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) were imported from damaged file(s).</source>
+        <translation>
+            <numerusform>%n song was imported from a damaged file.</numerusform>
+            <numerusform>%n songs were imported from damaged files.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>library</name>

@@ -962,17 +962,6 @@ last key: %6
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>import [--no-convert] PATH...
-                      imports music files and folders, copying the songs to the card
-                      (converting other audio to .wma unless --no-convert)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>orvane-cli: usage: orvane-cli import [--no-convert] PATH...
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>orvane-cli: no Windows Media Audio files (.wma) among the given paths
 </source>
         <translation type="unfinished"></translation>
@@ -1064,17 +1053,6 @@ last key: %6
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>sync [--dry-run] [--delete] FOLDER
-                      adds the folder&apos;s songs the library lacks; --delete also removes
-                      the songs the folder lacks; --dry-run only lists the plan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>orvane-cli: usage: orvane-cli sync [--dry-run] [--delete] FOLDER
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 to add, %2 to remove, %3 already in the library
 </source>
         <translation type="unfinished"></translation>
@@ -1146,6 +1124,30 @@ last key: %6
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>import [--no-convert] [--no-replaygain] PATH...
+                      imports music files and folders, copying the songs to the card
+                      (converting other audio to .wma unless --no-convert, at the
+                      loudness its ReplayGain gives unless --no-replaygain)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>orvane-cli: usage: orvane-cli import [--no-convert] [--no-replaygain] PATH...
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sync [--dry-run] [--delete] [--no-replaygain] FOLDER
+                      adds the folder&apos;s songs the library lacks; --delete also removes
+                      the songs the folder lacks; --dry-run only lists the plan;
+                      --no-replaygain converts at the sources&apos; own loudness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>orvane-cli: usage: orvane-cli sync [--dry-run] [--delete] [--no-replaygain] FOLDER
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1410,6 +1412,10 @@ The next connect to this card names it again.</source>
     </message>
     <message>
         <source>The conversion of &quot;%1&quot; was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FFmpeg here has no Windows Media Audio 2 decoder</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1725,6 +1731,28 @@ unnesessary files, or chose less tracks to add.</source>
     <message>
         <source>not imported because the run was undone</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>imported from a damaged file: the decoder skipped %n damaged packet(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>imported from a damaged file: only %1 s of the %2 s it declares could be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>imported from a damaged file: the decoder skipped %n damaged packet(s); only %1 s of the %2 s it declares could be read</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) were imported from damaged file(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
