@@ -178,7 +178,10 @@ private Q_SLOTS:
         f.Click(row, 2);
         DetailsPanel& panel = f.window->DetailsView();
         QVERIFY(panel.ShowsPicture());
-        QCOMPARE(QColor(Rendered(panel).pixel(88, 88)), QColor(Qt::red));
+        // The cover went to the card as a JPEG, a shade off the PNG's red at most.
+        const QColor shown(Rendered(panel).pixel(88, 88));
+        QVERIFY2(shown.red() >= 250 && shown.green() <= 5 && shown.blue() <= 5,
+                 qPrintable(shown.name()));
     }
 
     // Two lines of an 11-pixel font fill the title's box: no third is begun at its foot, on

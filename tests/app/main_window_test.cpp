@@ -51,7 +51,8 @@ private Q_SLOTS:
                  QStringLiteral("[All]\r\nFSHelp = 0\r\nwsx = 600\r\nwsy = 400\r\nwpx = 0\r\n"
                                 "wpy = 0\r\nDefaultArtist = Unknown Artist\r\n"
                                 "DefaultAlbum = Unknown Album\r\nDefaultGenre = Unknown Genre\r\n"
-                                "ConvertBitrate = 128\r\nSyncFolder = \r\n"));
+                                "ConvertBitrate = 128\r\nSyncFolder = \r\n"
+                                "ConvertReplayGain = 1\r\n"));
     }
 
     void storedGeometryIsRaisedAndKeptOnScreen_data() {
