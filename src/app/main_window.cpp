@@ -8,6 +8,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QProgressBar>
@@ -50,6 +51,7 @@
 #include "window_model/card_usage.h"
 #include "window_model/list_hint.h"
 #include "window_model/progress_text.h"
+#include "window_model/user_guide.h"
 #include "window_model/window_caption.h"
 
 namespace orvane {
@@ -690,7 +692,7 @@ void MainWindow::OverrideDefaultMetadata() {
 }
 
 void MainWindow::ShowHelp() {
-    const QString readme = services_.programFolder + QStringLiteral("/readme.txt");
+    const QString readme = UserGuideFile(services_.programFolder, QLocale::system().uiLanguages());
     if (!services_.dialogs.OpenInViewer(readme)) {
         services_.prompt.Warn(texts::kTitleOrvane, texts::kHelpUnopened.arg(readme));
     }

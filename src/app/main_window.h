@@ -51,7 +51,7 @@ struct WindowServices {
     RandomSource& random;
     Settings& settings;
     AppPaths paths;
-    // Where "readme.txt" lies.
+    // Where the user guides lie ("readme.txt", and "readme_ja.txt" beside it).
     QString programFolder;
     VolumeEjector& ejector;
     // Started as the development executable: only the first drop is taken, and the import

@@ -49,28 +49,46 @@ QString Roff(QString text) {
 
 }  // namespace
 
-// The manual page orvane-cli.1 against what orvane-cli --help lists: every command, option and
-// exit status has its entry, so a new command cannot go undocumented.
+// The manual pages, orvane-cli.1 and its Japanese orvane-cli.ja.1, against what orvane-cli
+// --help lists: every command, option and exit status has its entry in each, so a new command
+// cannot go undocumented.
 class ManualPageTest : public QObject {
     Q_OBJECT
 
 private:
     QTemporaryDir home_;
     QString help_;
-    QString page_;
 
-private Q_SLOTS:
-    void initTestCase() {
-        help_ = RunCliCommand({QStringLiteral("--help")}, home_.path()).out;
-        QFile page(QFINDTESTDATA("../../doc/orvane-cli.1"));
-        QVERIFY2(page.open(QIODevice::ReadOnly), "doc/orvane-cli.1 is missing");
-        page_ = QString::fromUtf8(page.readAll());
+    // Each page with its sections' headings: commands, options, exit status.
+    static void Pages() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("headings");
+        QTest::newRow("English") << "orvane-cli.1"
+                                 << QStringList{"COMMANDS", "OPTIONS", "EXIT STATUS"};
+        QTest::newRow("Japanese") << "orvane-cli.ja.1"
+                                  << QStringList{"コマンド", "オプション", "終了ステータス"};
     }
 
+    static QString Page(const QString& file) {
+        QFile page(QFINDTESTDATA(QStringLiteral("../../doc/") + file));
+        if (!page.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        return QString::fromUtf8(page.readAll());
+    }
+
+private Q_SLOTS:
+    void initTestCase() { help_ = RunCliCommand({QStringLiteral("--help")}, home_.path()).out; }
+
+    void everyCommandHasItsEntry_data() { Pages(); }
     void everyCommandHasItsEntry() {
+        QFETCH(QString, file);
+        QFETCH(QStringList, headings);
+        const QString page = Page(file);
+        QVERIFY2(!page.isEmpty(), qPrintable(file + QStringLiteral(" is missing")));
         const QStringList commands = Names(Section(help_, QStringLiteral("Commands:")));
         QVERIFY(commands.contains(QStringLiteral("eject")));
-        const QString section = RoffSection(page_, QStringLiteral("COMMANDS"));
+        const QString section = RoffSection(page, headings[0]);
         for (const QString& command : commands) {
             const QRegularExpression entry(QStringLiteral("\n\\.TP\n\\\\fB%1\\\\fR")
                                                .arg(QRegularExpression::escape(Roff(command))));
@@ -78,20 +96,26 @@ private Q_SLOTS:
         }
     }
 
+    void everyOptionHasItsEntry_data() { Pages(); }
     void everyOptionHasItsEntry() {
+        QFETCH(QString, file);
+        QFETCH(QStringList, headings);
         const QStringList options = Names(Section(help_, QStringLiteral("Options:")));
         QVERIFY(options.contains(QStringLiteral("--card")));
-        const QString section = RoffSection(page_, QStringLiteral("OPTIONS"));
+        const QString section = RoffSection(Page(file), headings[1]);
         for (const QString& option : options) {
             QVERIFY2(section.contains(Roff(option)), qPrintable(option));
         }
     }
 
+    void everyExitStatusHasItsEntry_data() { Pages(); }
     void everyExitStatusHasItsEntry() {
+        QFETCH(QString, file);
+        QFETCH(QStringList, headings);
         static const QRegularExpression status(QStringLiteral("(\\d+) [a-z]"));
         const qsizetype line = help_.indexOf(QStringLiteral("Exit status:"));
         QVERIFY(line >= 0);
-        const QString section = RoffSection(page_, QStringLiteral("EXIT STATUS"));
+        const QString section = RoffSection(Page(file), headings[2]);
         int statuses = 0;
         for (const QRegularExpressionMatch& match :
              status.globalMatch(help_.mid(line, help_.indexOf(u'\n', line) - line))) {

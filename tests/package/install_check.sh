@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks the programs (and that FFmpeg and, for
 # orvane-cli, D-Bus are modules loaded only when needed) and what a desktop reads there: the
-# desktop entry and the AppStream metainfo (with their validators), the icon, the user guide
-# where Help looks for it, the catalogues of the texts, the manual page and the shell
-# completion. Then, where dpkg-shlibdeps is at hand, builds the Debian package and checks that
-# its dependencies were found.
+# desktop entry and the AppStream metainfo (with their validators and Japanese entries), the
+# icon, the user guides where Help looks for them, the catalogues of the texts, the manual pages
+# and the shell completion. Then, where dpkg-shlibdeps is at hand, builds the Debian package and
+# checks that its dependencies were found.
 # Usage: install_check.sh BUILD-DIR APP-ID
 set -euo pipefail
 build=$1
@@ -45,18 +45,25 @@ for file in bin/orvane bin/orvane-cli; do
 done
 ! ldd "$prefix/bin/orvane-cli" | grep -q libQt6DBus || fail "orvane-cli loads D-Bus at its start"
 for file in "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
-    "share/icons/hicolor/scalable/apps/$id.svg" share/man/man1/orvane-cli.1 \
+    "share/icons/hicolor/scalable/apps/$id.svg" share/man/man1/orvane-cli.1 share/man/ja/man1/orvane-cli.1 \
     share/bash-completion/completions/orvane-cli; do
     [ -s "$prefix/$file" ] || fail "$file is not installed"
 done
 # Help looks beside the executable, then here.
-[ -s "$prefix/bin/../share/orvane/readme.txt" ] || fail "the user guide is not where Help looks"
+for guide in readme.txt readme_ja.txt; do
+    [ -s "$prefix/bin/../share/orvane/$guide" ] || fail "the user guide $guide is not where Help looks"
+done
 # Both programs look here for the catalogues of their texts; the English one gives the
 # counted texts their English forms.
 [ -s "$prefix/bin/../share/orvane/translations/orvane_en.qm" ] ||
     fail "the English catalogue is not where the programs look"
 grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "the desktop entry names another icon"
 grep -qx "Exec=orvane %F" "$prefix/share/applications/$id.desktop" || fail "the desktop entry runs something else"
+for key in 'Name\[ja\]' 'Comment\[ja\]' 'Keywords\[ja\]'; do
+    grep -q "^$key=" "$prefix/share/applications/$id.desktop" || fail "the desktop entry has no $key"
+done
+grep -q '<summary xml:lang="ja">' "$prefix/share/metainfo/$id.metainfo.xml" ||
+    fail "the metainfo has no Japanese summary"
 
 if have desktop-file-validate; then
     desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop-file-validate"
@@ -72,6 +79,9 @@ fi
 if have groff; then
     warnings=$(groff -man -ww -z "$prefix/share/man/man1/orvane-cli.1" 2>&1)
     [ -z "$warnings" ] || fail "the manual page: $warnings"
+    # man-db reads a Japanese page through preconv with groff's Japanese macros.
+    warnings=$(groff -k -mja -man -ww -z "$prefix/share/man/ja/man1/orvane-cli.1" 2>&1)
+    [ -z "$warnings" ] || fail "the Japanese manual page: $warnings"
 else
     skip "groff is not installed: the manual page was not checked for roff mistakes"
 fi

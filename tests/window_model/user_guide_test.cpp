@@ -34,6 +34,38 @@ private Q_SLOTS:
                                  QStringLiteral("../share/orvane")),
                  prefix.filePath(expected));
     }
+
+    void userGuideFollowsTheLanguage_data() {
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<bool>("japaneseGuide");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Japanese") << QStringList{"ja"} << true << "readme_ja.txt";
+        QTest::newRow("Japanese in Japan")
+            << QStringList{"ja-JP", "ja-Jpan-JP", "ja"} << true << "readme_ja.txt";
+        QTest::newRow("the first language with a guide")
+            << QStringList{"fr", "fr-Latn-FR", "ja"} << true << "readme_ja.txt";
+        QTest::newRow("English before Japanese")
+            << QStringList{"en-US", "ja"} << true << "readme.txt";
+        QTest::newRow("another language") << QStringList{"de-DE", "de"} << true << "readme.txt";
+        QTest::newRow("the C locale") << QStringList{"C"} << true << "readme.txt";
+        QTest::newRow("no language") << QStringList{} << true << "readme.txt";
+        QTest::newRow("Japanese guide missing") << QStringList{"ja"} << false << "readme.txt";
+    }
+    void userGuideFollowsTheLanguage() {
+        QFETCH(QStringList, languages);
+        QFETCH(bool, japaneseGuide);
+        QFETCH(QString, expected);
+        QTemporaryDir folder;
+        QStringList guides{QStringLiteral("readme.txt")};
+        if (japaneseGuide) {
+            guides.append(QStringLiteral("readme_ja.txt"));
+        }
+        for (const QString& name : guides) {
+            QFile guide(folder.filePath(name));
+            QVERIFY(guide.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(UserGuideFile(folder.path(), languages), folder.filePath(expected));
+    }
 };
 
 QTEST_GUILESS_MAIN(UserGuideTest)
