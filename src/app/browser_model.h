@@ -11,7 +11,8 @@ namespace orvane {
 // by one, so that a level of many thousand songs fills quickly.
 class BrowserModel : public QAbstractTableModel {
 public:
-    using QAbstractTableModel::QAbstractTableModel;
+    // `rules`: how the filter and the sort compare texts (see ArrangedTable).
+    BrowserModel(TextRules rules, QObject* parent) : QAbstractTableModel(parent), table_(rules) {}
 
     const ArrangedTable& Table() const { return table_; }
 

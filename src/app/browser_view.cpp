@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "browser/column_sets.h"
+#include "platform/program_language.h"
 
 namespace orvane {
 
@@ -54,7 +55,8 @@ std::optional<ListKey> KeyOf(const QKeyEvent& event) {
 
 }  // namespace
 
-BrowserView::BrowserView(QWidget* parent) : QTreeView(parent), model_(this) {
+BrowserView::BrowserView(QWidget* parent)
+    : QTreeView(parent), model_(TextRulesFor(UserProgramLanguage()), this) {
     setObjectName(QStringLiteral("Browser"));
     setModel(&model_);
     setRootIsDecorated(false);

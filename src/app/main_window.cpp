@@ -8,7 +8,6 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QProgressBar>
@@ -43,6 +42,7 @@
 #include "library/card_monitor.h"
 #include "library/engine_check.h"
 #include "platform/platform_texts.h"
+#include "platform/program_language.h"
 #include "platform/prompt.h"
 #include "platform/random_source.h"
 #include "settings/settings.h"
@@ -692,7 +692,7 @@ void MainWindow::OverrideDefaultMetadata() {
 }
 
 void MainWindow::ShowHelp() {
-    const QString readme = UserGuideFile(services_.programFolder, QLocale::system().uiLanguages());
+    const QString readme = UserGuideFile(services_.programFolder, UserProgramLanguage());
     if (!services_.dialogs.OpenInViewer(readme)) {
         services_.prompt.Warn(texts::kTitleOrvane, texts::kHelpUnopened.arg(readme));
     }

@@ -1,15 +1,24 @@
 #include "browser/arranged_table.h"
 
 #include <algorithm>
+#include <vector>
 
-#include "browser/search_text.h"
 #include "browser/virtual_path.h"
 
 namespace orvane {
 
+ArrangedTable::ArrangedTable(TextRules rules, double width, double pixelLength)
+    : rules_(rules), table_(width, pixelLength) {
+    if (rules == TextRules::Japanese) {
+        collator_.emplace(QLocale(QLocale::Japanese));
+        collator_->setNumericMode(true);
+        collator_->setCaseSensitivity(Qt::CaseInsensitive);
+    }
+}
+
 void ArrangedTable::SetFilter(const QString& filter) {
     filter_ = filter;
-    words_ = SearchWords(filter);
+    words_ = SearchWords(filter, rules_);
     Arrange();
 }
 
@@ -131,22 +140,47 @@ void ArrangedTable::Arrange() {
             shown.append(index);
         }
     }
-    const int column = sort_.column;
-    const bool descending = sort_.descending;
-    const auto before = [&](int a, int b) {
-        if (column < 2) {
-            return descending ? b < a : a < b;
-        }
-        const int order = CompareNaturally(SearchText(a, column), SearchText(b, column));
-        return descending ? order > 0 : order < 0;
-    };
-    if (column != 0) {
-        // Rows that tie keep the level's order, whichever way the column is sorted.
-        std::stable_sort(shown.begin() + head, shown.end(), before);
+    if (sort_.column != 0) {
+        SortShown(shown, head);
     }
     shown_ = std::move(shown);
     arranged_ = true;
     Renumber();
+}
+
+void ArrangedTable::SortShown(QList<int>& shown, int head) const {
+    const int column = sort_.column;
+    const bool descending = sort_.descending;
+    // Rows that tie keep the level's order, whichever way the column is sorted.
+    if (column < 2) {
+        std::stable_sort(shown.begin() + head, shown.end(),
+                         [descending](int a, int b) { return descending ? b < a : a < b; });
+        return;
+    }
+    if (!collator_) {
+        std::stable_sort(shown.begin() + head, shown.end(), [&](int a, int b) {
+            const int order = CompareNaturally(SearchText(a, column), SearchText(b, column));
+            return descending ? order > 0 : order < 0;
+        });
+        return;
+    }
+    // Each text's collation key is made once, not at every comparison.
+    struct Keyed {
+        int index;
+        QCollatorSortKey key;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(shown.size() - head);
+    for (auto it = shown.begin() + head; it != shown.end(); ++it) {
+        keyed.push_back({*it, collator_->sortKey(table_.Text(*it + 1, column))});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [descending](const Keyed& a, const Keyed& b) {
+        const int order = a.key.compare(b.key);
+        return descending ? order > 0 : order < 0;
+    });
+    for (std::size_t i = 0; i < keyed.size(); ++i) {
+        shown[head + static_cast<qsizetype>(i)] = keyed[i].index;
+    }
 }
 
 void ArrangedTable::Renumber() {
@@ -166,7 +200,7 @@ void ArrangedTable::UpdateSearchRow(int levelRow) {
     search.texts.clear();
     search.ends.clear();
     for (const BrowserTable::Cell& cell : table_.RowAt(levelRow).cells) {
-        search.texts += SearchForm(cell.text);
+        search.texts += SearchForm(cell.text, rules_);
         search.ends.append(search.texts.size());
         search.texts += QLatin1Char('\n');
     }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QCollator>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVarLengthArray>
+#include <optional>
 
 #include "browser/browser_table.h"
+#include "browser/search_text.h"
 
 namespace orvane {
 
@@ -13,7 +16,8 @@ namespace orvane {
 // of a filter, and sorted by a column, naturally. The rows at the head of a level (the ".."
 // row, and an artist's "[All songs]" row after it) keep their place and always show; the
 // number column counts the rows as shown. Every position in the BrowserList operations is a
-// position as shown. The window's list keeps its rows here.
+// position as shown. The window's list keeps its rows here. Under the Japanese text rules a
+// sort follows the Japanese collation (kana before kanji, numbers by their value).
 class ArrangedTable : public BrowserList {
 public:
     struct SortKey {
@@ -23,8 +27,8 @@ public:
         bool operator==(const SortKey&) const = default;
     };
 
-    explicit ArrangedTable(double width = 600, double pixelLength = 1)
-        : table_(width, pixelLength) {}
+    explicit ArrangedTable(TextRules rules = TextRules::Plain, double width = 600,
+                           double pixelLength = 1);
 
     // Every row of the level in the level's order, shown or not.
     const BrowserTable& Level() const { return table_; }
@@ -35,8 +39,8 @@ public:
 
     const QString& Filter() const { return filter_; }
     SortKey Sort() const { return sort_; }
-    // Shows only the rows whose texts, all but the number, hold every word of `filter`, letter
-    // case and accents set aside; an empty filter shows every row.
+    // Shows only the rows whose texts, all but the number, hold every word of `filter`, in
+    // search form (SearchForm); an empty filter shows every row.
     void SetFilter(const QString& filter);
     // Sorts the rows by `column` (from 1), or reverses them when they are sorted by it
     // already. Column 1, the number, stands for the level's own order.
@@ -79,11 +83,15 @@ private:
     int HeadRows() const;
     int UpRows() const;
     void Arrange();
+    void SortShown(QList<int>& shown, int head) const;
     void Renumber();
     void UpdateSearchRow(int levelRow);
     void EnsureSearchRows();
     QStringView SearchText(int levelIndex, int column) const;
 
+    TextRules rules_;
+    // The Japanese collation, under the Japanese rules.
+    std::optional<QCollator> collator_;
     BrowserTable table_;
     // While `arranged_`, the level's rows (from 0) in the order shown; else all in order.
     QList<int> shown_;

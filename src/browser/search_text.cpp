@@ -34,33 +34,64 @@ qsizetype ZerosEnd(QStringView text, qsizetype pos, qsizetype end) {
     return pos;
 }
 
-}  // namespace
-
-QString SearchForm(QStringView text) {
-    // Most names are plain ASCII: a long list is folded far faster without normalizing.
-    if (IsAscii(text)) {
-        QString folded(text.size(), Qt::Uninitialized);
-        QChar* out = folded.data();
-        for (const QChar c : text) {
-            const char16_t unit = c.unicode();
-            *out++ = QChar(unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit);
-        }
-        return folded;
+QString AsciiSearchForm(QStringView text) {
+    QString folded(text.size(), Qt::Uninitialized);
+    QChar* out = folded.data();
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        *out++ = QChar(unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit);
     }
-    const QString decomposed = text.toString().normalized(QString::NormalizationForm_KD);
-    QString bare;
-    bare.reserve(decomposed.size());
-    for (const QChar c : decomposed) {
-        if (c.category() != QChar::Mark_NonSpacing) {
-            bare.append(c);
-        }
-    }
-    return bare.toCaseFolded();
+    return folded;
 }
 
-QStringList SearchWords(const QString& filter) {
+constexpr char16_t kVoicedMark = 0x3099;      // combining dakuten: が is か and this
+constexpr char16_t kSemiVoicedMark = 0x309A;  // combining handakuten: ぱ is は and this
+constexpr char16_t kKatakanaToHiragana = 0x60;
+
+// ァ to ヶ, and the iteration marks ヽ and ヾ: the katakana with a hiragana twin.
+bool HasHiraganaTwin(char16_t unit) {
+    return (unit >= 0x30A1 && unit <= 0x30F6) || unit == 0x30FD || unit == 0x30FE;
+}
+
+// The compatibility decomposition folds full-width letters and half-width katakana into plain
+// ones, and splits accents and voiced marks off. Under the Japanese rules katakana then become
+// hiragana, and the voiced marks join their kana again.
+QString FoldedSearchForm(QStringView text, TextRules rules) {
+    const bool japanese = rules == TextRules::Japanese;
+    const QString decomposed = text.toString().normalized(QString::NormalizationForm_KD);
+    QString folded;
+    folded.reserve(decomposed.size());
+    for (const QChar c : decomposed) {
+        char16_t unit = c.unicode();
+        if (c.category() == QChar::Mark_NonSpacing &&
+            !(japanese && (unit == kVoicedMark || unit == kSemiVoicedMark))) {
+            continue;
+        }
+        if (japanese && HasHiraganaTwin(unit)) {
+            unit -= kKatakanaToHiragana;
+        }
+        folded.append(QChar(unit));
+    }
+    return (japanese ? folded.normalized(QString::NormalizationForm_C) : folded).toCaseFolded();
+}
+
+}  // namespace
+
+TextRules TextRulesFor(QLocale::Language language) {
+    return language == QLocale::Japanese ? TextRules::Japanese : TextRules::Plain;
+}
+
+QString SearchForm(QStringView text, TextRules rules) {
+    // Most names are plain ASCII: a long list is folded far faster without normalizing.
+    if (IsAscii(text)) {
+        return AsciiSearchForm(text);
+    }
+    return FoldedSearchForm(text, rules);
+}
+
+QStringList SearchWords(const QString& filter, TextRules rules) {
     static const QRegularExpression kSpaces(QStringLiteral("\\s+"));
-    QStringList words = SearchForm(filter).split(kSpaces, Qt::SkipEmptyParts);
+    QStringList words = SearchForm(filter, rules).split(kSpaces, Qt::SkipEmptyParts);
     words.removeDuplicates();
     return words;
 }

@@ -15,20 +15,14 @@ QString UserGuideFolder(const QString& executableFolder, const QString& installe
     return executableFolder;
 }
 
-QString UserGuideFile(const QString& folder, const QStringList& languages) {
+QString UserGuideFile(const QString& folder, QLocale::Language language) {
     const QString english = folder + QStringLiteral("/readme.txt");
-    for (const QString& language : languages) {
-        // The guides are named by language alone: "ja-JP" and "ja-Jpan-JP" find "readme_ja.txt".
-        const QString name = language.section(u'-', 0, 0).section(u'_', 0, 0);
-        if (name == QLatin1String("en")) {
-            return english;
-        }
-        const QString guide = folder + QStringLiteral("/readme_%1.txt").arg(name);
-        if (!name.isEmpty() && QFileInfo::exists(guide)) {
-            return guide;
-        }
+    if (language == QLocale::English) {
+        return english;
     }
-    return english;
+    const QString guide =
+        folder + QStringLiteral("/readme_%1.txt").arg(QLocale::languageToCode(language));
+    return QFileInfo::exists(guide) ? guide : english;
 }
 
 }  // namespace orvane

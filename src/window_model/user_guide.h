@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
-#include <QStringList>
 
 namespace orvane {
 
@@ -10,9 +10,8 @@ namespace orvane {
 // When neither holds it, the executable's folder, so that Help names where it looked first.
 QString UserGuideFolder(const QString& executableFolder, const QString& installedRelative);
 
-// The guide in `folder` for the first of `languages` (as QLocale::uiLanguages() gives them,
-// "ja-JP" or "ja") that has one, "readme_ja.txt"; English, and every language without a guide
-// of its own, reads "readme.txt".
-QString UserGuideFile(const QString& folder, const QStringList& languages);
+// The user guide in `folder` written in `language`, "readme_ja.txt" for Japanese; the English
+// "readme.txt" for English and for a language whose guide is not there.
+QString UserGuideFile(const QString& folder, QLocale::Language language);
 
 }  // namespace orvane

@@ -1,6 +1,7 @@
 #include "browser/arranged_table.h"
 
 #include <QTest>
+#include <memory>
 
 #include "browser/library_browser.h"
 #include "browser/search_text.h"
@@ -9,24 +10,40 @@
 using namespace orvane;
 using namespace orvane::test;
 
+Q_DECLARE_METATYPE(orvane::TextRules)
+
 namespace {
+
+// Songs as title, artist, album, genre.
+using Songs = QList<QStringList>;
 
 // The library the arrangements are checked on; "/All songs" lists it by title as SQLite
 // orders them: Déjà Vu, Track 1, Track 10, Track 2.
+const Songs kSongs{{"Track 10", "Ann", "First", "Rock"},
+                   {"Track 2", "Ann", "First", "Rock"},
+                   {"Track 1", "Bob", "Second", "Jazz"},
+                   {"Déjà Vu", "Beyoncé", "B'Day", "R&B"}};
+
+// Japanese names, listed in the order of their code points: Track 10, Track 2, あお, さくら,
+// カタカナ, 東京タワー, 雨の日.
+const Songs kJapaneseSongs{{"東京タワー", "サザン", "夏", "ポップ"},
+                           {"雨の日", "サザン", "夏", "ポップ"},
+                           {"さくら", "ゆず", "春", "フォーク"},
+                           {"カタカナ", "ゆず", "春", "フォーク"},
+                           {"あお", "ゆず", "春", "フォーク"},
+                           {"Track 10", "Tokyo Drift", "Ｎｅｏｎ", "Rock"},
+                           {"Track 2", "Tokyo Drift", "Ｎｅｏｎ", "Rock"}};
+
 struct Arranged {
     BrowserScene scene;
     ArrangedTable table;
     LibraryBrowser browser{table};
 
-    Arranged() {
-        scene.AddSong(QStringLiteral("Track 10"), QStringLiteral("Ann"), QStringLiteral("First"),
-                      QStringLiteral("Rock"));
-        scene.AddSong(QStringLiteral("Track 2"), QStringLiteral("Ann"), QStringLiteral("First"),
-                      QStringLiteral("Rock"));
-        scene.AddSong(QStringLiteral("Track 1"), QStringLiteral("Bob"), QStringLiteral("Second"),
-                      QStringLiteral("Jazz"));
-        scene.AddSong(QStringLiteral("Déjà Vu"), QStringLiteral("Beyoncé"), QStringLiteral("B'Day"),
-                      QStringLiteral("R&B"));
+    explicit Arranged(const Songs& songs = kSongs, TextRules rules = TextRules::Plain)
+        : table(rules) {
+        for (const QStringList& song : songs) {
+            scene.AddSong(song[0], song[1], song[2], song[3]);
+        }
         Open(QStringLiteral("/All songs"));
     }
     void Open(const QString& path) {
@@ -48,6 +65,9 @@ struct Arranged {
 class ArrangedTableTest : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<Arranged> inJapanese_;
+    std::unique_ptr<Arranged> inEnglish_;
+
 private Q_SLOTS:
     void searchFormSetsCaseAndAccentsAside_data() {
         QTest::addColumn<QString>("text");
@@ -67,6 +87,62 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, form);
         QCOMPARE(SearchForm(text), form);
+    }
+
+    // Japanese names match as Japanese users read them; the plain rules stay as they were.
+    void searchFormUnderTheJapaneseRules_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("japanese");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("katakana as hiragana") << "アイウ"
+                                              << "あいう"
+                                              << "アイウ";
+        QTest::newRow("half-width katakana") << "ｱｲｳ"
+                                             << "あいう"
+                                             << "アイウ";
+        QTest::newRow("half-width voiced mark") << "ｶﾞｯｺｳ"
+                                                << "がっこう"
+                                                << "カッコウ";
+        QTest::newRow("voiced marks count") << "ガッコウ"
+                                            << "がっこう"
+                                            << "カッコウ";
+        QTest::newRow("semi-voiced mark") << "パン"
+                                          << "ぱん"
+                                          << "ハン";
+        QTest::newRow("vu") << "ヴァイオリン"
+                            << "ゔぁいおりん"
+                            << "ウァイオリン";
+        QTest::newRow("voiced iteration mark") << "ヾ"
+                                               << "ゞ"
+                                               << "ヽ";
+        QTest::newRow("katakana without a hiragana twin")
+            << "ヷ" << QStringLiteral("わ\u3099") << "ワ";
+        QTest::newRow("kanji and the long vowel mark") << "東京タワー"
+                                                       << "東京たわー"
+                                                       << "東京タワー";
+        QTest::newRow("full-width letters and digits") << "ＡＢＣ１２３"
+                                                       << "abc123"
+                                                       << "abc123";
+        QTest::newRow("accents still set aside") << "Beyoncé"
+                                                 << "beyonce"
+                                                 << "beyonce";
+        QTest::newRow("full-width space") << "ゆず　カタ"
+                                          << "ゆず かた"
+                                          << "ゆす カタ";
+    }
+    void searchFormUnderTheJapaneseRules() {
+        QFETCH(QString, text);
+        QFETCH(QString, japanese);
+        QFETCH(QString, plain);
+        QCOMPARE(SearchForm(text, TextRules::Japanese), japanese);
+        QCOMPARE(SearchForm(text, TextRules::Plain), plain);
+        QCOMPARE(SearchForm(text), plain);
+    }
+
+    void textRulesFollowTheLanguage() {
+        QCOMPARE(TextRulesFor(QLocale::Japanese), TextRules::Japanese);
+        QCOMPARE(TextRulesFor(QLocale::English), TextRules::Plain);
+        QCOMPARE(TextRulesFor(QLocale::German), TextRules::Plain);
     }
 
     void compareNaturally_data() {
@@ -126,6 +202,74 @@ private Q_SLOTS:
         Arranged f;
         f.table.SetFilter(filter);
         QCOMPARE(f.Shown(), shown);
+    }
+
+    void japaneseFilter_data() {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("japanese");
+        QTest::addColumn<QStringList>("plain");
+        QTest::newRow("hiragana for katakana")
+            << "さざん" << QStringList{"..", "1. 東京タワー", "2. 雨の日"} << QStringList{".."};
+        QTest::newRow("half-width katakana")
+            << "ｻｻﾞﾝ" << QStringList{"..", "1. 東京タワー", "2. 雨の日"}
+            << QStringList{"..", "1. 東京タワー", "2. 雨の日"};
+        QTest::newRow("voiced marks count") << "ささん" << QStringList{".."} << QStringList{".."};
+        QTest::newRow("full-width space between words")
+            << "ユズ　かた" << QStringList{"..", "1. カタカナ"} << QStringList{".."};
+        QTest::newRow("full-width letters") << "ＴＯＫＹＯ ２" << QStringList{"..", "1. Track 2"}
+                                            << QStringList{"..", "1. Track 2"};
+        QTest::newRow("a full-width album")
+            << "neon" << QStringList{"..", "1. Track 10", "2. Track 2"}
+            << QStringList{"..", "1. Track 10", "2. Track 2"};
+        QTest::newRow("part of a title in hiragana")
+            << "たわー" << QStringList{"..", "1. 東京タワー"} << QStringList{".."};
+    }
+    void japaneseFilter() {
+        QFETCH(QString, filter);
+        QFETCH(QStringList, japanese);
+        QFETCH(QStringList, plain);
+        // Filtering changes no song: the rows share their libraries.
+        if (!inJapanese_) {
+            inJapanese_ = std::make_unique<Arranged>(kJapaneseSongs, TextRules::Japanese);
+            inEnglish_ = std::make_unique<Arranged>(kJapaneseSongs, TextRules::Plain);
+        }
+        inJapanese_->table.SetFilter(filter);
+        QCOMPARE(inJapanese_->Shown(), japanese);
+        inEnglish_->table.SetFilter(filter);
+        QCOMPARE(inEnglish_->Shown(), plain);
+    }
+
+    // The Japanese collation: Latin first, numbers by their value, then kana with hiragana and
+    // katakana interleaved, then kanji in the Japanese order (雨, read "ame", before 東京,
+    // "toukyou"); the plain rules order by code point.
+    void japaneseSortFollowsTheCollation_data() {
+        QTest::addColumn<TextRules>("rules");
+        QTest::addColumn<QStringList>("sorted");
+        QTest::newRow("Japanese") << TextRules::Japanese
+                                  << QStringList{"..",        "1. Track 2",   "2. Track 10",
+                                                 "3. あお",   "4. カタカナ",  "5. さくら",
+                                                 "6. 雨の日", "7. 東京タワー"};
+        QTest::newRow("plain") << TextRules::Plain
+                               << QStringList{
+                                      "..",        "1. Track 2",  "2. Track 10",   "3. あお",
+                                      "4. さくら", "5. カタカナ", "6. 東京タワー", "7. 雨の日"};
+    }
+    void japaneseSortFollowsTheCollation() {
+        QFETCH(TextRules, rules);
+        QFETCH(QStringList, sorted);
+        Arranged f(kJapaneseSongs, rules);
+        f.table.SortBy(2);
+        QCOMPARE(f.Shown(), sorted);
+        f.table.SortBy(2);
+        QStringList reversed{".."};
+        for (qsizetype i = sorted.size() - 1; i >= 1; --i) {
+            reversed << QString::number(sorted.size() - i) + QStringLiteral(". ") +
+                            sorted[i].section(u' ', 1);
+        }
+        QCOMPARE(f.Shown(), reversed);
+        // Ties keep the level's order: the artists' songs in code-point order.
+        f.table.SortBy(3);
+        QCOMPARE(f.Shown().mid(1, 2), (QStringList{"1. Track 10", "2. Track 2"}));
     }
 
     void sortByAColumnNaturallyAndBack() {

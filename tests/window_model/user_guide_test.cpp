@@ -36,23 +36,15 @@ private Q_SLOTS:
     }
 
     void userGuideFollowsTheLanguage_data() {
-        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<QLocale::Language>("language");
         QTest::addColumn<bool>("japaneseGuide");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("Japanese") << QStringList{"ja"} << true << "readme_ja.txt";
-        QTest::newRow("Japanese in Japan")
-            << QStringList{"ja-JP", "ja-Jpan-JP", "ja"} << true << "readme_ja.txt";
-        QTest::newRow("the first language with a guide")
-            << QStringList{"fr", "fr-Latn-FR", "ja"} << true << "readme_ja.txt";
-        QTest::newRow("English before Japanese")
-            << QStringList{"en-US", "ja"} << true << "readme.txt";
-        QTest::newRow("another language") << QStringList{"de-DE", "de"} << true << "readme.txt";
-        QTest::newRow("the C locale") << QStringList{"C"} << true << "readme.txt";
-        QTest::newRow("no language") << QStringList{} << true << "readme.txt";
-        QTest::newRow("Japanese guide missing") << QStringList{"ja"} << false << "readme.txt";
+        QTest::newRow("Japanese") << QLocale::Japanese << true << "readme_ja.txt";
+        QTest::newRow("English") << QLocale::English << true << "readme.txt";
+        QTest::newRow("Japanese guide missing") << QLocale::Japanese << false << "readme.txt";
     }
     void userGuideFollowsTheLanguage() {
-        QFETCH(QStringList, languages);
+        QFETCH(QLocale::Language, language);
         QFETCH(bool, japaneseGuide);
         QFETCH(QString, expected);
         QTemporaryDir folder;
@@ -64,7 +56,7 @@ private Q_SLOTS:
             QFile guide(folder.filePath(name));
             QVERIFY(guide.open(QIODevice::WriteOnly));
         }
-        QCOMPARE(UserGuideFile(folder.path(), languages), folder.filePath(expected));
+        QCOMPARE(UserGuideFile(folder.path(), language), folder.filePath(expected));
     }
 };
 
