@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QTextLayout>
 #include <QToolTip>
+#include <QtMath>
 
 #include "app/app_texts.h"
 #include "browser/song_details.h"
@@ -25,6 +26,48 @@ QFont DetailFont() {
     return font;
 }
 
+// The described boxes give each line 15 pixels, which a Latin font of 11 pixels fills. Kana
+// and kanji come from a fallback font whose glyphs stand taller: a line of them stretches the
+// boxes below the picture, each in proportion, so that no line is cut at its foot.
+constexpr int kDescribedLineHeight = 15;
+constexpr int kFirstLineTop = 165;
+
+// The height of `text` set on one line, its fallback fonts' glyphs included.
+int LineHeight(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    qreal height = 0;
+    if (line.isValid()) {
+        line.setNumColumns(text.size());
+        height = line.height();
+    }
+    layout.endLayout();
+    return std::max(QFontMetrics(font).lineSpacing(), qCeil(height));
+}
+
+struct LaidOutLines {
+    QList<DetailLine> lines;
+    int lineHeight = 0;
+};
+
+LaidOutLines LayOut(const SongDetails& details, const QFont& font) {
+    LaidOutLines laidOut{SongDetailLines(details), QFontMetrics(font).lineSpacing()};
+    for (const DetailLine& line : laidOut.lines) {
+        laidOut.lineHeight = std::max(laidOut.lineHeight, LineHeight(line.text, font));
+    }
+    if (laidOut.lineHeight > kDescribedLineHeight) {
+        const auto stretched = [&laidOut](int y) {
+            return kFirstLineTop + (y - kFirstLineTop) * laidOut.lineHeight / kDescribedLineHeight;
+        };
+        for (DetailLine& line : laidOut.lines) {
+            line.box.setCoords(line.box.left(), stretched(line.box.top()), line.box.right(),
+                               stretched(line.box.bottom() + 1) - 1);
+        }
+    }
+    return laidOut;
+}
+
 // A line's text as drawn: wrapped at words onto as many lines as its box holds, the last one
 // cut with "…" when the text goes on.
 struct FittedText {
@@ -32,9 +75,9 @@ struct FittedText {
     bool cut = false;
 };
 
-FittedText Fit(const QString& text, const QRect& box, const QFont& font) {
+FittedText Fit(const QString& text, const QRect& box, const QFont& font, int lineHeight) {
     const QFontMetrics metrics(font);
-    const int room = std::max(1, box.height() / metrics.lineSpacing());
+    const int room = std::max(1, box.height() / lineHeight);
     QTextLayout layout(text, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -93,9 +136,11 @@ void DetailsPanel::SetPicture(const std::optional<CoverPicture>& picture) {
 }
 
 QString DetailsPanel::CutLineText(QPoint position) const {
-    for (const DetailLine& line : SongDetailLines(details_)) {
+    const QFont font = DetailFont();
+    const LaidOutLines laidOut = LayOut(details_, font);
+    for (const DetailLine& line : laidOut.lines) {
         if (line.box.contains(position)) {
-            return Fit(line.text, line.box, DetailFont()).cut ? line.text : QString();
+            return Fit(line.text, line.box, font, laidOut.lineHeight).cut ? line.text : QString();
         }
     }
     return {};
@@ -128,14 +173,14 @@ void DetailsPanel::paintEvent(QPaintEvent* event) {
     }
 
     const QFont font = DetailFont();
-    const int lineSpacing = QFontMetrics(font).lineSpacing();
+    const LaidOutLines laidOut = LayOut(details_, font);
     painter.setFont(font);
     painter.setPen(palette().color(QPalette::WindowText));
-    for (const DetailLine& line : SongDetailLines(details_)) {
-        const FittedText fitted = Fit(line.text, line.box, font);
+    for (const DetailLine& line : laidOut.lines) {
+        const FittedText fitted = Fit(line.text, line.box, font, laidOut.lineHeight);
         for (int i = 0; i < fitted.lines.size(); ++i) {
-            const QRect box(line.box.left(), line.box.top() + i * lineSpacing, line.box.width(),
-                            lineSpacing);
+            const QRect box(line.box.left(), line.box.top() + i * laidOut.lineHeight,
+                            line.box.width(), laidOut.lineHeight);
             painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, fitted.lines[i]);
         }
     }

@@ -14,7 +14,8 @@ class SongDetails;
 
 // "Song Details": the album-art square and the lines about the song shown. The lines and
 // their boxes come from the core; this only draws them, in the palette's text colour, each
-// held in its box: a text too long for it ends in "…" and shows whole in a tooltip. The
+// held in its box: a text too long for it ends in "…" and shows whole in a tooltip. Lines
+// whose glyphs stand taller than the boxes' 15 pixels (kana and kanji) stretch them. The
 // song's picture, when it has one, fills the square (scaled, its shape kept) in place of
 // "Album art". The panel is repainted whole, so nothing of an earlier song is left to wipe.
 class DetailsPanel : public QGroupBox {

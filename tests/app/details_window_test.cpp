@@ -57,6 +57,40 @@ int Lightest(const QImage& image, const QRect& box) {
 
 const QRect kTitleBox(5, 165, 175, 30);
 
+// The rows of `image` from `top` down that hold ink (dark on the light background), up to the
+// first row without any, within the details' text column.
+int InkBand(const QImage& image, int top) {
+    const auto inked = [&image](int y) {
+        for (int x = 5; x < 180; ++x) {
+            if (QColor(image.pixel(x, y)).lightness() < 128) {
+                return true;
+            }
+        }
+        return false;
+    };
+    int y = top;
+    while (y < image.height() && !inked(y)) {
+        ++y;
+    }
+    const int first = y;
+    while (y < image.height() && inked(y)) {
+        ++y;
+    }
+    return y - first;
+}
+
+// `text` drawn whole, unclipped, in the details' font and colours: its band of ink.
+int WholeInkBand(const QString& text, const QFont& font, const QPalette& palette) {
+    QImage image(400, 100, QImage::Format_RGB32);
+    image.fill(palette.color(QPalette::Window));
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(palette.color(QPalette::WindowText));
+    painter.drawText(QRect(5, 10, 390, 80), Qt::AlignLeft | Qt::AlignTop, text);
+    painter.end();
+    return InkBand(image, 0);
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Event)
@@ -208,6 +242,30 @@ private Q_SLOTS:
         const QRect foot(kTitleBox.left(), kTitleBox.bottom() - 2, kTitleBox.width(), 3);
         QCOMPARE(longTitle.copy(foot), shortTitle.copy(foot));
         QVERIFY(longTitle.copy(kTitleBox) != shortTitle.copy(kTitleBox));
+    }
+
+    // Kana and kanji come from a fallback font whose glyphs stand taller than the described
+    // 15-pixel lines: every line of them shows whole, none cut at its foot.
+    void japaneseLinesAreNotCut() {
+        SongsWindow f;
+        const QString artist = QStringLiteral("東京事変");
+        const QString album = QStringLiteral("教育");
+        f.Db().ExecuteBatch(
+            QStringLiteral("UPDATE artist SET Artist_Name = '%1' WHERE Artist_Name = 'Bob'; "
+                           "UPDATE album SET Album_Name = '%2' WHERE Album_Name = 'Second'")
+                .arg(artist, album));
+        f.Open(QStringLiteral("/All songs"));
+        f.Click(f.RowOfText(QStringLiteral("Beta")), 2);
+        DetailsPanel& panel = f.window->DetailsView();
+        const QImage image = Rendered(panel);
+        QFont font(QStringLiteral("Sans Serif"));
+        font.setStyleHint(QFont::SansSerif);
+        font.setPixelSize(11);
+        const int whole = WholeInkBand(QStringLiteral("Author: ") + artist, font, panel.palette());
+        QVERIFY(whole > 0);
+        // The author's line, below the title's box.
+        QCOMPARE(InkBand(image, kTitleBox.bottom() + 1), whole);
+        QVERIFY(panel.CutLineText(QPoint(20, 200)).isEmpty());
     }
 
     // With a dark theme the texts are drawn in the theme's light text colour.
