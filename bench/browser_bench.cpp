@@ -182,8 +182,8 @@ struct FilterTimes {
     int shown = 0;  // rows left by the whole filter
 };
 
-FilterTimes TypeFilter(LibraryDb& db, const VirtualPath& path) {
-    ArrangedTable table;
+FilterTimes TypeFilter(LibraryDb& db, const VirtualPath& path, TextRules rules) {
+    ArrangedTable table(rules);
     BuildLevel(table, db, path);
     table.LevelListed(true);
     // Matches a few dozen titles once typed whole ("Song title 4999" and on).
@@ -328,16 +328,23 @@ int main(int argc, char* argv[]) {
         levelAlbums = std::min(levelAlbums, LevelMs(db, albums, albumTable));
     }
     const bool countsMatch = CountsMatch(db, albumTable);
-    FilterTimes filter{1e300, 1e300, 1e300, 1e300, 1e300, 0};
-    for (int round = 0; round < rounds; ++round) {
-        const FilterTimes times = TypeFilter(db, allSongs);
-        filter.firstKey = std::min(filter.firstKey, times.firstKey);
-        filter.meanKey = std::min(filter.meanKey, times.meanKey);
-        filter.worstKey = std::min(filter.worstKey, times.worstKey);
-        filter.clear = std::min(filter.clear, times.clear);
-        filter.sortByTitle = std::min(filter.sortByTitle, times.sortByTitle);
-        filter.shown = times.shown;
+    // The plain rules, and the Japanese ones (the Japanese collation's sort).
+    FilterTimes filters[2];
+    for (const TextRules rules : {TextRules::Plain, TextRules::Japanese}) {
+        FilterTimes& filter = filters[rules == TextRules::Japanese ? 1 : 0];
+        filter = {1e300, 1e300, 1e300, 1e300, 1e300, 0};
+        for (int round = 0; round < rounds; ++round) {
+            const FilterTimes times = TypeFilter(db, allSongs, rules);
+            filter.firstKey = std::min(filter.firstKey, times.firstKey);
+            filter.meanKey = std::min(filter.meanKey, times.meanKey);
+            filter.worstKey = std::min(filter.worstKey, times.worstKey);
+            filter.clear = std::min(filter.clear, times.clear);
+            filter.sortByTitle = std::min(filter.sortByTitle, times.sortByTitle);
+            filter.shown = times.shown;
+        }
     }
+    const FilterTimes& filter = filters[0];
+    const FilterTimes& japanese = filters[1];
 
     sqlite3_close(raw);
 
@@ -366,6 +373,11 @@ int main(int argc, char* argv[]) {
         "%.1f ms\n",
         kSongs, filter.firstKey, filter.meanKey, filter.worstKey, filter.shown, filter.clear,
         filter.sortByTitle);
+    std::printf(
+        "the same under the Japanese rules (kana folded, the Japanese collation): first key "
+        "%.1f ms, then %.1f ms a key, worst %.1f ms; %d rows left; sorted by title in %.1f ms\n",
+        japanese.firstKey, japanese.meanKey, japanese.worstKey, japanese.shown,
+        japanese.sortByTitle);
     std::fflush(stdout);
     CompareEndToEnd(rounds);
     return countsMatch ? 0 : 1;

@@ -1,9 +1,12 @@
 // Starts the window on a demo card, imports the demo's WMA files, opens the song list with one
 // song's details, and saves the window as a PNG. With a second PNG named, also imports a song
 // with album art, filters the list and sorts it by title, shows that song and saves the
-// window again. scripts/screenshot.sh runs it under Xvfb.
+// window again. With --japanese, imports songs with Japanese names instead, sorts them by
+// title and saves the window, then the preview of a folder synchronization as the second PNG;
+// run it in Japanese (LANGUAGE=ja). scripts/screenshot.sh runs it under Xvfb.
 #include <QApplication>
 #include <QBuffer>
+#include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPainter>
@@ -14,6 +17,7 @@
 #include "app/main_window.h"
 #include "app/window_dialogs.h"
 #include "asf_writer.h"
+#include "dialogs/folder_sync_dialog.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/prompt.h"
@@ -22,6 +26,7 @@
 #include "platform/volume_ejector.h"
 #include "platform/volumes.h"
 #include "settings/settings.h"
+#include "sync/folder_sync.h"
 
 using namespace orvane;
 
@@ -87,6 +92,47 @@ int RowTitled(BrowserView& list, const QString& title) {
     return 0;
 }
 
+// Songs by Japanese artists, as title, artist, album, genre and year: kana, kanji, full-width
+// and half-width forms.
+const QList<QStringList> kJapaneseSongs{
+    {"春の風", "さくら楽団", "春の風", "ポップ", "2009"},
+    {"桜並木", "さくら楽団", "春の風", "ポップ", "2009"},
+    {"はなびら", "さくら楽団", "春の風", "ポップ", "2009"},
+    {"夏空", "ミドリ", "夏空", "ロック", "2008"},
+    {"ひまわり", "ミドリ", "夏空", "ロック", "2008"},
+    {"海へ", "ミドリ", "夏空", "ロック", "2008"},
+    {"夜の街", "東京トリオ", "ネオン", "ジャズ", "2007"},
+    {"ネオン", "東京トリオ", "ネオン", "ジャズ", "2007"},
+    {"雨上がり", "東京トリオ", "ネオン", "ジャズ", "2007"},
+    {"Ｔｏｋｙｏ Ｎｉｇｈｔ", "東京トリオ", "ネオン", "ジャズ", "2007"},
+    {"ｻｸﾗ ｻｸﾗ", "さくら楽団", "春の風", "ポップ", "2009"},
+    {"Track 2", "ミドリ", "夏空", "ロック", "2008"},
+    {"Track 10", "ミドリ", "夏空", "ロック", "2008"},
+};
+// Songs of a music folder that the library has not yet.
+const QList<QStringList> kJapaneseNewSongs{
+    {"秋の月", "さくら楽団", "秋", "ポップ", "2010"},
+    {"もみじ", "さくら楽団", "秋", "ポップ", "2010"},
+    {"かえりみち", "ミドリ", "帰り道", "ロック", "2010"},
+};
+
+// Writes `songs` as WMA files below `folder`; their paths.
+QStringList WriteSongs(const QString& folder, const QList<QStringList>& songs) {
+    QStringList paths;
+    for (qsizetype i = 0; i < songs.size(); ++i) {
+        samples::TypicalWma song;
+        song.title = songs[i][0];
+        song.author = songs[i][1];
+        song.album = songs[i][2];
+        song.genre = songs[i][3];
+        song.year = songs[i][4];
+        song.track = static_cast<quint32>(i + 1);
+        paths << folder + QStringLiteral("/%1.wma").arg(i, 2, 10, QLatin1Char('0'));
+        samples::WriteFile(paths.last(), samples::TypicalWmaFile(song));
+    }
+    return paths;
+}
+
 void Settle(MainWindow& window) {
     for (int tick = 0; tick < 5; ++tick) {
         window.NotifyTick();
@@ -96,12 +142,42 @@ void Settle(MainWindow& window) {
 
 }  // namespace
 
+// The main window sorted by title with a song's details, then the preview of synchronizing a
+// folder that holds some of the library's songs and new ones.
+bool TakeJapanesePictures(MainWindow& window, const QTemporaryDir& home, RandomSource& random,
+                          const QString& windowPicture, const QString& dialogPicture) {
+    window.ImportDropped(WriteSongs(home.filePath(QStringLiteral("music")), kJapaneseSongs));
+    window.Browser().SetCurrentPath(QStringLiteral("/All songs"));
+    window.RefreshBrowser();
+    window.List().SortBy(2);
+    window.List().SelectRow(RowTitled(window.List(), QStringLiteral("夏空")));
+    Settle(window);
+    if (!window.grab().save(windowPicture, "PNG")) {
+        return false;
+    }
+    const QString folder = home.filePath(QStringLiteral("folder"));
+    WriteSongs(folder, kJapaneseSongs.mid(0, 6) + kJapaneseNewSongs);
+    const FolderSyncPlan plan = PlanFolderSync(window.Session().Db(), LocalFileSystem(), window,
+                                               folder, DefaultNames(), random, ImportOptions());
+    FolderSyncDialog dialog(plan, &window);
+    dialog.findChild<QCheckBox*>(QStringLiteral("removeToo"))->setChecked(true);
+    dialog.show();
+    Settle(window);
+    return dialog.grab().save(dialogPicture, "PNG");
+}
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     orvane::InstallUserTranslations();
-    if (argc != 4 && argc != 5) {
+    QStringList args = QCoreApplication::arguments().mid(1);
+    const bool japanese = !args.isEmpty() && args.first() == QStringLiteral("--japanese");
+    if (japanese) {
+        args.removeFirst();
+    }
+    if (japanese ? args.size() != 3 : args.size() != 3 && args.size() != 4) {
         std::fprintf(stderr,
-                     "usage: orvane-screenshot CARD-ROOT MUSIC-FOLDER OUT.png [FILTERED.png]\n");
+                     "usage: orvane-screenshot CARD-ROOT MUSIC-FOLDER OUT.png [FILTERED.png]\n"
+                     "       orvane-screenshot --japanese CARD-ROOT OUT.png DIALOG.png\n");
         return 2;
     }
     QTemporaryDir home;
@@ -111,7 +187,7 @@ int main(int argc, char* argv[]) {
     DesktopDialogs dialogs;
     SystemClock clock;
     ClockSeededRandom random;
-    DemoCardVolume volumes(QString::fromLocal8Bit(argv[1]));
+    DemoCardVolume volumes(args[0]);
     NoEjector ejector;
     MainWindow window({prompt, dialogs, LocalFileSystem(), volumes, clock, random, settings, paths,
                        QCoreApplication::applicationDirPath(), ejector});
@@ -122,13 +198,18 @@ int main(int argc, char* argv[]) {
     window.resize(900, 560);
     window.show();
     window.ConnectAuto();
-    window.ImportDropped({QString::fromLocal8Bit(argv[2])});
+    if (japanese) {
+        const bool saved = TakeJapanesePictures(window, home, random, args[1], args[2]);
+        window.Session().DisconnectDatabase();
+        return saved ? 0 : 1;
+    }
+    window.ImportDropped({args[1]});
     window.Browser().SetCurrentPath(QStringLiteral("/All songs"));
     window.RefreshBrowser();
     window.List().SelectRow(4);
     Settle(window);
-    bool saved = window.grab().save(QString::fromLocal8Bit(argv[3]), "PNG");
-    if (saved && argc == 5) {
+    bool saved = window.grab().save(args[2], "PNG");
+    if (saved && args.size() == 4) {
         // An album with its cover, whose tracks the level lists by title as text: 1, 10, 2.
         QStringList extra;
         for (const int track : {1, 2, 10}) {
@@ -147,7 +228,7 @@ int main(int argc, char* argv[]) {
         window.List().SortBy(2);
         window.List().SelectRow(RowTitled(window.List(), QStringLiteral("Track 2")));
         Settle(window);
-        saved = window.grab().save(QString::fromLocal8Bit(argv[4]), "PNG");
+        saved = window.grab().save(args[3], "PNG");
     }
     window.Session().DisconnectDatabase();
     return saved ? 0 : 1;
