@@ -11,8 +11,9 @@
 # has an entry not finished (cmake/CheckTranslations.cmake).
 find_package(Qt6 6.2 REQUIRED COMPONENTS LinguistTools)
 
-set(ORVANE_FINISHED_TRANSLATIONS en CACHE STRING
-    "Languages whose catalogues must have every entry finished (a list, e.g. en;ja)")
+# The languages whose catalogues are complete, and stay so: a text marked in src/ without its
+# Japanese fails the build. Not a cache entry, so that no build folder keeps an older list.
+set(ORVANE_FINISHED_TRANSLATIONS en ja)
 
 set(ORVANE_TRANSLATIONS_DIR ${CMAKE_INSTALL_DATADIR}/orvane/translations)
 # Where the programs find the catalogues: seen from the installed programs, and in this build.

@@ -55,8 +55,13 @@ for guide in readme.txt readme_ja.txt; do
 done
 # Both programs look here for the catalogues of their texts; the English one gives the
 # counted texts their English forms.
-[ -s "$prefix/bin/../share/orvane/translations/orvane_en.qm" ] ||
-    fail "the English catalogue is not where the programs look"
+for catalogue in orvane_en.qm orvane_ja.qm; do
+    [ -s "$prefix/bin/../share/orvane/translations/$catalogue" ] ||
+        fail "the catalogue $catalogue is not where the programs look"
+done
+japanese_help=$(LANGUAGE=ja "$prefix/bin/orvane-cli" --help)
+grep -q '^使い方: orvane-cli' <<< "$japanese_help" ||
+    fail "the installed orvane-cli does not speak Japanese in a Japanese locale"
 grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "the desktop entry names another icon"
 grep -qx "Exec=orvane %F" "$prefix/share/applications/$id.desktop" || fail "the desktop entry runs something else"
 for key in 'Name\[ja\]' 'Comment\[ja\]' 'Keywords\[ja\]'; do
@@ -80,7 +85,7 @@ if have groff; then
     warnings=$(groff -man -ww -z "$prefix/share/man/man1/orvane-cli.1" 2>&1)
     [ -z "$warnings" ] || fail "the manual page: $warnings"
     # man-db reads a Japanese page through preconv with groff's Japanese macros.
-    warnings=$(groff -k -mja -man -ww -z "$prefix/share/man/ja/man1/orvane-cli.1" 2>&1)
+    warnings=$(groff -k -mja -man -Tutf8 -ww -z "$prefix/share/man/ja/man1/orvane-cli.1" 2>&1)
     [ -z "$warnings" ] || fail "the Japanese manual page: $warnings"
 else
     skip "groff is not installed: the manual page was not checked for roff mistakes"
@@ -91,13 +96,17 @@ fi
 completion=$prefix/share/bash-completion/completions/orvane-cli
 bash -n "$completion" || fail "the bash completion does not parse"
 if [ -r /usr/share/bash-completion/bash_completion ]; then
-    completed=$(PATH="$prefix/bin:$PATH" bash -c '
-        source /usr/share/bash-completion/bash_completion
-        source "$1"
-        COMP_WORDS=(orvane-cli ej); COMP_CWORD=1; COMP_LINE="orvane-cli ej"; COMP_POINT=13
-        _orvane_cli orvane-cli ej orvane-cli
-        echo "${COMPREPLY[*]}"' _ "$completion")
-    [ "$completed" = eject ] || fail "bash completion of 'orvane-cli ej' gave '$completed'"
+    # The completion reads the commands from --help, also when that speaks Japanese.
+    for language in en ja; do
+        completed=$(LANGUAGE=$language PATH="$prefix/bin:$PATH" bash -c '
+            source /usr/share/bash-completion/bash_completion
+            source "$1"
+            COMP_WORDS=(orvane-cli ej); COMP_CWORD=1; COMP_LINE="orvane-cli ej"; COMP_POINT=13
+            _orvane_cli orvane-cli ej orvane-cli
+            echo "${COMPREPLY[*]}"' _ "$completion")
+        [ "$completed" = eject ] ||
+            fail "bash completion of 'orvane-cli ej' in $language gave '$completed'"
+    done
 else
     skip "bash-completion is not installed: completion was only parsed"
 fi
