@@ -11,6 +11,8 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libsqlite3-d
 packages+=(qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools)
 # The tests of the desktop files, the manual page, the Debian package and the eject service.
 packages+=(desktop-file-utils appstream groff-base bash-completion dpkg-dev dbus-daemon)
+# Kana and kanji for the window tests that run in Japanese (and the Japanese screenshots).
+packages+=(fonts-noto-cjk)
 # Optional extras: TagLib for the side-by-side ASF benchmark, the ffmpeg command for the
 # conversion benchmark's comparison, the sqlite3 shell for the listing benchmark's, clang for
 # the fuzz target.

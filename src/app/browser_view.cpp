@@ -6,10 +6,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QStyledItemDelegate>
 #include <QToolTip>
 #include <optional>
 
 #include "browser/column_sets.h"
+#include "dialogs/text_size.h"
 #include "platform/program_language.h"
 
 namespace orvane {
@@ -53,10 +55,28 @@ std::optional<ListKey> KeyOf(const QKeyEvent& event) {
     }
 }
 
+// In Japanese every row may hold kana and kanji, whose fallback font stands taller than the
+// Latin line the rows are otherwise measured by: rows as tall as a line of them.
+class JapaneseRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const int margins = size.height() - option.fontMetrics.height();
+        const int line = TextSize(QStringLiteral("漢字かな"), option.font).height();
+        size.setHeight(std::max(size.height(), line + margins));
+        return size;
+    }
+};
+
 }  // namespace
 
 BrowserView::BrowserView(QWidget* parent)
     : QTreeView(parent), model_(TextRulesFor(UserProgramLanguage()), this) {
+    if (UserProgramLanguage() == QLocale::Japanese) {
+        setItemDelegate(new JapaneseRowDelegate(this));
+    }
     setObjectName(QStringLiteral("Browser"));
     setModel(&model_);
     setRootIsDecorated(false);

@@ -5,10 +5,10 @@
 #include <QPainter>
 #include <QTextLayout>
 #include <QToolTip>
-#include <QtMath>
 
 #include "app/app_texts.h"
 #include "browser/song_details.h"
+#include "dialogs/text_size.h"
 
 namespace orvane {
 
@@ -32,20 +32,6 @@ QFont DetailFont() {
 constexpr int kDescribedLineHeight = 15;
 constexpr int kFirstLineTop = 165;
 
-// The height of `text` set on one line, its fallback fonts' glyphs included.
-int LineHeight(const QString& text, const QFont& font) {
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    qreal height = 0;
-    if (line.isValid()) {
-        line.setNumColumns(text.size());
-        height = line.height();
-    }
-    layout.endLayout();
-    return std::max(QFontMetrics(font).lineSpacing(), qCeil(height));
-}
-
 struct LaidOutLines {
     QList<DetailLine> lines;
     int lineHeight = 0;
@@ -54,7 +40,7 @@ struct LaidOutLines {
 LaidOutLines LayOut(const SongDetails& details, const QFont& font) {
     LaidOutLines laidOut{SongDetailLines(details), QFontMetrics(font).lineSpacing()};
     for (const DetailLine& line : laidOut.lines) {
-        laidOut.lineHeight = std::max(laidOut.lineHeight, LineHeight(line.text, font));
+        laidOut.lineHeight = std::max(laidOut.lineHeight, TextSize(line.text, font).height());
     }
     if (laidOut.lineHeight > kDescribedLineHeight) {
         const auto stretched = [&laidOut](int y) {

@@ -2,14 +2,84 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <limits>
+#include <utility>
 
 #include "dialogs/dialogs_texts.h"
+#include "dialogs/text_size.h"
 #include "platform/platform_texts.h"
 
 namespace orvane {
 
 namespace {
+
+// The dialog's places, in pixels.
+struct Places {
+    QRect hint;
+    int labelWidth = 57;
+    int labelHeight = 17;
+    int boxLeft = 72;
+    int boxWidth = 233;
+    int boxHeight = 19;
+    int firstBoxTop = 40;
+    int step = 24;
+    QSize size{312, 114};
+
+    QRect Label(int row) const {
+        return QRect(8, firstBoxTop + row * step + 2, labelWidth, labelHeight);
+    }
+    QRect Box(int row) const {
+        return QRect(boxLeft, firstBoxTop + row * step, boxWidth, boxHeight);
+    }
+};
+
+const Places kDescribed{QRect(8, 8, 297, 33)};
+
+// The described places, each grown to hold its text in `font`.
+Places GrownPlaces(const QFont& font, const QString& hint, const QStringList& labels) {
+    Places places = kDescribed;
+    int lineHeight = 0;
+    for (const QString& label : labels) {
+        const QSize size = TextSize(label, font);
+        places.labelWidth = std::max(places.labelWidth, size.width() + 1);
+        lineHeight = std::max(lineHeight, size.height());
+    }
+    places.labelHeight = std::max(places.labelHeight, lineHeight + 4);
+    places.boxHeight = std::max(places.boxHeight, lineHeight + 6);
+    places.step = places.boxHeight + 5;
+    places.boxLeft = 8 + places.labelWidth + 7;
+    places.size.setWidth(places.boxLeft + places.boxWidth + 7);
+    const int hintWidth = places.size.width() - 15;
+    places.hint = QRect(8, 8, hintWidth,
+                        std::max(places.hint.height(), TextSize(hint, font, hintWidth).height()));
+    places.firstBoxTop = places.hint.bottom();
+    places.size.setHeight(places.firstBoxTop + 2 * places.step + places.boxHeight + 7);
+    return places;
+}
+
+bool Fits(const Places& places, const QFont& font, const QString& hint, const QStringList& labels) {
+    if (TextSize(hint, font, places.hint.width()).height() > places.hint.height()) {
+        return false;
+    }
+    for (const QString& label : labels) {
+        if (TextSize(label, font, places.labelWidth).height() > places.labelHeight) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The described places, in the largest font from 11 pixels down to 9 in which every text
+// fits them; when none does (Japanese labels are wider), 11 pixels in places grown to fit.
+std::pair<Places, QFont> FittedPlaces(QFont font, const QString& hint, const QStringList& labels) {
+    for (int pixels = 11; pixels > 8; --pixels) {
+        font.setPixelSize(pixels);
+        if (Fits(kDescribed, font, hint, labels)) {
+            return {kDescribed, font};
+        }
+    }
+    font.setPixelSize(11);
+    return {GrownPlaces(font, hint, labels), font};
+}
 
 void AddLabel(QWidget* parent, const QString& name, const QString& text, const QRect& area) {
     auto* label = new QLabel(text, parent);
@@ -19,37 +89,12 @@ void AddLabel(QWidget* parent, const QString& name, const QString& text, const Q
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-QLineEdit* AddBox(QWidget* parent, const QString& name, const QString& text, int top) {
+QLineEdit* AddBox(QWidget* parent, const QString& name, const QString& text, const QRect& area) {
     auto* box = new QLineEdit(text, parent);
     box->setObjectName(name);
-    box->setGeometry(72, top, 233, 19);
+    box->setGeometry(area);
     box->setAlignment(Qt::AlignCenter);
     return box;
-}
-
-bool LabelsFit(const QWidget* dialog, const QFont& font) {
-    const QFontMetrics metrics(font);
-    for (const QLabel* label : dialog->findChildren<QLabel*>()) {
-        const QRect room(0, 0, label->width(), std::numeric_limits<int>::max());
-        if (metrics.boundingRect(room, Qt::TextWordWrap, label->text()).height() >
-            label->height()) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// The controls' places are fixed in pixels, so the desktop's font may be too large for them:
-// take the largest size, from 11 pixels down, at which every label fits its place.
-void FitFont(QWidget* dialog) {
-    QFont font = dialog->font();
-    for (int pixels = 11; pixels > 8; --pixels) {
-        font.setPixelSize(pixels);
-        if (LabelsFit(dialog, font)) {
-            break;
-        }
-    }
-    dialog->setFont(font);
 }
 
 }  // namespace
@@ -59,15 +104,19 @@ MetaOverrideDialog::MetaOverrideDialog(const DefaultNames& current, QWidget* own
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("metaOverride"));
     setWindowTitle(texts::kAppCaption);
-    setFixedSize(312, 114);
-    AddLabel(this, QStringLiteral("Label1"), texts::kMetaDialogHint, QRect(8, 8, 297, 33));
-    AddLabel(this, QStringLiteral("Label2"), texts::kMetaDialogAlbum, QRect(8, 42, 57, 17));
-    albumBox_ = AddBox(this, QStringLiteral("Text1"), current.album, 40);
-    AddLabel(this, QStringLiteral("Label3"), texts::kMetaDialogArtist, QRect(8, 66, 57, 17));
-    artistBox_ = AddBox(this, QStringLiteral("Text2"), current.artist, 64);
-    AddLabel(this, QStringLiteral("Label4"), texts::kMetaDialogGenre, QRect(8, 90, 57, 17));
-    genreBox_ = AddBox(this, QStringLiteral("Text3"), current.genre, 88);
-    FitFont(this);
+    const QString hint = texts::kMetaDialogHint;
+    const QStringList labels{texts::kMetaDialogAlbum, texts::kMetaDialogArtist,
+                             texts::kMetaDialogGenre};
+    const auto [places, font] = FittedPlaces(this->font(), hint, labels);
+    setFont(font);
+    setFixedSize(places.size);
+    AddLabel(this, QStringLiteral("Label1"), hint, places.hint);
+    AddLabel(this, QStringLiteral("Label2"), labels[0], places.Label(0));
+    albumBox_ = AddBox(this, QStringLiteral("Text1"), current.album, places.Box(0));
+    AddLabel(this, QStringLiteral("Label3"), labels[1], places.Label(1));
+    artistBox_ = AddBox(this, QStringLiteral("Text2"), current.artist, places.Box(1));
+    AddLabel(this, QStringLiteral("Label4"), labels[2], places.Label(2));
+    genreBox_ = AddBox(this, QStringLiteral("Text3"), current.genre, places.Box(2));
 }
 
 DefaultNames MetaOverrideDialog::Names() const {
