@@ -155,7 +155,7 @@ bool TakeJapanesePictures(MainWindow& window, const QTemporaryDir& home, RandomS
     if (!window.grab().save(windowPicture, "PNG")) {
         return false;
     }
-    const QString folder = home.filePath(QStringLiteral("folder"));
+    const QString folder = home.filePath(QStringLiteral("音楽"));
     WriteSongs(folder, kJapaneseSongs.mid(0, 6) + kJapaneseNewSongs);
     const FolderSyncPlan plan = PlanFolderSync(window.Session().Db(), LocalFileSystem(), window,
                                                folder, DefaultNames(), random, ImportOptions());
