@@ -2182,6 +2182,10 @@ The card may not keep what is written to it, and its library may be damaged now.
         <source>it is a special file, not a regular file</source>
         <translation>通常のファイルではなく、特殊ファイルです</translation>
     </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
 </context>
 <context>
     <name>settings</name>

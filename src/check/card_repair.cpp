@@ -11,6 +11,7 @@
 #include "library/library_session.h"
 #include "platform/clock.h"
 #include "platform/host.h"
+#include "platform/platform_texts.h"
 
 namespace orvane {
 
@@ -142,14 +143,14 @@ RepairReport RepairCard(LibrarySession& session, const QString& cardFolder,
         if (finding.kind == FindingKind::PendingJournal && !Holds(report.after, finding.kind)) {
             report.steps.append(
                 {finding.kind,
-                 texts::kRepairedJournal.arg(finding.paths.join(QStringLiteral(", "))),
+                 texts::kRepairedJournal.arg(finding.paths.join(texts::kListSeparator.toString())),
                  {},
                  finding.paths});
         } else if (finding.kind == FindingKind::TemporaryFile &&
                    !Holds(report.after, finding.kind)) {
             report.steps.append(
                 {finding.kind,
-                 texts::kRepairedRemoved.arg(finding.paths.join(QStringLiteral(", "))),
+                 texts::kRepairedRemoved.arg(finding.paths.join(texts::kListSeparator.toString())),
                  {},
                  finding.paths});
         }

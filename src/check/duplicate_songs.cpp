@@ -5,6 +5,7 @@
 #include "check/check_texts.h"
 #include "library/card_layout.h"
 #include "library/library_db.h"
+#include "platform/platform_texts.h"
 
 namespace orvane {
 
@@ -36,7 +37,7 @@ QList<Finding> DuplicateSongFindings(LibraryDb& db, const QString& cardFolder) {
         }
         findings.append(
             {FindingKind::DuplicateSongs,
-             texts::kFoundDuplicateSongs.arg(keyTexts.join(QStringLiteral(", ")),
+             texts::kFoundDuplicateSongs.arg(keyTexts.join(texts::kListSeparator.toString()),
                                              group.at(0).toString(), group.at(1).toString(),
                                              group.at(2).toString(), group.at(3).toString()),
              keys, paths, texts::kFixNothingDuplicates});

@@ -1,6 +1,7 @@
 #include "import/import_report.h"
 
 #include "import/import_texts.h"
+#include "platform/platform_texts.h"
 
 namespace orvane {
 
@@ -30,7 +31,7 @@ QString ImportReportSummary(const ImportReport& report) {
         parts.append(texts::kNotImportedCancelledCount.forCount(report.cancelled));
     }
     QStringList sentences;
-    const QString counts = parts.join(QStringLiteral(", "));
+    const QString counts = parts.join(texts::kListSeparator.toString());
     if (!report.notImported.isEmpty()) {
         sentences.append(texts::kNotImported.forCount(report.notImported.size()).arg(counts));
     }

@@ -4,6 +4,7 @@
 
 #include "library/library_db.h"
 #include "library/library_texts.h"
+#include "platform/platform_texts.h"
 
 namespace orvane {
 
@@ -43,7 +44,7 @@ QString TablesProblem(LibraryDb& db) {
         return {};
     }
     return texts::kNotAPhoneLibrary.forCount(missing.size())
-        .arg(missing.join(QStringLiteral(", ")));
+        .arg(missing.join(texts::kListSeparator.toString()));
 }
 
 namespace {

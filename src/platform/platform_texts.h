@@ -9,6 +9,8 @@ namespace orvane::texts {
 inline constexpr TrText kAppCaption{"platform", QT_TRANSLATE_NOOP("platform", "Docomo Orvane")};
 inline constexpr TrText kTitleOrvane{"platform", QT_TRANSLATE_NOOP("platform", "Orvane")};
 inline constexpr TrText kTitleDocomo{"platform", QT_TRANSLATE_NOOP("platform", "Docomo Orvane")};
+// What separates the items of a list within a sentence ("2 skipped, 1 cancelled").
+inline constexpr TrText kListSeparator{"platform", QT_TRANSLATE_NOOP("platform", ", ")};
 inline constexpr TrText kBeyond32Bits{
     "platform", QT_TRANSLATE_NOOP("platform", "The number %1 does not fit a 32-bit integer.")};
 

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QLibrary>
 
+#include "platform/platform_texts.h"
+
 namespace orvane {
 
 LoadedModule LoadProgramModule(const QString& fromProgram, const QString& built,
@@ -27,7 +29,7 @@ LoadedModule LoadProgramModule(const QString& fromProgram, const QString& built,
 }
 
 QString LoadedModule::Failure(const QString& missing, const QString& unloadable) const {
-    return errors.isEmpty() ? missing.arg(places.join(QStringLiteral(", ")))
+    return errors.isEmpty() ? missing.arg(places.join(texts::kListSeparator.toString()))
                             : unloadable.arg(errors.join(QStringLiteral("; ")));
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/details_panel.h"
 #include "dialogs/text_size.h"
+#include "import/import_report.h"
 #include "songs_window.h"
 
 using namespace orvane;
@@ -111,6 +112,19 @@ private Q_SLOTS:
         QCOMPARE(f.prompt.shown[0].text,
                  QStringLiteral("終了しますか?\r\n(開いているデータベースは閉じられます)"));
         QCOMPARE(f.prompt.shown[0].title, QStringLiteral("Orvane"));
+    }
+
+    // Lists within a sentence take the Japanese comma.
+    void importReportCountsItsFilesInJapanese() {
+        ImportReport report;
+        report.skipped = 1;
+        report.alreadyInLibrary = 2;
+        report.notImported = {{QStringLiteral("/a.mp3"), QString()},
+                              {QStringLiteral("/b.wma"), QString()},
+                              {QStringLiteral("/c.wma"), QString()}};
+        QCOMPARE(ImportReportSummary(report),
+                 QStringLiteral("インポートしなかったファイルが 3 個あります: スキップ 1 個、"
+                                "ライブラリに登録済み 2 個。"));
     }
 
     void helpOpensTheJapaneseGuide() {
