@@ -18,8 +18,12 @@ Fifo::Fifo(const QString& path) : path_(path) {
             // Succeeds only while a reader has the pipe open or waits to.
             const int fd = ::open(native.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
             if (fd >= 0) {
+                // Once the code under test has put a regular file in the pipe's place, an open
+                // succeeds without anyone waiting: only the pipe counts.
+                struct stat opened {};
+                if (::fstat(fd, &opened) == 0 && S_ISFIFO(opened.st_mode))
+                    ++unblocked_;
                 ::close(fd);
-                ++unblocked_;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
