@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en">
 <context>
+    <name>app</name>
+    <message numerus="yes">
+        <source>%n entry(s) added to the playlist &quot;%1&quot;</source>
+        <translation>
+            <numerusform>%n entry added to the playlist &quot;%1&quot;</numerusform>
+            <numerusform>%n entries added to the playlist &quot;%1&quot;</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>asf</name>
     <message numerus="yes">
         <source>it has %n stream(s); the phone plays files with one audio stream</source>
@@ -67,6 +77,46 @@
             <numerusform>The removal of the %1 %2 and %n song is kept unsaved; the card still holds them
 </numerusform>
             <numerusform>The removal of the %1 %2 and %n songs is kept unsaved; the card still holds them
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n entry(s) to the playlist %1
+</source>
+        <translation>
+            <numerusform>Added %n entry to the playlist %1
+</numerusform>
+            <numerusform>Added %n entries to the playlist %1
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed %n entry(s) from the playlist %1
+</source>
+        <translation>
+            <numerusform>Removed %n entry from the playlist %1
+</numerusform>
+            <numerusform>Removed %n entries from the playlist %1
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n entry(s) to %1
+</source>
+        <translation>
+            <numerusform>Exported %n entry to %1
+</numerusform>
+            <numerusform>Exported %n entries to %1
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song file(s) copied beside it
+</source>
+        <translation>
+            <numerusform>%n song file copied beside it
+</numerusform>
+            <numerusform>%n song files copied beside it
 </numerusform>
         </translation>
     </message>
@@ -274,6 +324,13 @@
         <translation>
             <numerusform>Finished an earlier session that was cut short: deleted %n song file from the card that no song names</numerusform>
             <numerusform>Finished an earlier session that was cut short: deleted %n song files from the card that no song names</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The playlist has no entry %1: it holds %n entry(s).</source>
+        <translation>
+            <numerusform>The playlist has no entry %1: it holds %n entry.</numerusform>
+            <numerusform>The playlist has no entry %1: it holds %n entries.</numerusform>
         </translation>
     </message>
 </context>

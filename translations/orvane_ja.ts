@@ -177,6 +177,104 @@ Songs on the phone that are not in the folder stay, unless you tick &quot;Also r
         <source>Remove the songs on the phone that are not in the folder?</source>
         <translation>フォルダーにない曲を携帯電話から削除しますか?</translation>
     </message>
+    <message>
+        <source>Import playlist...</source>
+        <translation>プレイリストのインポート...</translation>
+    </message>
+    <message>
+        <source>New playlist</source>
+        <translation>新しいプレイリスト</translation>
+    </message>
+    <message>
+        <source>Name of the new playlist:</source>
+        <translation>新しいプレイリストの名前:</translation>
+    </message>
+    <message>
+        <source>Another playlist is named &quot;%1&quot; already. Make one more of that name?</source>
+        <translation>「%1」という名前のプレイリストはすでにあります。同じ名前でもう 1 つ作成しますか?</translation>
+    </message>
+    <message>
+        <source>The phone lists both under that name.</source>
+        <translation>携帯電話では、どちらも同じ名前で表示されます。</translation>
+    </message>
+    <message>
+        <source>Remove this song from the playlist, or delete it from the library and the card?</source>
+        <translation>この曲をプレイリストから外しますか? それとも、ライブラリとカードから削除しますか?</translation>
+    </message>
+    <message>
+        <source>Removing it from the playlist keeps the song in the library and its file on the card.</source>
+        <translation>プレイリストから外しても、曲はライブラリに、そのファイルはカードに残ります。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entry(s) added to the playlist &quot;%1&quot;</source>
+        <translation>
+            <numerusform>%n 件をプレイリスト「%1」に追加しました</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Entries move in the playlist&apos;s own order: click the number column&apos;s header first</source>
+        <translation>項目の移動はプレイリスト本来の順序で行います。先に番号の列の見出しをクリックしてください</translation>
+    </message>
+    <message>
+        <source>Import playlist</source>
+        <translation>プレイリストのインポート</translation>
+    </message>
+    <message>
+        <source>Playlists (*.m3u *.m3u8 *.pls *.xspf)</source>
+        <translation>プレイリスト (*.m3u *.m3u8 *.pls *.xspf)</translation>
+    </message>
+    <message>
+        <source>Export playlist</source>
+        <translation>プレイリストのエクスポート</translation>
+    </message>
+    <message>
+        <source>M3U playlists (*.m3u8)</source>
+        <translation>M3U プレイリスト (*.m3u8)</translation>
+    </message>
+    <message>
+        <source>Copy the playlist&apos;s songs beside it, or name their files on the card?</source>
+        <translation>プレイリストの曲をその横にコピーしますか? それとも、カード上のファイルを指定しますか?</translation>
+    </message>
+    <message>
+        <source>Copies play on any computer or player; the card&apos;s files play while the card is in this computer.</source>
+        <translation>コピーはどのコンピューターやプレーヤーでも再生できます。カード上のファイルは、カードがこのコンピューターに挿入されている間だけ再生できます。</translation>
+    </message>
+    <message>
+        <source>Copy songs</source>
+        <translation>曲をコピー</translation>
+    </message>
+    <message>
+        <source>Name card files</source>
+        <translation>カードのファイルを指定</translation>
+    </message>
+    <message>
+        <source>Select a playlist in the Playlists list, or open one, and export it again.</source>
+        <translation>プレイリストの一覧でプレイリストを選ぶか開いてから、もう一度エクスポートしてください。</translation>
+    </message>
+    <message>
+        <source>The playlist was exported to %1</source>
+        <translation>プレイリストを %1 にエクスポートしました</translation>
+    </message>
+    <message>
+        <source>The playlist was exported to %1, but these entries are not in it:</source>
+        <translation>プレイリストを %1 にエクスポートしましたが、次の項目は含まれていません:</translation>
+    </message>
+    <message>
+        <source>The export was cancelled; no playlist was written.</source>
+        <translation>エクスポートはキャンセルされました。プレイリストは書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>The playlist &quot;%1&quot; was made: %2</source>
+        <translation>プレイリスト「%1」を作成しました: %2</translation>
+    </message>
+    <message>
+        <source>The playlist &quot;%1&quot; was made: %2. These entries are not in it:</source>
+        <translation>プレイリスト「%1」を作成しました: %2。次の項目は含まれていません:</translation>
+    </message>
+    <message>
+        <source>Another playlist is named &quot;%1&quot; as well.</source>
+        <translation>「%1」という名前のプレイリストはほかにもあります。</translation>
+    </message>
 </context>
 <context>
     <name>asf</name>
@@ -456,6 +554,30 @@ Songs on the phone that are not in the folder stay, unless you tick &quot;Also r
     <message>
         <source>The change was not saved: %1</source>
         <translation>変更は保存されませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Add to playlist</source>
+        <translation>プレイリストに追加</translation>
+    </message>
+    <message>
+        <source>New playlist...</source>
+        <translation>新しいプレイリスト...</translation>
+    </message>
+    <message>
+        <source>Remove from playlist</source>
+        <translation>プレイリストから外す</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>上へ移動</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>下へ移動</translation>
+    </message>
+    <message>
+        <source>Export playlist...</source>
+        <translation>プレイリストのエクスポート...</translation>
     </message>
 </context>
 <context>
@@ -1231,6 +1353,83 @@ last key: %6
         <translation>orvane-cli: 使い方: orvane-cli sync [--dry-run] [--delete] [--no-replaygain] FOLDER
 </translation>
     </message>
+    <message>
+        <source>playlist new|add|rm|move|import|export ...
+                      makes, fills and orders playlists; imports and exports playlist files</source>
+        <translation>playlist new|add|rm|move|import|export ...
+                      プレイリストを作成し、曲を追加し、並べ替えます。プレイリストファイルを
+                      インポート、エクスポートします</translation>
+    </message>
+    <message>
+        <source>orvane-cli: usage: orvane-cli playlist new NAME
+                   orvane-cli playlist add PLAYLIST SONG...
+                   orvane-cli playlist rm PLAYLIST POSITION...
+                   orvane-cli playlist move PLAYLIST FROM TO
+                   orvane-cli playlist import [--name NAME] FILE
+                   orvane-cli playlist export [--copy] PLAYLIST FILE
+PLAYLIST and SONG are keys as ls prints them (12 or /Playlist/12; 20, SID_20 or /Album/7 for all its songs);
+POSITION, FROM and TO count the playlist&apos;s entries from 1.
+</source>
+        <translation>orvane-cli: 使い方: orvane-cli playlist new NAME
+                   orvane-cli playlist add PLAYLIST SONG...
+                   orvane-cli playlist rm PLAYLIST POSITION...
+                   orvane-cli playlist move PLAYLIST FROM TO
+                   orvane-cli playlist import [--name NAME] FILE
+                   orvane-cli playlist export [--copy] PLAYLIST FILE
+PLAYLIST と SONG は ls が表示するキーです (12 または /Playlist/12。20、SID_20、またはそのすべての曲を表す /Album/7)。
+POSITION、FROM、TO はプレイリストの項目を 1 から数えます。
+</translation>
+    </message>
+    <message>
+        <source>orvane-cli: note: another playlist is named &quot;%1&quot; already
+</source>
+        <translation>orvane-cli: 注意: 「%1」という名前のプレイリストはすでにあります
+</translation>
+    </message>
+    <message>
+        <source>orvane-cli: %1 names no song of the library; nothing was changed
+</source>
+        <translation>orvane-cli: %1 はライブラリのどの曲も指していません。何も変更していません
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n entry(s) to the playlist %1
+</source>
+        <translation>
+            <numerusform>プレイリスト %1 に %n 件を追加しました
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed %n entry(s) from the playlist %1
+</source>
+        <translation>
+            <numerusform>プレイリスト %1 から %n 件を外しました
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Moved entry %1 of the playlist %2 to place %3
+</source>
+        <translation>プレイリスト %2 の項目 %1 を %3 番目に移動しました
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n entry(s) to %1
+</source>
+        <translation>
+            <numerusform>%n 件を %1 にエクスポートしました
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song file(s) copied beside it
+</source>
+        <translation>
+            <numerusform>曲のファイル %n 個をその横にコピーしました
+</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>commands</name>
@@ -1443,6 +1642,74 @@ The next connect to this card names it again, and takes off the card the songs t
 The next connect to this card names it again.</source>
         <translation>変更は %1 に保存されています。
 次にこのカードに接続したときに、もう一度その場所を表示します。</translation>
+    </message>
+    <message>
+        <source>The playlist changed since it was listed, so nothing was changed. Look at it again and repeat.</source>
+        <translation>一覧を表示してからプレイリストが変更されたため、何も変更していません。もう一度表示してからやり直してください。</translation>
+    </message>
+    <message>
+        <source>Could not read the playlist %1: %2</source>
+        <translation>プレイリスト %1 を読み取れませんでした: %2</translation>
+    </message>
+    <message>
+        <source>it is larger than any playlist (%1 bytes); choose the playlist file itself</source>
+        <translation>プレイリストとしては大きすぎます (%1 バイト)。プレイリストのファイルそのものを選んでください</translation>
+    </message>
+    <message>
+        <source>it is a folder; choose a playlist file</source>
+        <translation>フォルダーです。プレイリストのファイルを選んでください</translation>
+    </message>
+    <message>
+        <source>%1 is not a playlist file: Orvane reads .m3u, .m3u8, .pls and .xspf playlists.</source>
+        <translation>%1 はプレイリストのファイルではありません。Orvane が読み込めるのは .m3u、.m3u8、.pls、.xspf のプレイリストです。</translation>
+    </message>
+    <message>
+        <source>not a file on this computer</source>
+        <translation>このコンピューター上のファイルではありません</translation>
+    </message>
+    <message>
+        <source>it names no file, and no song of the library has its title and artist</source>
+        <translation>ファイルを指しておらず、そのタイトルとアーティストの曲もライブラリにありません</translation>
+    </message>
+    <message>
+        <source>no such file, and no song of the library has its title and artist</source>
+        <translation>ファイルがなく、そのタイトルとアーティストの曲もライブラリにありません</translation>
+    </message>
+    <message>
+        <source>a file on the card that the library does not list; Tools &gt; Check card... takes it in</source>
+        <translation>ライブラリに登録されていないカード上のファイルです。[ツール] &gt; [カードのチェック...] で登録できます</translation>
+    </message>
+    <message>
+        <source>its file was not imported</source>
+        <translation>ファイルはインポートされませんでした</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 not found</source>
+        <translation>%1 件を追加、%2 件が見つかりません</translation>
+    </message>
+    <message>
+        <source>A playlist cannot be exported into the card&apos;s song folder %1: choose another folder.</source>
+        <translation>カードの曲フォルダー %1 にはプレイリストをエクスポートできません。別のフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>Could not write the playlist %1: %2</source>
+        <translation>プレイリスト %1 を書き込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>the song&apos;s file is not on the card</source>
+        <translation>曲のファイルがカードにありません</translation>
+    </message>
+    <message>
+        <source>entry %1</source>
+        <translation>項目 %1</translation>
+    </message>
+    <message>
+        <source>it names no song of the library</source>
+        <translation>ライブラリのどの曲も指していません</translation>
+    </message>
+    <message>
+        <source>Copying songs</source>
+        <translation>曲をコピーしています</translation>
     </message>
 </context>
 <context>
@@ -2079,6 +2346,12 @@ The card may not keep what is written to it, and its library may be damaged now.
             <numerusform>中断された以前のセッションを完了しました: どの曲からも参照されていない曲のファイル %n 個をカードから削除しました</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The playlist has no entry %1: it holds %n entry(s).</source>
+        <translation>
+            <numerusform>プレイリストに項目 %1 はありません。項目は %n 件です。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>platform</name>
@@ -2185,6 +2458,13 @@ The card may not keep what is written to it, and its library may be damaged now.
     <message>
         <source>, </source>
         <translation>、</translation>
+    </message>
+</context>
+<context>
+    <name>playlist_files</name>
+    <message>
+        <source>it is not well-formed XML (line %1: %2)</source>
+        <translation>正しい形式の XML ではありません (%1 行目: %2)</translation>
     </message>
 </context>
 <context>

@@ -79,4 +79,64 @@ inline constexpr TrText kSyncRemoveQuestion{
 inline constexpr TrText kSyncComplete{
     "app", QT_TRANSLATE_NOOP("app", "Folder synchronization complete: %1 added, %2 removed")};
 
+// Playlists.
+inline constexpr TrText kMenuImportPlaylist{"app", QT_TRANSLATE_NOOP("app", "Import playlist...")};
+inline constexpr TrText kNewPlaylistTitle{"app", QT_TRANSLATE_NOOP("app", "New playlist")};
+inline constexpr TrText kNewPlaylistPrompt{"app",
+                                           QT_TRANSLATE_NOOP("app", "Name of the new playlist:")};
+inline constexpr TrText kPlaylistNameTaken{
+    "app", QT_TRANSLATE_NOOP(
+               "app", "Another playlist is named \"%1\" already. Make one more of that name?")};
+inline constexpr TrText kPlaylistNameTakenNote{
+    "app", QT_TRANSLATE_NOOP("app", "The phone lists both under that name.")};
+inline constexpr TrText kRemoveOrDeleteQuestion{
+    "app",
+    QT_TRANSLATE_NOOP(
+        "app", "Remove this song from the playlist, or delete it from the library and the card?")};
+inline constexpr TrText kRemoveOrDeleteNote{
+    "app",
+    QT_TRANSLATE_NOOP(
+        "app",
+        "Removing it from the playlist keeps the song in the library and its file on the card.")};
+inline constexpr TrCountedText kAddedToPlaylist{
+    "app", QT_TRANSLATE_N_NOOP("app", "%n entry(s) added to the playlist \"%1\"")};
+inline constexpr TrText kMoveNeedsPlaylistOrder{
+    "app",
+    QT_TRANSLATE_NOOP(
+        "app", "Entries move in the playlist's own order: click the number column's header first")};
+inline constexpr TrText kChoosePlaylistTitle{"app", QT_TRANSLATE_NOOP("app", "Import playlist")};
+inline constexpr TrText kChoosePlaylistFilter{
+    "app", QT_TRANSLATE_NOOP("app", "Playlists (*.m3u *.m3u8 *.pls *.xspf)")};
+inline constexpr TrText kExportPlaylistTitle{"app", QT_TRANSLATE_NOOP("app", "Export playlist")};
+inline constexpr TrText kExportPlaylistFilter{"app",
+                                              QT_TRANSLATE_NOOP("app", "M3U playlists (*.m3u8)")};
+inline constexpr TrText kExportHowQuestion{
+    "app", QT_TRANSLATE_NOOP(
+               "app", "Copy the playlist's songs beside it, or name their files on the card?")};
+inline constexpr TrText kExportHowNote{
+    "app", QT_TRANSLATE_NOOP("app",
+                             "Copies play on any computer or player; the card's files play while "
+                             "the card is in this computer.")};
+inline constexpr TrText kExportCopySongs{"app", QT_TRANSLATE_NOOP("app", "Copy songs")};
+inline constexpr TrText kExportNameCardFiles{"app", QT_TRANSLATE_NOOP("app", "Name card files")};
+inline constexpr TrText kChoosePlaylistFirst{
+    "app",
+    QT_TRANSLATE_NOOP(
+        "app", "Select a playlist in the Playlists list, or open one, and export it again.")};
+inline constexpr TrText kExportDone{"app",
+                                    QT_TRANSLATE_NOOP("app", "The playlist was exported to %1")};
+inline constexpr TrText kExportLeftOut{
+    "app",
+    QT_TRANSLATE_NOOP("app", "The playlist was exported to %1, but these entries are not in it:")};
+inline constexpr TrText kExportCancelled{
+    "app", QT_TRANSLATE_NOOP("app", "The export was cancelled; no playlist was written.")};
+// The playlist's name, then kPlaylistImported.
+inline constexpr TrText kPlaylistMade{"app",
+                                      QT_TRANSLATE_NOOP("app", "The playlist \"%1\" was made: %2")};
+inline constexpr TrText kPlaylistImportReport{
+    "app",
+    QT_TRANSLATE_NOOP("app", "The playlist \"%1\" was made: %2. These entries are not in it:")};
+inline constexpr TrText kPlaylistNameWasTaken{
+    "app", QT_TRANSLATE_NOOP("app", "Another playlist is named \"%1\" as well.")};
+
 }  // namespace orvane::texts

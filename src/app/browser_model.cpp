@@ -1,5 +1,9 @@
 #include "app/browser_model.h"
 
+#include <QSet>
+
+#include "app/row_drag.h"
+
 namespace orvane {
 
 namespace {
@@ -13,6 +17,7 @@ Qt::Alignment AlignmentOf(ColumnAlignment alignment) {
 
 void BrowserModel::ClearRows() {
     beginResetModel();
+    ++listing_;
     table_.ClearRows();
     shownRows_ = 0;
     endResetModel();
@@ -106,6 +111,29 @@ void BrowserModel::CellChanged(int row, int column) {
     }
     const QModelIndex index = createIndex(row - 1, column - 1);
     Q_EMIT dataChanged(index, index, {Qt::DisplayRole});
+}
+
+Qt::ItemFlags BrowserModel::flags(const QModelIndex& index) const {
+    return QAbstractTableModel::flags(index) | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+}
+
+QStringList BrowserModel::mimeTypes() const {
+    return {RowDragType()};
+}
+
+QMimeData* BrowserModel::mimeData(const QModelIndexList& indexes) const {
+    RowDrag drag;
+    drag.listing = listing_;
+    QSet<int> rows;
+    for (const QModelIndex& index : indexes) {
+        const int row = index.row() + 1;
+        if (!rows.contains(row)) {
+            rows.insert(row);
+            drag.keys.append(table_.RowKey(row));
+            drag.levelRows.append(table_.LevelRow(row));
+        }
+    }
+    return MakeRowDragData(drag);
 }
 
 int BrowserModel::rowCount(const QModelIndex& parent) const {

@@ -33,6 +33,16 @@ public:
     // After a listing: where the row keyed `selectedKey` shows, 0 when it does not.
     int LevelListed(bool newLevel, const QString& selectedKey);
 
+    // Which listing the rows belong to: it changes whenever the rows are cleared for another.
+    quint64 Listing() const { return listing_; }
+
+    // Rows are dragged as RowDrag data (row_drag.h); the view takes the drops itself.
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    Qt::DropActions supportedDragActions() const override { return Qt::CopyAction; }
+    Qt::DropActions supportedDropActions() const override { return Qt::CopyAction; }
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -45,6 +55,7 @@ private:
 
     ArrangedTable table_;
     int shownRows_ = 0;
+    quint64 listing_ = 0;
 };
 
 }  // namespace orvane

@@ -1,6 +1,8 @@
 #include "app/browser_view.h"
 
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -17,6 +19,9 @@
 namespace orvane {
 
 namespace {
+
+// How long rows are held over a row before it opens under them.
+constexpr int kDragHoldMs = 700;
 
 int ButtonNumber(Qt::MouseButton button) {
     switch (button) {
@@ -40,7 +45,13 @@ std::optional<ListKey> KeyOf(const QKeyEvent& event) {
         case Qt::Key_Backspace:
             return modifiers == Qt::NoModifier ? std::optional(ListKey::Up) : std::nullopt;
         case Qt::Key_Up:
+            if (modifiers == Qt::ControlModifier) {
+                return ListKey::MoveUp;
+            }
             return modifiers == Qt::AltModifier ? std::optional(ListKey::Up) : std::nullopt;
+        case Qt::Key_Down:
+            return modifiers == Qt::ControlModifier ? std::optional(ListKey::MoveDown)
+                                                    : std::nullopt;
         case Qt::Key_F2:
             return modifiers == Qt::NoModifier ? std::optional(ListKey::Rename) : std::nullopt;
         case Qt::Key_Delete:
@@ -98,6 +109,14 @@ BrowserView::BrowserView(QWidget* parent)
             userSizedColumns_ = true;
         }
     });
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDropIndicatorShown(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setDefaultDropAction(Qt::CopyAction);
+    dragHold_.setSingleShot(true);
+    dragHold_.setInterval(kDragHoldMs);
+    connect(&dragHold_, &QTimer::timeout, this, [this] { Q_EMIT DragHeld(heldRow_); });
 }
 
 QRect BrowserView::CellRect(int row, int column) const {
@@ -178,6 +197,9 @@ void BrowserView::ProcessEvents() {
 }
 
 void BrowserView::ClearRows() {
+    // Rows held over a row of the old level are held over none of the new one.
+    dragHold_.stop();
+    heldRow_ = 0;
     const int selected = SelectedRow();
     keptKey_ = selected == 0 ? QString() : RowKey(selected);
     model_.ClearRows();
@@ -197,11 +219,18 @@ void BrowserView::SelectRow(int row) {
     setCurrentIndex(model_.index(row - 1, 0));
 }
 
+bool BrowserView::InLevelOrder() const {
+    const ArrangedTable::SortKey sort = model_.Table().Sort();
+    return sort.column == 0 || (sort.column == 1 && !sort.descending);
+}
+
 void BrowserView::mouseReleaseEvent(QMouseEvent* event) {
     Q_EMIT Released(event->position().x() + horizontalOffset(), ButtonNumber(event->button()));
     QTreeView::mouseReleaseEvent(event);
     if (indexAt(event->position().toPoint()).isValid()) {
         Q_EMIT Clicked();
+    } else if (event->button() == Qt::RightButton) {
+        Q_EMIT RightClickedBelowRows();
     }
 }
 
@@ -268,6 +297,64 @@ void BrowserView::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     painter.setPen(palette().color(QPalette::PlaceholderText));
     painter.drawText(room, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, hint_);
+}
+
+void BrowserView::dragEnterEvent(QDragEnterEvent* event) {
+    if (!ReadRowDrag(*event->mimeData())) {
+        event->ignore();
+        return;
+    }
+    QTreeView::dragEnterEvent(event);
+}
+
+void BrowserView::dragMoveEvent(QDragMoveEvent* event) {
+    if (!ReadRowDrag(*event->mimeData())) {
+        event->ignore();
+        return;
+    }
+    QTreeView::dragMoveEvent(event);
+    const QModelIndex under = indexAt(event->position().toPoint());
+    const int row = under.isValid() ? under.row() + 1 : 0;
+    if (row != heldRow_) {
+        heldRow_ = row;
+        if (row == 0) {
+            dragHold_.stop();
+        } else {
+            dragHold_.start();
+        }
+    }
+}
+
+void BrowserView::dragLeaveEvent(QDragLeaveEvent* event) {
+    dragHold_.stop();
+    heldRow_ = 0;
+    QTreeView::dragLeaveEvent(event);
+}
+
+void BrowserView::dropEvent(QDropEvent* event) {
+    dragHold_.stop();
+    heldRow_ = 0;
+    const std::optional<RowDrag> rows = ReadRowDrag(*event->mimeData());
+    if (!rows) {
+        event->ignore();
+        return;
+    }
+    RowDrop drop;
+    drop.rows = *rows;
+    drop.sameListing = rows->listing == model_.Listing();
+    const QPoint position = event->position().toPoint();
+    const QModelIndex target = indexAt(position);
+    if (target.isValid()) {
+        drop.targetRow = target.row() + 1;
+        drop.afterTarget = position.y() > visualRect(target).center().y();
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    // The view's own drop would hand the rows to the model: the window takes them instead.
+    stopAutoScroll();
+    setState(NoState);
+    viewport()->update();
+    Q_EMIT RowsDropped(drop);
 }
 
 void BrowserView::FitColumns() {

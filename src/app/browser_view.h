@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QTimer>
 #include <QTreeView>
 
 #include "app/browser_model.h"
+#include "app/row_drag.h"
 #include "browser/browser_list.h"
 
 namespace orvane {
@@ -14,6 +16,8 @@ enum class ListKey {
     Rename,       // F2: the row's name or title, in place
     Delete,       // Delete: the row's delete command
     ContextMenu,  // the Menu key, Shift+F10
+    MoveUp,       // Ctrl+Up: a playlist's entry one place up
+    MoveDown,     // Ctrl+Down: one place down
 };
 
 // The library list: a report view over BrowserModel that offers the listing its operations
@@ -51,6 +55,7 @@ public:
     double Width() const override;
     double PixelLength() const override { return 1; }
     int SelectedRow() const override;
+    int LevelRow(int row) const override { return model_.Table().LevelRow(row); }
     void ProcessEvents() override;
     void RemoveRow(int row) override { model_.RemoveRow(row); }
     void SetRowText(int row, const QString& text) override { model_.SetRowText(row, text); }
@@ -61,16 +66,24 @@ public:
     // Shows the rows a refresh added.
     void Flush() { model_.Flush(); }
     void SelectRow(int row);
+    // Whether the rows show in the level's own order, not sorted by another column.
+    bool InLevelOrder() const;
 
 Q_SIGNALS:
     // The pointer's x within the list's content and the button (1 left, 2 right, 4 middle).
     void Released(double pointerX, int button);
     // Any button, after Released.
     void Clicked();
+    // The right button released below the rows.
+    void RightClickedBelowRows();
     void DoubleClicked();
     void KeyPressed(ListKey key);
     // Another level was listed: it shows unfiltered, in its own order.
     void NewLevel();
+    // Rows of the list were dragged and dropped on it.
+    void RowsDropped(const RowDrop& drop);
+    // Rows are dragged and held over `row` for a moment: it may be opened under them.
+    void DragHeld(int row);
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -80,6 +93,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // Rows of the list are dragged within it; files dragged from outside go to the window.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void FitColumns();
@@ -94,6 +112,9 @@ private:
     // Column widths set by the program, not by the user dragging an edge.
     bool fitting_ = false;
     bool userSizedColumns_ = false;
+    // While rows are dragged: the row they are held over, and how long.
+    QTimer dragHold_;
+    int heldRow_ = 0;
 };
 
 }  // namespace orvane

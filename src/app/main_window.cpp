@@ -8,6 +8,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QProgressBar>
@@ -24,6 +25,7 @@
 #include "app/details_panel.h"
 #include "app/field_edit_box.h"
 #include "app/window_dialogs.h"
+#include "browser/browser_texts.h"
 #include "browser/row_keys.h"
 #include "browser/row_shortcuts.h"
 #include "check/card_check.h"
@@ -93,6 +95,8 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     connect(list_, &BrowserView::Released, this,
             [this](double x, int button) { browser_->RecordRelease(x, button); });
     connect(list_, &BrowserView::Clicked, this, [this] { Guarded([this] { ListClicked(); }); });
+    connect(list_, &BrowserView::RightClickedBelowRows, this,
+            [this] { Guarded([this] { ShowLevelMenu(QCursor::pos()); }); });
     connect(list_, &BrowserView::DoubleClicked, this,
             [this] { Guarded([this] { ListDoubleClicked(); }); });
     connect(list_, &BrowserView::KeyPressed, this,
@@ -102,6 +106,10 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
             [this] { ShowSelectedDetails(); });
     connect(editBox_, &FieldEditBox::Finished, this,
             [this] { Guarded([this] { ReloadDetails(); }); });
+    connect(list_, &BrowserView::RowsDropped, this,
+            [this](const RowDrop& drop) { Guarded([&] { DropRows(drop); }); });
+    connect(list_, &BrowserView::DragHeld, this,
+            [this](int row) { Guarded([&] { OpenWhileDragging(row); }); });
     BuildFilterBox();
     notifyTimer_.setParent(this);
     notifyTimer_.setObjectName(QStringLiteral("NotifyTimer"));
@@ -205,7 +213,11 @@ void MainWindow::BuildMenus() {
              {"mnuMetaOverride",
               texts::kMenuOverrideMetadata,
               {},
-              &MainWindow::OverrideDefaultMetadata}});
+              &MainWindow::OverrideDefaultMetadata},
+             sep("mnusep6"),
+             {"mnuNewPlaylist", texts::kMenuNewPlaylist, {}, &MainWindow::NewPlaylist},
+             {"mnuImportPlaylist", texts::kMenuImportPlaylist, {}, &MainWindow::ImportPlaylist},
+             {"mnuExportPlaylist", texts::kMenuExportPlaylist, {}, &MainWindow::ExportPlaylist}});
     addMenu("mnuTools", texts::kMenuTools,
             {{"mnuFolderSync", texts::kMenuFolderSync, {}, &MainWindow::SynchronizeFolder},
              sep("mnusep3"),
@@ -256,14 +268,20 @@ std::optional<ContextMenuChoice> MainWindow::SelectedRowChoice() const {
 void MainWindow::ShowRowMenu(QPoint position) {
     const auto choice = SelectedRowChoice();
     if (!choice) {
+        ShowLevelMenu(position);
         return;
     }
-    RunRowCommand(*choice, services_.dialogs.PopupMenu(*contextMenus_[choice->menu], position));
+    QMenu menu;
+    menu.addActions(contextMenus_[choice->menu]->actions());
+    AddPlaylistItems(menu, *choice);
+    RunRowCommand(*choice, services_.dialogs.PopupMenu(menu, position));
 }
 
 void MainWindow::RunRowCommand(const ContextMenuChoice& choice, qint32 command) {
-    ItemCommandContext context{*session_, services_.prompt, *list_, *editBox_};
-    RunItemCommand(context, choice, command);
+    if (!RunPlaylistCommand(choice, command)) {
+        ItemCommandContext context{*session_, services_.prompt, *list_, *editBox_};
+        RunItemCommand(context, choice, command);
+    }
     ReloadDetails();
     UpdateCardPanel();
 }
@@ -285,10 +303,14 @@ void MainWindow::ListKeyPressed(ListKey key) {
             ShowRowMenu(list_->viewport()->mapToGlobal(cell.bottomLeft()));
             return;
         }
+        case ListKey::MoveUp:
+        case ListKey::MoveDown:
+            MoveSelectedEntry(key == ListKey::MoveUp ? -1 : 1);
+            return;
         case ListKey::Rename:
         case ListKey::Delete: {
             const auto choice = SelectedRowChoice();
-            if (!choice) {
+            if (!choice || (key == ListKey::Delete && DeleteInPlaylist(*choice))) {
                 return;
             }
             const ItemCommand command = key == ListKey::Rename ? RenameCommandOf(choice->menu)

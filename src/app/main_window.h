@@ -28,6 +28,7 @@ namespace orvane {
 
 class BrowserView;
 class CardMonitor;
+struct RowDrop;
 class Clock;
 class DetailsPanel;
 class FieldEditBox;
@@ -96,6 +97,13 @@ public:
     void ShowAbout();
     // Files and folders dropped on the window, in the order given.
     void ImportDropped(const QStringList& names);
+    // Playlists (main_window_playlists.cpp). "New playlist...": asks a name and makes an empty
+    // playlist.
+    void NewPlaylist();
+    // "Import playlist...": a playlist file of another player, its missing songs imported.
+    void ImportPlaylist();
+    // "Export playlist...": the playlist open or selected, as an .m3u8 file.
+    void ExportPlaylist();
     // "Disconnect and eject": Disconnect, then the card unmounted and powered off.
     void DisconnectAndEject();
     // Files and folders the program was started with ("Open with" on the desktop): connects
@@ -171,6 +179,27 @@ private:
     void UpdateCardPanel();
     // How imports treat music other than the phone's WMA: converted, at the stored bit rate.
     ImportOptions Importing() const;
+
+    // Playlists (main_window_playlists.cpp): the items below a row's menu and their commands,
+    // which return false for other commands; Delete and the moves on a playlist's entries;
+    // rows dropped on the list, and held over a row while dragged.
+    void AddPlaylistItems(QMenu& menu, const ContextMenuChoice& choice);
+    // The level's own menu (LevelMenuItems), where a row has none.
+    void ShowLevelMenu(QPoint position);
+    bool RunPlaylistCommand(const ContextMenuChoice& choice, qint32 command);
+    bool DeleteInPlaylist(const ContextMenuChoice& choice);
+    void MoveSelectedEntry(int step);
+    void DropRows(const RowDrop& drop);
+    void OpenWhileDragging(int row);
+    // Asks a name and makes the playlist; nothing when the user cancels.
+    std::optional<qint32> AskAndMakePlaylist();
+    void AddRowsTo(qint32 playlistKey, const QStringList& rowKeys, qsizetype position = -1);
+    void ExportPlaylistKeyed(qint32 playlistKey);
+    // Runs a change of the open playlist's entries and lists them again, the selection at
+    // `selectRow` (as shown) when the change was made.
+    void ChangeEntries(const std::function<bool()>& change, int selectRow);
+    // The playlists of the "Add to playlist" submenu shown last, in its order.
+    QList<qint32> playlistChoices_;
 
     WindowServices services_;
     NotificationQueue notifications_;

@@ -1,6 +1,8 @@
 #include "app/widget_prompt.h"
 
+#include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace orvane {
 
@@ -39,6 +41,28 @@ bool WidgetPrompt::Ask(const Question& question) {
     box.setInformativeText(Displayed(question.informative));
     box.setDefaultButton(question.defaultYes ? QMessageBox::Yes : QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+int WidgetPrompt::Choose(const Choice& choice) {
+    QMessageBox box(QMessageBox::Question, choice.title, Displayed(choice.text),
+                    QMessageBox::NoButton, owner_);
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(Displayed(choice.informative));
+    QList<QPushButton*> buttons;
+    for (const QString& option : choice.options) {
+        buttons.append(box.addButton(option, QMessageBox::AcceptRole));
+    }
+    box.setEscapeButton(box.addButton(QMessageBox::Cancel));
+    box.setDefaultButton(buttons.value(choice.defaultOption));
+    box.exec();
+    return static_cast<int>(buttons.indexOf(qobject_cast<QPushButton*>(box.clickedButton())));
+}
+
+std::optional<QString> WidgetPrompt::AskText(const TextQuestion& question) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(owner_, question.title, question.label,
+                                               QLineEdit::Normal, question.text, &ok);
+    return ok ? std::optional(text) : std::nullopt;
 }
 
 }  // namespace orvane

@@ -13,6 +13,8 @@ public:
     void Message(Icon icon, const QString& title, const QString& text) override;
     using Prompt::Ask;
     bool Ask(const Question& question) override;
+    int Choose(const Choice& choice) override;
+    std::optional<QString> AskText(const TextQuestion& question) override;
 
 private:
     QWidget* owner_ = nullptr;

@@ -55,4 +55,14 @@ bool DesktopDialogs::OpenInViewer(const QString& path) {
     return QFileInfo(path).isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
+QString DesktopDialogs::ChoosePlaylistFile(QWidget* owner) {
+    return QFileDialog::getOpenFileName(owner, texts::kChoosePlaylistTitle, QString(),
+                                        texts::kChoosePlaylistFilter);
+}
+
+QString DesktopDialogs::ChooseExportFile(QWidget* owner, const QString& suggested) {
+    return QFileDialog::getSaveFileName(owner, texts::kExportPlaylistTitle, suggested,
+                                        texts::kExportPlaylistFilter);
+}
+
 }  // namespace orvane

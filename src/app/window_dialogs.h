@@ -42,6 +42,10 @@ public:
     virtual DefaultNames EditDefaultNames(QWidget* owner, const DefaultNames& current) = 0;
     // Opens a text file in the desktop's viewer; false when it could not be opened.
     virtual bool OpenInViewer(const QString& path) = 0;
+    // "Import playlist": the chosen playlist file, or empty when cancelled.
+    virtual QString ChoosePlaylistFile(QWidget* owner) = 0;
+    // "Export playlist": the file to write, offered as `suggested`; empty when cancelled.
+    virtual QString ChooseExportFile(QWidget* owner, const QString& suggested) = 0;
 };
 
 // The real dialogs.
@@ -57,6 +61,8 @@ public:
     int PopupMenu(QMenu& menu, QPoint screenPosition) override;
     DefaultNames EditDefaultNames(QWidget* owner, const DefaultNames& current) override;
     bool OpenInViewer(const QString& path) override;
+    QString ChoosePlaylistFile(QWidget* owner) override;
+    QString ChooseExportFile(QWidget* owner, const QString& suggested) override;
 };
 
 }  // namespace orvane

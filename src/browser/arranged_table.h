@@ -62,6 +62,7 @@ public:
     double Width() const override { return table_.Width(); }
     double PixelLength() const override { return table_.PixelLength(); }
     int SelectedRow() const override;
+    int LevelRow(int row) const override { return Source(row); }
     void ProcessEvents() override {}
     void RemoveRow(int row) override;
     void SetRowText(int row, const QString& text) override;

@@ -69,6 +69,9 @@ public:
 
     // The selected row, or 0.
     virtual int SelectedRow() const = 0;
+    // The row's place in the level as listed, before the user narrowed or sorted it (1: the
+    // ".." row).
+    virtual int LevelRow(int row) const { return row; }
 
     // Changes made by the item commands and the field editor.
     virtual void RemoveRow(int row) = 0;

@@ -266,7 +266,7 @@ BoundStatement ListingStatement(const VirtualPath& path) {
             return {kSongSelection +
                         QStringLiteral("INNER JOIN playlist_item ON songinfo.DB_Song_ID = "
                                        "playlist_item.DB_Song_ID WHERE playlist_item.Playlist_ID = "
-                                       "?"),
+                                       "? ORDER BY playlist_item.rowid"),
                     first};
     }
     return {};

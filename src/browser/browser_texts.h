@@ -78,4 +78,16 @@ inline constexpr TrText kEditNotSavedClosed{
 inline constexpr TrText kEditNotSaved{"browser",
                                       QT_TRANSLATE_NOOP("browser", "The change was not saved: %1")};
 
+// The playlist items below the rows' menus.
+inline constexpr TrText kMenuAddToPlaylist{"browser",
+                                           QT_TRANSLATE_NOOP("browser", "Add to playlist")};
+inline constexpr TrText kMenuNewPlaylist{"browser",
+                                         QT_TRANSLATE_NOOP("browser", "New playlist...")};
+inline constexpr TrText kMenuRemoveFromPlaylist{
+    "browser", QT_TRANSLATE_NOOP("browser", "Remove from playlist")};
+inline constexpr TrText kMenuMoveUp{"browser", QT_TRANSLATE_NOOP("browser", "Move up")};
+inline constexpr TrText kMenuMoveDown{"browser", QT_TRANSLATE_NOOP("browser", "Move down")};
+inline constexpr TrText kMenuExportPlaylist{"browser",
+                                            QT_TRANSLATE_NOOP("browser", "Export playlist...")};
+
 }  // namespace orvane::texts

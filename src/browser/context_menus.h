@@ -33,6 +33,15 @@ enum class ItemCommand : qint32 {
     EditGenreTitle = 5017,
     DeleteGenre = 5018,
     EditAlbumGenre = 5019,
+    // The playlist items, which the window puts below the items above (PlaylistMenuItems).
+    AddToPlaylist = 5020,  // a submenu: the playlists, then AddToNewPlaylist
+    AddToNewPlaylist = 5021,
+    NewPlaylist = 5022,
+    RemoveFromPlaylist = 5023,
+    MoveEntryUp = 5024,
+    MoveEntryDown = 5025,
+    ExportPlaylist = 5026,
+    PlaylistItemsSeparator = 5027,
 };
 
 // One item of a menu: a command with its text, or a separator (no text). All items are

@@ -64,4 +64,13 @@ std::optional<VirtualPath> ParseVirtualPath(const QString& path) {
     return std::nullopt;
 }
 
+std::optional<qint32> PlaylistOfPath(const QString& path) {
+    const std::optional<VirtualPath> parsed = ParseVirtualPath(path);
+    if (!parsed || parsed->level != BrowserLevel::PlaylistSongs || parsed->firstId <= 0 ||
+        parsed->firstId > std::numeric_limits<qint32>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<qint32>(parsed->firstId);
+}
+
 }  // namespace orvane

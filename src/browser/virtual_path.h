@@ -45,4 +45,8 @@ qint64 ReadId(QStringView text);
 // The id after the last "/" of a row key.
 qint64 ReadKeyId(QStringView key);
 
+// The playlist whose entries `path` lists ("/Playlist/12"); nothing for any other level and
+// for an id that is no 32-bit key.
+std::optional<qint32> PlaylistOfPath(const QString& path);
+
 }  // namespace orvane

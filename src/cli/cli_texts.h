@@ -216,4 +216,37 @@ inline constexpr TrText kCliNothingToRepair{
     "cli", QT_TRANSLATE_NOOP("cli", "Nothing to repair; %1 left.\n")};
 inline constexpr TrText kCliRepaired{"cli", QT_TRANSLATE_NOOP("cli", "Repaired; %1 left.\n")};
 
+// orvane-cli playlist.
+inline constexpr TrText kCliPlaylistHelp{
+    "cli",
+    QT_TRANSLATE_NOOP("cli",
+                      "playlist new|add|rm|move|import|export ...\n                      makes, "
+                      "fills and orders playlists; imports and exports playlist files")};
+inline constexpr TrText kCliPlaylistUsage{
+    "cli", QT_TRANSLATE_NOOP(
+               "cli",
+               "orvane-cli: usage: orvane-cli playlist new NAME\n                   orvane-cli "
+               "playlist add PLAYLIST SONG...\n                   orvane-cli playlist rm PLAYLIST "
+               "POSITION...\n                   orvane-cli playlist move PLAYLIST FROM TO\n        "
+               "           orvane-cli playlist import [--name NAME] FILE\n                   "
+               "orvane-cli playlist export [--copy] PLAYLIST FILE\nPLAYLIST and SONG are keys as "
+               "ls prints them (12 or /Playlist/12; 20, SID_20 or /Album/7 for all its "
+               "songs);\nPOSITION, FROM and TO count the playlist's entries from 1.\n")};
+inline constexpr TrText kCliNameTaken{
+    "cli",
+    QT_TRANSLATE_NOOP("cli", "orvane-cli: note: another playlist is named \"%1\" already\n")};
+inline constexpr TrText kCliNoSongsIn{
+    "cli",
+    QT_TRANSLATE_NOOP("cli", "orvane-cli: %1 names no song of the library; nothing was changed\n")};
+inline constexpr TrCountedText kCliAddedToPlaylist{
+    "cli", QT_TRANSLATE_N_NOOP("cli", "Added %n entry(s) to the playlist %1\n")};
+inline constexpr TrCountedText kCliRemovedFromPlaylist{
+    "cli", QT_TRANSLATE_N_NOOP("cli", "Removed %n entry(s) from the playlist %1\n")};
+inline constexpr TrText kCliMovedInPlaylist{
+    "cli", QT_TRANSLATE_NOOP("cli", "Moved entry %1 of the playlist %2 to place %3\n")};
+inline constexpr TrCountedText kCliExported{
+    "cli", QT_TRANSLATE_N_NOOP("cli", "Exported %n entry(s) to %1\n")};
+inline constexpr TrCountedText kCliCopiedBeside{
+    "cli", QT_TRANSLATE_N_NOOP("cli", "%n song file(s) copied beside it\n")};
+
 }  // namespace orvane::texts

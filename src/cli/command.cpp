@@ -10,13 +10,19 @@ namespace {
 
 // The first word that the parser refuses as an option: one it does not know, or a flag given
 // a value. Single-dash words are never options here: every flag is a long one.
-QString RefusedOption(const QStringList& words, const QStringList& flags) {
+QString RefusedOption(const QStringList& words, const QStringList& flags,
+                      const QStringList& valueOptions) {
     for (const QString& word : words) {
         if (word == QStringLiteral("--")) {
             break;
         }
-        if (word.size() > 1 && word.startsWith(u'-') &&
-            !(word.startsWith(QStringLiteral("--")) && flags.contains(word.mid(2)))) {
+        if (word.size() <= 1 || !word.startsWith(u'-')) {
+            continue;
+        }
+        const QString name = word.mid(2).section(u'=', 0, 0);
+        const bool known = word.startsWith(QStringLiteral("--")) &&
+                           (flags.contains(word.mid(2)) || valueOptions.contains(name));
+        if (!known) {
             return word;
         }
     }
@@ -36,11 +42,17 @@ int Command::Execute(CliContext& context, const QStringList& words) const {
     for (const QString& flag : syntax_.flags) {
         parser.addOption(QCommandLineOption(flag));
     }
+    for (const QString& option : syntax_.valueOptions) {
+        parser.addOption(QCommandLineOption(option, QString(), option));
+    }
     if (!parser.parse(QStringList{QStringLiteral("orvane-cli")} + words)) {
-        ReportUnknownOption(context, RefusedOption(words, syntax_.flags));
+        ReportUnknownOption(context, RefusedOption(words, syntax_.flags, syntax_.valueOptions));
         return kExitUsage;
     }
-    Arguments arguments{parser.optionNames(), parser.positionalArguments()};
+    Arguments arguments{parser.optionNames(), parser.positionalArguments(), {}};
+    for (const QString& option : syntax_.valueOptions) {
+        arguments.values.insert(option, parser.value(option));
+    }
     if (arguments.flags.removeDuplicates() > 0 || arguments.words.size() < syntax_.minWords ||
         arguments.words.size() > syntax_.maxWords) {
         return UsageError(context);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <limits>
@@ -9,8 +10,9 @@ namespace orvane::cli {
 struct CliContext;
 
 // One command of orvane-cli. Every command reads the words after its name the same way, with
-// QCommandLineParser: the flags it takes ("--json"), anywhere among its words and each at most
-// once; "--" ends the flags; any other word that begins with "-" is an unknown option. Words
+// QCommandLineParser: the flags it takes ("--json") and the options that take a value
+// ("--name NAME" or "--name=NAME"), anywhere among its words and each at most once; "--" ends
+// them; any other word that begins with "-" is an unknown option. Words
 // that do not parse, or too few or too many other words, are a usage error: the command's
 // usage goes to the error stream and it exits 2.
 class Command {
@@ -19,6 +21,7 @@ public:
         QStringList flags;  // without the leading "--"
         qsizetype minWords = 0;
         qsizetype maxWords = std::numeric_limits<qsizetype>::max();
+        QStringList valueOptions = {};  // without the leading "--"
     };
 
     // `name` selects the command; `helpLine` is its entry under "Commands:" in --help; `usage`
@@ -37,10 +40,12 @@ public:
 protected:
     // The words as parsed.
     struct Arguments {
-        QStringList flags;  // the flags given
-        QStringList words;  // the other words, in order
+        QStringList flags;               // the flags and value options given
+        QStringList words;               // the other words, in order
+        QHash<QString, QString> values;  // each value option's value
 
         bool Has(const QString& flag) const { return flags.contains(flag); }
+        QString Value(const QString& option) const { return values.value(option); }
     };
 
     virtual int Run(CliContext& context, const Arguments& arguments) const = 0;

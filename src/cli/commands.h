@@ -106,6 +106,16 @@ protected:
     int Run(CliContext& context, const Arguments& arguments) const override;
 };
 
+// playlist new|add|rm|move|import|export ...: makes, fills and orders playlists, imports
+// playlist files of other players and exports them as .m3u8.
+class PlaylistCommand : public Command {
+public:
+    PlaylistCommand();
+
+protected:
+    int Run(CliContext& context, const Arguments& arguments) const override;
+};
+
 // All commands, in the order --help lists them.
 const QList<std::shared_ptr<const Command>>& Commands();
 

@@ -64,13 +64,18 @@ int WithConnectedLibrary(CliContext& context, const std::function<int(LibrarySes
 }
 
 int WithLibraryReadOnly(CliContext& context, const std::function<int(LibraryDb&)>& work) {
+    return WithCardReadOnly(context, [&](LibraryDb& db, const QString&) { return work(db); });
+}
+
+int WithCardReadOnly(CliContext& context,
+                     const std::function<int(LibraryDb&, const QString& cardFolder)>& work) {
     const std::optional<QString> cardFolder = ResolveCardFolder(context);
     if (!cardFolder) {
         return kExitFailed;
     }
     try {
         ReadOnlyLibrary library(context.fileSystem, CardLibraryPath(*cardFolder));
-        return work(library.Db());
+        return work(library.Db(), *cardFolder);
     } catch (const Error& error) {
         context.err << texts::kCliMessage.arg(error.message());
         return kExitFailed;

@@ -24,5 +24,8 @@ int WithConnectedLibrary(CliContext& context, const std::function<int(LibrarySes
 // Opens the card's library read-only, without a working copy, for commands that only look.
 // Returns kExitFailed with a message on context.err when it cannot be read.
 int WithLibraryReadOnly(CliContext& context, const std::function<int(LibraryDb&)>& work);
+// The same, handing `work` the card folder too.
+int WithCardReadOnly(CliContext& context,
+                     const std::function<int(LibraryDb&, const QString& cardFolder)>& work);
 
 }  // namespace orvane::cli

@@ -164,4 +164,60 @@ inline constexpr TrText kNoSuitableFiles{"commands",
 inline constexpr TrText kProgressClearing{"commands",
                                           QT_TRANSLATE_NOOP("commands", "Clearing database")};
 
+// Playlists: made, filled and ordered; imported from other players' files; exported.
+inline constexpr TrText kPlaylistChanged{
+    "commands", QT_TRANSLATE_NOOP("commands",
+                                  "The playlist changed since it was listed, so nothing was "
+                                  "changed. Look at it again and repeat.")};
+inline constexpr TrText kPlaylistUnreadable{
+    "commands", QT_TRANSLATE_NOOP("commands", "Could not read the playlist %1: %2")};
+inline constexpr TrText kPlaylistTooLarge{
+    "commands",
+    QT_TRANSLATE_NOOP(
+        "commands", "it is larger than any playlist (%1 bytes); choose the playlist file itself")};
+inline constexpr TrText kPlaylistIsFolder{
+    "commands", QT_TRANSLATE_NOOP("commands", "it is a folder; choose a playlist file")};
+inline constexpr TrText kNotAPlaylistFile{
+    "commands",
+    QT_TRANSLATE_NOOP(
+        "commands",
+        "%1 is not a playlist file: Orvane reads .m3u, .m3u8, .pls and .xspf playlists.")};
+// Why an entry of an imported playlist is not in the new playlist, after its location and
+// ": ".
+inline constexpr TrText kEntryNotAFile{
+    "commands", QT_TRANSLATE_NOOP("commands", "not a file on this computer")};
+inline constexpr TrText kEntryNamesNoFile{
+    "commands",
+    QT_TRANSLATE_NOOP("commands",
+                      "it names no file, and no song of the library has its title and artist")};
+inline constexpr TrText kEntryMissing{
+    "commands",
+    QT_TRANSLATE_NOOP("commands",
+                      "no such file, and no song of the library has its title and artist")};
+inline constexpr TrText kEntryUnlistedCardFile{
+    "commands",
+    QT_TRANSLATE_NOOP(
+        "commands",
+        "a file on the card that the library does not list; Tools > Check card... takes it in")};
+inline constexpr TrText kEntryNotImported{
+    "commands", QT_TRANSLATE_NOOP("commands", "its file was not imported")};
+// What an imported playlist holds, as both front ends say it: "12 added, 3 not found".
+inline constexpr TrText kPlaylistImported{"commands",
+                                          QT_TRANSLATE_NOOP("commands", "%1 added, %2 not found")};
+inline constexpr TrText kExportIntoSongFolder{
+    "commands",
+    QT_TRANSLATE_NOOP(
+        "commands",
+        "A playlist cannot be exported into the card's song folder %1: choose another folder.")};
+inline constexpr TrText kExportNotWritten{
+    "commands", QT_TRANSLATE_NOOP("commands", "Could not write the playlist %1: %2")};
+// Why an exported playlist leaves an entry out, after the song's file (or kExportEntryNumber).
+inline constexpr TrText kExportSongMissing{
+    "commands", QT_TRANSLATE_NOOP("commands", "the song's file is not on the card")};
+inline constexpr TrText kExportEntryNumber{"commands", QT_TRANSLATE_NOOP("commands", "entry %1")};
+inline constexpr TrText kExportNoSong{
+    "commands", QT_TRANSLATE_NOOP("commands", "it names no song of the library")};
+inline constexpr TrText kProgressCopyingSongs{"commands",
+                                              QT_TRANSLATE_NOOP("commands", "Copying songs")};
+
 }  // namespace orvane::texts

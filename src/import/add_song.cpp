@@ -119,13 +119,6 @@ std::optional<qint32> FindSameSong(const KnownRecords& known, const SongValues& 
     return known.FindSong(song.title, *artistKey, *albumKey);
 }
 
-qint32 CreatePlaylist(LibraryDb& db, const QString& name) {
-    const qint32 key = NextLibraryKey(db);
-    db.QueryRow(QStringLiteral("INSERT INTO playlist (Playlist_ID, Playlist_Name) VALUES (?, ?)"),
-                {key, name});
-    return key;
-}
-
 QString ImportPlaylistName(const QDateTime& start) {
     const QDate date = start.date();
     return texts::kImportPlaylistName.arg(date.year())

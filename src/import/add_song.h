@@ -37,9 +37,6 @@ AddedSong AddSong(LibraryDb& db, Host& host, KnownRecords& known, const SongValu
 // Nothing when AddSong would add the song. Writes nothing.
 std::optional<qint32> FindSameSong(const KnownRecords& known, const SongValues& song);
 
-// Creates a playlist with a key from the shared counter and returns the key.
-qint32 CreatePlaylist(LibraryDb& db, const QString& name);
-
 // The name of an import run's playlist: "Orvane 2012/2/26 09:05:03" (date unpadded, time
 // padded).
 QString ImportPlaylistName(const QDateTime& start);

@@ -6,6 +6,7 @@
 #include "import/add_song.h"
 #include "import/known_records.h"
 #include "library/card_layout.h"
+#include "library/playlists.h"
 
 namespace orvane {
 

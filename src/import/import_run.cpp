@@ -22,6 +22,7 @@
 #include "library/library_db.h"
 #include "library/library_session.h"
 #include "library/library_texts.h"
+#include "library/playlists.h"
 #include "library/removal.h"
 #include "platform/clock.h"
 #include "platform/copy_progress.h"
@@ -286,7 +287,9 @@ private:
                       const QDateTime& started, CopyBatch* batch) {
         LibraryDb& db = session_.Db();
         Transaction transaction(db);
-        playlistKey_ = CreatePlaylist(db, ImportPlaylistName(started));
+        if (options_.runPlaylist) {
+            playlistKey_ = CreatePlaylist(db, ImportPlaylistName(started));
+        }
         host_.ProcessEvents();
         for (const PlannedSong& song : planned) {
             if (song.converted) {

@@ -20,6 +20,9 @@ struct ImportOptions {
     // files are skipped.
     bool convert = true;
     ConversionOptions conversion;
+    // The run makes its playlist of the songs it adds; false for an import whose songs go
+    // into a playlist of the caller's.
+    bool runPlaylist = true;
 };
 
 // An entry of the list that did not become a new song in the library, and why.
@@ -55,8 +58,9 @@ struct ImportReport {
 
 // One import run over `list`: checks that a library is open and the card has room, reads
 // every file's header (or, for a file it converts, its tags) and chooses its place on the
-// card, creates the run's playlist, adds a record for each accepted Windows Media Audio file
-// (all in one transaction, with the list disabled and the caption showing the progress),
+// card, creates the run's playlist (unless options.runPlaylist is false), adds a record for
+// each accepted Windows Media Audio file (all in one transaction, with the list disabled and
+// the caption showing the progress),
 // refreshes the list, then shows the progress of the conversions and the copies until the
 // files are on the card; the report names every file it left out, and why.
 // Each file is copied, on a thread of its own, as soon as its record is written; the files it

@@ -176,4 +176,9 @@ inline constexpr TrText kProgressReadingLibrary{
 inline constexpr TrText kProgressWritingLibrary{
     "library", QT_TRANSLATE_NOOP("library", "Writing the library to the card")};
 
+// The phone's playlists.
+inline constexpr TrCountedText kNoPlaylistEntry{
+    "library",
+    QT_TRANSLATE_N_NOOP("library", "The playlist has no entry %1: it holds %n entry(s).")};
+
 }  // namespace orvane::texts

@@ -119,6 +119,9 @@ private Q_SLOTS:
             {"mnuImportWMAFiles", "Import WMA files...", "Ctrl+O", true},
             {"mnuImportWMAFolder", "Import WMA folder...", "Ctrl+P", true},
             {"mnuMetaOverride", "Override default metadata...", "", true},
+            {"mnuNewPlaylist", "New playlist...", "", true},
+            {"mnuImportPlaylist", "Import playlist...", "", true},
+            {"mnuExportPlaylist", "Export playlist...", "", true},
             {"mnuFolderSync", "Folder synchronization...", "", true},
             {"mnuInitEmptyDB", "Clear database...", "", true},
             {"mnuCheckCard", "Check card...", "", true},
@@ -142,12 +145,14 @@ private Q_SLOTS:
             layout.append(QStringLiteral("|"));
         }
         QCOMPARE(menus, (QStringList{"&File", "&Database", "&Tools", "&Help"}));
-        QCOMPARE(layout.join(u','),
-                 QStringLiteral("Connect,Disconnect,Disconnect and eject,-,"
-                                "Connect dabase from folder...,-,Exit,|,"
-                                "Import WMA files...,Import WMA folder...,-,"
-                                "Override default metadata...,|,Folder synchronization...,-,"
-                                "Clear database...,-,Check card...,|,Help...,-,About...,|"));
+        QCOMPARE(
+            layout.join(u','),
+            QStringLiteral("Connect,Disconnect,Disconnect and eject,-,"
+                           "Connect dabase from folder...,-,Exit,|,"
+                           "Import WMA files...,Import WMA folder...,-,"
+                           "Override default metadata...,-,New playlist...,"
+                           "Import playlist...,Export playlist...,|,Folder synchronization...,-,"
+                           "Clear database...,-,Check card...,|,Help...,-,About...,|"));
     }
 
     void cardFoundAtStartUpIsAnnouncedTickByTick() {

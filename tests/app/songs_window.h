@@ -14,9 +14,14 @@
 namespace orvane::test {
 
 // The context menu of a song row, as the window shows it.
-inline const QStringList kSongMenu = {
-    "Edit song title", "Edit song artist", "Edit song album", "Edit song genre", "",
-    "Delete song..."};
+inline const QStringList kSongMenu = {"Edit song title",
+                                      "Edit song artist",
+                                      "Edit song album",
+                                      "Edit song genre",
+                                      "",
+                                      "Delete song...",
+                                      "",
+                                      "Add to playlist"};
 
 // A started, connected window whose library holds three songs, showing "/All songs":
 // row 2 "Alpha" (Ann, First, Rock), row 3 "Beta" (Bob, Second, Jazz), row 4 "Gamma" (Ann,

@@ -45,6 +45,13 @@ public:
         QStringList texts;
         for (const QAction* action : menu.actions()) {
             texts.append(action->text());
+            if (action->menu() != nullptr) {
+                QStringList items;
+                for (const QAction* item : action->menu()->actions()) {
+                    items.append(item->text());
+                }
+                shownSubmenus.append(items);
+            }
         }
         shownMenus.append(texts);
         return menuChoice;
@@ -56,6 +63,11 @@ public:
     bool OpenInViewer(const QString& path) override {
         opened.append(path);
         return viewerOpens;
+    }
+    QString ChoosePlaylistFile(QWidget*) override { return playlistFile; }
+    QString ChooseExportFile(QWidget*, const QString& suggested) override {
+        exportSuggested.append(suggested);
+        return exportFile;
     }
 
     QString libraryFile;
@@ -76,10 +88,15 @@ public:
     std::optional<bool> previewAnswer;
     int menuChoice = 0;
     QList<QStringList> shownMenus;
+    QList<QStringList> shownSubmenus;
     std::function<DefaultNames(const DefaultNames&)> editDefaults;
     DefaultNames editedFrom;
     QStringList opened;
     bool viewerOpens = true;
+    // The playlist file to import, the file to export to, and the names export offered.
+    QString playlistFile;
+    QString exportFile;
+    QStringList exportSuggested;
 };
 
 // A main window over a fixture card that the card search finds, with its own program folder

@@ -10,6 +10,7 @@
 #include "fixture_card.h"
 #include "library/library_db.h"
 #include "library_builder.h"
+#include "three_songs.h"
 
 using namespace orvane;
 using namespace orvane::test;
@@ -40,18 +41,10 @@ private Q_SLOTS:
     void init() {
         home_ = std::make_unique<QTemporaryDir>();
         card_ = std::make_unique<FixtureCard>();
+        keys_ = AddThreeSongs(*card_);
         LibraryDb db;
         db.OpenFile(card_->LibraryPath());
         LibraryBuilder library(db, card_->CardFolder());
-        keys_[QStringLiteral("one")] =
-            library.AddSong(TestSong::Of(QStringLiteral("One"), QStringLiteral("Nova"),
-                                         QStringLiteral("Blue"), QStringLiteral("Pop")));
-        keys_[QStringLiteral("two")] =
-            library.AddSong(TestSong::Of(QStringLiteral("Two"), QStringLiteral("Nova"),
-                                         QStringLiteral("Blue"), QStringLiteral("Pop")));
-        keys_[QStringLiteral("three")] =
-            library.AddSong(TestSong::Of(QStringLiteral("Three"), QStringLiteral("Iris"),
-                                         QStringLiteral("Red"), QStringLiteral("Jazz")));
         keys_[QStringLiteral("list")] = library.AddPlaylist(QStringLiteral("Mix"));
         library.AddToPlaylist(keys_[QStringLiteral("list")], keys_[QStringLiteral("one")]);
         library.AddToPlaylist(keys_[QStringLiteral("list")], keys_[QStringLiteral("three")]);

@@ -6,6 +6,8 @@
 
 #include "fixture_card.h"
 #include "library/entities.h"
+#include "library/library_checks.h"
+#include "library/playlists.h"
 
 using namespace orvane;
 using orvane::samples::CreateLibraryFile;
@@ -236,6 +238,13 @@ private Q_SLOTS:
                 if (i % 3 == 0) {
                     RemoveArtistIfUnused(db_, artist);
                 }
+                if (i % 10 == 0) {
+                    const qint32 playlist =
+                        CreatePlaylist(db_, QStringLiteral("Liste \u00e9 %1").arg(i));
+                    InsertPlaylistEntries(db_, playlist, {artist, artist + 1, artist});
+                    MovePlaylistEntries(db_, playlist, {2}, 0);
+                    RemovePlaylistEntries(db_, playlist, {1});
+                }
             }
             transaction.Commit();
         }
@@ -252,6 +261,11 @@ private Q_SLOTS:
             test::SqlText(path_, QStringLiteral("SELECT Pref_Value FROM phone_preferences WHERE "
                                                 "Pref_Name = 'Equalizer'")),
             QStringLiteral("Rock"));
+        QCOMPARE(test::SqlText(path_, QStringLiteral("SELECT count(*) FROM playlist_item")),
+                 QStringLiteral("60"));
+        // Whole, with a key counter that covers every key the changes handed out.
+        db_.OpenFile(path_, LibraryDb::Access::ReadOnly);
+        QCOMPARE(LibraryProblem(db_), QString());
     }
 };
 

@@ -14,4 +14,24 @@ bool FakePrompt::Ask(const Question& question) {
     return answers.takeFirst();
 }
 
+int FakePrompt::Choose(const Choice& choice) {
+    shown.append({Icon::Information, choice.title, choice.text, true, choice.informative,
+                  choice.defaultOption == 0});
+    choicesShown.append(choice);
+    if (choices.isEmpty()) {
+        qWarning("Unexpected choice: %s", qPrintable(choice.text));
+        return -1;
+    }
+    return choices.takeFirst();
+}
+
+std::optional<QString> FakePrompt::AskText(const TextQuestion& question) {
+    textsAsked.append(question);
+    if (texts.isEmpty()) {
+        qWarning("Unexpected text question: %s", qPrintable(question.label));
+        return std::nullopt;
+    }
+    return texts.takeFirst();
+}
+
 }  // namespace orvane::test

@@ -32,8 +32,18 @@ public:
 
     void SetNextAnswer(bool yes) { answers.append(yes); }
 
+    // Takes the next queued choice (-1: Cancel); one nobody expected fails the test and
+    // cancels. Recorded in `shown` as a question, with `choices`.
+    int Choose(const Choice& choice) override;
+    // Takes the next queued text (nothing: cancelled); likewise.
+    std::optional<QString> AskText(const TextQuestion& question) override;
+
     QList<Shown> shown;
     QList<bool> answers;
+    QList<int> choices;
+    QList<std::optional<QString>> texts;
+    QList<Choice> choicesShown;
+    QList<TextQuestion> textsAsked;
     // Runs while a message is "shown": a window test shows a real box there.
     std::function<void()> onMessage;
 };
