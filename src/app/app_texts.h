@@ -22,6 +22,8 @@ inline constexpr TrText kMenuImportFiles{"app", QT_TRANSLATE_NOOP("app", "Import
 inline constexpr TrText kMenuImportFolder{"app", QT_TRANSLATE_NOOP("app", "Import WMA folder...")};
 inline constexpr TrText kMenuOverrideMetadata{
     "app", QT_TRANSLATE_NOOP("app", "Override default metadata...")};
+inline constexpr TrText kMenuConvertOther{"app",
+                                          QT_TRANSLATE_NOOP("app", "Convert other music to WMA 9")};
 inline constexpr TrText kMenuTools{"app", QT_TRANSLATE_NOOP("app", "&Tools")};
 inline constexpr TrText kMenuFolderSync{"app",
                                         QT_TRANSLATE_NOOP("app", "Folder synchronization...")};
@@ -52,10 +54,38 @@ inline constexpr TrText kListingFailed{
     "app", QT_TRANSLATE_NOOP("app", "The library could not be listed.\r\n%1")};
 inline constexpr TrText kHelpUnopened{
     "app", QT_TRANSLATE_NOOP("app", "The help file %1 could not be opened.")};
+inline constexpr TrText kHelpWindowTitle{"app", QT_TRANSLATE_NOOP("app", "Orvane Help")};
 inline constexpr TrText kBuildSourceUnreadable{
     "app", QT_TRANSLATE_NOOP("app", "Could not read %1 - counted as 0")};
 inline constexpr TrText kFilterPlaceholder{"app", QT_TRANSLATE_NOOP("app", "Filter (Ctrl+F)")};
 inline constexpr TrText kChooseFolderTitle{"app", QT_TRANSLATE_NOOP("app", "Choose folder...")};
+
+// The program's command line, answered without a window.
+inline constexpr TrText kAppHelp{
+    "app",
+    QT_TRANSLATE_NOOP(
+        "app",
+        "Usage: orvane [FILE|FOLDER]...\nThe Orvane window: manages the music library of a Docomo "
+        "SH-01B phone card.\nFiles and folders given are imported into the card's library after "
+        "a question.\n\nOptions:\n  --help       shows this text\n  --version    shows the "
+        "version\nQt's own options, such as -platform NAME, are taken too; orvane-cli runs the "
+        "same operations without a window.\n")};
+inline constexpr TrText kAppVersion{"app", QT_TRANSLATE_NOOP("app", "orvane %1\n")};
+// Names the program was started with, before they are imported: the files, the folders, or
+// both (the files counted by kFileCount).
+inline constexpr TrCountedText kOpenFilesQuestion{
+    "app", QT_TRANSLATE_N_NOOP("app",
+                               "Import the %n file(s) given to Orvane into the phone's "
+                               "library?")};
+inline constexpr TrCountedText kOpenFoldersQuestion{
+    "app", QT_TRANSLATE_N_NOOP("app",
+                               "Import the music of the %n folder(s) given to Orvane into "
+                               "the phone's library?")};
+inline constexpr TrCountedText kOpenFilesAndFoldersQuestion{
+    "app", QT_TRANSLATE_N_NOOP("app",
+                               "Import %1 and the music of %n folder(s) given to Orvane "
+                               "into the phone's library?")};
+inline constexpr TrCountedText kFileCount{"app", QT_TRANSLATE_N_NOOP("app", "%n file(s)")};
 
 // Checking the card.
 inline constexpr TrText kCheckingCard{"app", QT_TRANSLATE_NOOP("app", "Checking the card...")};

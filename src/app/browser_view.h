@@ -65,7 +65,7 @@ public:
     void LevelListed(bool newLevel) override;
     // Shows the rows a refresh added.
     void Flush() { model_.Flush(); }
-    void SelectRow(int row);
+    void SelectRow(int row) override;
     // Whether the rows show in the level's own order, not sorted by another column.
     bool InLevelOrder() const;
 

@@ -1,11 +1,13 @@
 #include <QApplication>
 #include <QDebug>
 #include <QFileInfo>
+#include <QTextStream>
 #include <QTimer>
 
 #include "app/app_icon.h"
 #include "app/app_texts.h"
 #include "app/main_window.h"
+#include "app/start_request.h"
 #include "app/widget_prompt.h"
 #include "app/window_dialogs.h"
 #include "build_counter/build_version.h"
@@ -22,6 +24,18 @@
 using namespace orvane;
 
 int main(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    if (const StartRequest request = ReadStartRequest(arguments);
+        request != StartRequest::OpenWindow) {
+        // Answered before the window's application, which would need a display.
+        QCoreApplication answer(argc, argv);
+        InstallUserTranslations();
+        QTextStream(stdout) << StartAnswer(request);
+        return 0;
+    }
     QApplication app(argc, argv);
     InstallUserTranslations();
     // Desktops match the window to its desktop entry, and so to its icon, by this name.

@@ -16,6 +16,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <optional>
 
@@ -28,6 +29,7 @@
 #include "browser/browser_texts.h"
 #include "browser/row_keys.h"
 #include "browser/row_shortcuts.h"
+#include "browser/virtual_path.h"
 #include "check/card_check.h"
 #include "commands/clear_command.h"
 #include "commands/connection_commands.h"
@@ -35,6 +37,7 @@
 #include "commands/eject_command.h"
 #include "commands/import_commands.h"
 #include "commands/item_commands.h"
+#include "commands/item_keys.h"
 #include "commands/remove_command.h"
 #include "dialogs/card_check_dialog.h"
 #include "dialogs/dialogs_texts.h"
@@ -43,6 +46,8 @@
 #include "library/card_layout.h"
 #include "library/card_monitor.h"
 #include "library/engine_check.h"
+#include "library/library_texts.h"
+#include "platform/file_system.h"
 #include "platform/platform_texts.h"
 #include "platform/program_language.h"
 #include "platform/prompt.h"
@@ -145,6 +150,8 @@ void MainWindow::Start() {
     folderSyncHelp_ = stored.folderSyncHelp;
     // Not read into the store's items: start-up saves the window's eight keys alone.
     importSettings_ = ImportSettings::Peek(services_.settings);
+    const QSignalBlocker loading(convertOther_);
+    convertOther_->setChecked(importSettings_.convertOther);
     move(stored.geometry.topLeft());
     resize(stored.geometry.size());
     defaults_ = stored.names;
@@ -168,7 +175,8 @@ void MainWindow::BuildMenus() {
         QKeySequence shortcut;
         void (MainWindow::*command)();
     };
-    const auto addMenu = [this](const char* name, const QString& title, const QList<Item>& items) {
+    const auto addMenu = [this](const char* name, const QString& title,
+                                const QList<Item>& items) -> QMenu* {
         QMenu* menu = menuBar()->addMenu(title);
         menu->setObjectName(QString::fromLatin1(name));
         for (const Item& item : items) {
@@ -188,6 +196,7 @@ void MainWindow::BuildMenus() {
                 action->setEnabled(false);
             }
         }
+        return menu;
     };
     const auto sep = [](const char* name) { return Item{name, QStringLiteral("-"), {}, nullptr}; };
     addMenu(
@@ -204,20 +213,26 @@ void MainWindow::BuildMenus() {
          {"mnuConnectManual", texts::kMenuConnectManual, {}, &MainWindow::ConnectManual},
          sep("mnusep1"),
          {"mnuExit", texts::kMenuExit, QKeySequence(QStringLiteral("Ctrl+X")), &MainWindow::Exit}});
-    addMenu("mnuDatabase", texts::kMenuDatabase,
-            {{"mnuImportWMAFiles", texts::kMenuImportFiles, QKeySequence(QStringLiteral("Ctrl+O")),
-              &MainWindow::ImportFiles},
-             {"mnuImportWMAFolder", texts::kMenuImportFolder,
-              QKeySequence(QStringLiteral("Ctrl+P")), &MainWindow::ImportFolder},
-             sep("mnusep4"),
-             {"mnuMetaOverride",
-              texts::kMenuOverrideMetadata,
-              {},
-              &MainWindow::OverrideDefaultMetadata},
-             sep("mnusep6"),
-             {"mnuNewPlaylist", texts::kMenuNewPlaylist, {}, &MainWindow::NewPlaylist},
-             {"mnuImportPlaylist", texts::kMenuImportPlaylist, {}, &MainWindow::ImportPlaylist},
-             {"mnuExportPlaylist", texts::kMenuExportPlaylist, {}, &MainWindow::ExportPlaylist}});
+    QMenu* database = addMenu(
+        "mnuDatabase", texts::kMenuDatabase,
+        {{"mnuImportWMAFiles", texts::kMenuImportFiles, QKeySequence(QStringLiteral("Ctrl+O")),
+          &MainWindow::ImportFiles},
+         {"mnuImportWMAFolder", texts::kMenuImportFolder, QKeySequence(QStringLiteral("Ctrl+P")),
+          &MainWindow::ImportFolder},
+         sep("mnusep4"),
+         {"mnuMetaOverride", texts::kMenuOverrideMetadata, {}, &MainWindow::OverrideDefaultMetadata},
+         sep("mnusep6"),
+         {"mnuNewPlaylist", texts::kMenuNewPlaylist, {}, &MainWindow::NewPlaylist},
+         {"mnuImportPlaylist", texts::kMenuImportPlaylist, {}, &MainWindow::ImportPlaylist},
+         {"mnuExportPlaylist", texts::kMenuExportPlaylist, {}, &MainWindow::ExportPlaylist}});
+    database->addSeparator()->setObjectName(QStringLiteral("mnusep7"));
+    convertOther_ = database->addAction(texts::kMenuConvertOther);
+    convertOther_->setObjectName(QStringLiteral("mnuConvertOther"));
+    convertOther_->setCheckable(true);
+    connect(convertOther_, &QAction::toggled, this, [this](bool on) {
+        importSettings_.convertOther = on;
+        SaveSettings();
+    });
     addMenu("mnuTools", texts::kMenuTools,
             {{"mnuFolderSync", texts::kMenuFolderSync, {}, &MainWindow::SynchronizeFolder},
              sep("mnusep3"),
@@ -491,6 +506,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::ShowConnected() {
+    notifications_.Withdraw(texts::kPressConnect);
     browser_->SetCardFolder(session_->ConnectedCardFolder());
     panels_[0]->setText(texts::kPanelConnected);
     panels_[1]->setText(VolumeRootOf(session_->ConnectedCardFolder()));
@@ -530,7 +546,7 @@ void MainWindow::UpdateCardPanel() {
 }
 
 ImportOptions MainWindow::Importing() const {
-    return {true, importSettings_.Conversion()};
+    return {importSettings_.convertOther, importSettings_.Conversion()};
 }
 
 void MainWindow::ConnectAuto() {
@@ -571,6 +587,20 @@ void MainWindow::DisconnectAndEject() {
 }
 
 void MainWindow::OpenNames(const QStringList& names) {
+    int folders = 0;
+    for (const QString& name : names) {
+        const std::optional<FileInfo> info = services_.fileSystem.Stat(name);
+        folders += info && info->isFolder ? 1 : 0;
+    }
+    const int files = static_cast<int>(names.size()) - folders;
+    const QString question = folders == 0 ? texts::kOpenFilesQuestion.forCount(files)
+                             : files == 0
+                                 ? texts::kOpenFoldersQuestion.forCount(folders)
+                                 : texts::kOpenFilesAndFoldersQuestion.forCount(folders).arg(
+                                       texts::kFileCount.forCount(files));
+    if (!services_.prompt.Ask(texts::kTitleOrvane, question)) {
+        return;
+    }
     if (!session_->IsConnected()) {
         ConnectAuto();
     }
@@ -599,6 +629,7 @@ void MainWindow::CheckAndRepairCard() {
     // The card's own library is checked: one open here is written back first, and opened
     // again afterwards.
     const bool wasConnected = session_->IsConnected();
+    const QString level = browser_->CurrentPath();
     if (wasConnected) {
         Disconnect();
         if (session_->IsConnected()) {
@@ -622,7 +653,18 @@ void MainWindow::CheckAndRepairCard() {
     }
     if (wasConnected) {
         ConnectAuto();
+        ReturnToLevel(level);
     }
+}
+
+void MainWindow::ReturnToLevel(const QString& path) {
+    const std::optional<VirtualPath> level = ParseVirtualPath(path);
+    if (!session_->IsConnected() || !level || path == browser_->CurrentPath() ||
+        !LevelExists(session_->Db(), *level)) {
+        return;
+    }
+    browser_->SetCurrentPath(path);
+    RefreshBrowser();
 }
 
 void MainWindow::ImportFiles() {
@@ -632,7 +674,7 @@ void MainWindow::ImportFiles() {
     if (!services_.developmentRun && !MayChooseFilesToImport(*session_, services_.prompt)) {
         return;
     }
-    const QStringList files = services_.dialogs.ChooseImportFiles(this);
+    const QStringList files = services_.dialogs.ChooseImportFiles(this, Importing().convert);
     ShowImportReport(ImportChosenFiles(*session_, services_.prompt, files, defaults_,
                                        services_.random, Importing()));
 }
@@ -715,9 +757,16 @@ void MainWindow::OverrideDefaultMetadata() {
 
 void MainWindow::ShowHelp() {
     const QString readme = UserGuideFile(services_.programFolder, UserProgramLanguage());
-    if (!services_.dialogs.OpenInViewer(readme)) {
-        services_.prompt.Warn(texts::kTitleOrvane, texts::kHelpUnopened.arg(readme));
+    if (services_.dialogs.OpenInViewer(readme)) {
+        return;
     }
+    // A desktop without a viewer for it: the guide in a window of the program's own.
+    QByteArray guide;
+    if (services_.fileSystem.ReadFile(readme, guide).ok()) {
+        services_.dialogs.ShowText(this, texts::kHelpWindowTitle, QString::fromUtf8(guide));
+        return;
+    }
+    services_.prompt.Warn(texts::kTitleOrvane, texts::kHelpUnopened.arg(readme));
 }
 
 void MainWindow::ShowAbout() {

@@ -17,6 +17,7 @@
 #include "window_model/notification_queue.h"
 #include "window_model/window_settings.h"
 
+class QAction;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -106,8 +107,9 @@ public:
     void ExportPlaylist();
     // "Disconnect and eject": Disconnect, then the card unmounted and powered off.
     void DisconnectAndEject();
-    // Files and folders the program was started with ("Open with" on the desktop): connects
-    // to the card when no library is open, then imports them as a drop.
+    // Files and folders the program was started with ("Open with" on the desktop): after a
+    // question that counts them, connects to the card when no library is open, then imports
+    // them as a drop.
     void OpenNames(const QStringList& names);
     // The system's mount table changed: a card may have come or gone.
     void MountsChanged();
@@ -175,9 +177,12 @@ private:
     void ShowConnected();
     void ShowRoot();
     void ShowDisconnected();
+    // Lists `path` again after a reconnect, when the library still holds what it shows.
+    void ReturnToLevel(const QString& path);
     // The card's free space and the library's song count, while connected.
     void UpdateCardPanel();
-    // How imports treat music other than the phone's WMA: converted, at the stored bit rate.
+    // How imports treat music other than the phone's WMA: converted at the stored bit rate, or,
+    // with conversion turned off, left out.
     ImportOptions Importing() const;
 
     // Playlists (main_window_playlists.cpp): the items below a row's menu and their commands,
@@ -222,6 +227,8 @@ private:
     QLabel* progressText_ = nullptr;
     QProgressBar* progressBar_ = nullptr;
     QPushButton* progressCancel_ = nullptr;
+    // Database > Convert other music to WMA 9, kept in the settings.
+    QAction* convertOther_ = nullptr;
     bool cancelRequested_ = false;
 };
 

@@ -2,10 +2,15 @@
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include "app/app_texts.h"
 #include "dialogs/folder_sync_dialog.h"
@@ -19,10 +24,11 @@ QString DesktopDialogs::ChooseLibraryFile(QWidget* owner) {
                                         texts::kChooseLibraryFilter);
 }
 
-QStringList DesktopDialogs::ChooseImportFiles(QWidget* owner) {
+QStringList DesktopDialogs::ChooseImportFiles(QWidget* owner, bool convertOther) {
+    QString selected = convertOther ? texts::kChooseMusicFilter : texts::kChooseFilesFilter;
     return QFileDialog::getOpenFileNames(
         owner, texts::kChooseFilesTitle, QString(),
-        texts::kChooseFilesFilter + QStringLiteral(";;") + texts::kChooseMusicFilter);
+        texts::kChooseFilesFilter + QStringLiteral(";;") + texts::kChooseMusicFilter, &selected);
 }
 
 QString DesktopDialogs::ChooseSyncFolder(QWidget* owner, const QString& start) {
@@ -63,6 +69,26 @@ QString DesktopDialogs::ChoosePlaylistFile(QWidget* owner) {
 QString DesktopDialogs::ChooseExportFile(QWidget* owner, const QString& suggested) {
     return QFileDialog::getSaveFileName(owner, texts::kExportPlaylistTitle, suggested,
                                         texts::kExportPlaylistFilter);
+}
+
+void DesktopDialogs::ShowText(QWidget* owner, const QString& title, const QString& text) {
+    // Not modal: the user reads it while working in the main window.
+    auto* window = new QDialog(owner);
+    window->setObjectName(QStringLiteral("textWindow"));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(title);
+    auto* view = new QPlainTextEdit(text, window);
+    view->setReadOnly(true);
+    // The guide is laid out in spaces.
+    view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, window);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, window, &QDialog::close);
+    auto* layout = new QVBoxLayout(window);
+    layout->addWidget(view);
+    layout->addWidget(buttons);
+    const int width = view->fontMetrics().horizontalAdvance(QString(100, u'x'));
+    window->resize(width + 60, width * 3 / 4);
+    window->show();
 }
 
 }  // namespace orvane

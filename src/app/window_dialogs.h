@@ -21,8 +21,9 @@ public:
     virtual ~WindowDialogs() = default;
     // "Choose DB file...": the chosen file, or empty when cancelled.
     virtual QString ChooseLibraryFile(QWidget* owner) = 0;
-    // "Choose files...": the chosen files with full paths, or none when cancelled.
-    virtual QStringList ChooseImportFiles(QWidget* owner) = 0;
+    // "Choose files...": the chosen files with full paths, or none when cancelled. It opens on
+    // "Music files" when other music is converted, else on the Windows Media Audio filter.
+    virtual QStringList ChooseImportFiles(QWidget* owner, bool convertOther) = 0;
     // "Choose folder...": the chosen folder's full path, or empty when cancelled.
     virtual QString ChooseImportFolder(QWidget* owner) = 0;
     // The report of an import that left files out: `summary`, then `lines` (one a file) that
@@ -46,13 +47,15 @@ public:
     virtual QString ChoosePlaylistFile(QWidget* owner) = 0;
     // "Export playlist": the file to write, offered as `suggested`; empty when cancelled.
     virtual QString ChooseExportFile(QWidget* owner, const QString& suggested) = 0;
+    // Shows a text in a window of the program's own, beside the main window.
+    virtual void ShowText(QWidget* owner, const QString& title, const QString& text) = 0;
 };
 
 // The real dialogs.
 class DesktopDialogs : public WindowDialogs {
 public:
     QString ChooseLibraryFile(QWidget* owner) override;
-    QStringList ChooseImportFiles(QWidget* owner) override;
+    QStringList ChooseImportFiles(QWidget* owner, bool convertOther) override;
     QString ChooseImportFolder(QWidget* owner) override;
     void ShowImportReport(QWidget* owner, const QString& summary,
                           const QStringList& lines) override;
@@ -63,6 +66,7 @@ public:
     bool OpenInViewer(const QString& path) override;
     QString ChoosePlaylistFile(QWidget* owner) override;
     QString ChooseExportFile(QWidget* owner, const QString& suggested) override;
+    void ShowText(QWidget* owner, const QString& title, const QString& text) override;
 };
 
 }  // namespace orvane

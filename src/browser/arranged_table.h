@@ -63,6 +63,7 @@ public:
     double PixelLength() const override { return table_.PixelLength(); }
     int SelectedRow() const override;
     int LevelRow(int row) const override { return Source(row); }
+    void SelectRow(int row) override { Select(row); }
     void ProcessEvents() override {}
     void RemoveRow(int row) override;
     void SetRowText(int row, const QString& text) override;

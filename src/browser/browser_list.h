@@ -72,6 +72,17 @@ public:
     // The row's place in the level as listed, before the user narrowed or sorted it (1: the
     // ".." row).
     virtual int LevelRow(int row) const { return row; }
+    // Selects a row (from 1). A list that cannot show a selection ignores it.
+    virtual void SelectRow(int row) { Q_UNUSED(row); }
+    // Selects the row with `key`, when the list shows one.
+    void SelectRowWithKey(const QString& key) {
+        for (int row = 1; row <= RowCount(); ++row) {
+            if (RowKey(row) == key) {
+                SelectRow(row);
+                return;
+            }
+        }
+    }
 
     // Changes made by the item commands and the field editor.
     virtual void RemoveRow(int row) = 0;

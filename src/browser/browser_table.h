@@ -50,6 +50,7 @@ public:
     double Width() const override { return width_; }
     double PixelLength() const override { return pixelLength_; }
     int SelectedRow() const override { return selected_; }
+    void SelectRow(int row) override { Select(row); }
     void ProcessEvents() override {}
     void RemoveRow(int row) override;
     void SetRowText(int row, const QString& text) override { rows_[row - 1].text = text; }

@@ -115,8 +115,7 @@ bool LibraryBrowser::OpenSelected(LibraryDb& db) {
     if (!key.startsWith(u'/')) {
         return false;
     }
-    currentPath_ = key;
-    Refresh(db);
+    MoveTo(db, key);
     return true;
 }
 
@@ -129,9 +128,18 @@ bool LibraryBrowser::GoUp(LibraryDb& db) {
     if (!parent.startsWith(u'/')) {
         return false;
     }
-    currentPath_ = parent;
-    Refresh(db);
+    MoveTo(db, parent);
     return true;
+}
+
+void LibraryBrowser::MoveTo(LibraryDb& db, const QString& path) {
+    const QString from = currentPath_;
+    currentPath_ = path;
+    Refresh(db);
+    // Up a level (Backspace, Alt+Up, the ".." row), the row of the level left stays selected.
+    if (from.startsWith(path == u"/" ? path : path + u'/')) {
+        list_.SelectRowWithKey(from);
+    }
 }
 
 }  // namespace orvane

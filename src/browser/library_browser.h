@@ -77,12 +77,14 @@ public:
     // Opens the selected row when it is a folder row (the ".." row too), as a double-click on
     // it does; false when it is not. Throws DbError when the refresh fails.
     bool OpenSelected(LibraryDb& db);
-    // Goes to the level the ".." row leads to; false at the root. Throws DbError when the
-    // refresh fails.
+    // Goes to the level the ".." row leads to, with the row of the level left selected; false
+    // at the root. Throws DbError when the refresh fails.
     bool GoUp(LibraryDb& db);
 
 private:
     void ShowDetails(LibraryDb& db, const QString& songKey);
+    // Lists `path`; going up, the row of the level left is selected.
+    void MoveTo(LibraryDb& db, const QString& path);
 
     BrowserList& list_;
     QString currentPath_ = QStringLiteral("/");

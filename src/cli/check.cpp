@@ -94,7 +94,7 @@ int Check(CliContext& context, const QString& cardFolder, bool json) {
 }
 
 int Repair(CliContext& context, const QString& cardFolder, bool json) {
-    CliHost host(context.err, context.errIsTerminal);
+    CliHost host(context.err, context.errIsTerminal, context.verbose);
     LibrarySession session(
         SessionServices{context.fileSystem, context.volumes, host, context.clock, context.paths});
     session.SetCardFolder(cardFolder);

@@ -4,6 +4,7 @@
 
 #include "cli/cli_texts.h"
 #include "cli/commands.h"
+#include "platform/version_information.h"
 
 namespace orvane::cli {
 
@@ -29,7 +30,7 @@ QString RefusedWord(const QStringList& args) {
                 return arg;
             }
         } else if (arg != QStringLiteral("--help") && arg != QStringLiteral("-h") &&
-                   arg != QStringLiteral("--version") &&
+                   arg != QStringLiteral("--version") && arg != QStringLiteral("--verbose") &&
                    !arg.startsWith(QStringLiteral("--card="))) {
             return arg;
         }
@@ -46,7 +47,8 @@ int RunCli(const QStringList& args, CliContext& context) {
     const QCommandLineOption card(QStringLiteral("card"), QString(), QStringLiteral("DIR"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
-    parser.addOptions({card, help, version});
+    const QCommandLineOption verbose(QStringLiteral("verbose"));
+    parser.addOptions({card, help, version, verbose});
     if (!parser.parse(QStringList{QStringLiteral("orvane-cli")} + args)) {
         const QString refused = RefusedWord(args);
         if (refused == QStringLiteral("--card")) {
@@ -63,11 +65,13 @@ int RunCli(const QStringList& args, CliContext& context) {
             return kExitOk;
         }
         if (name == QStringLiteral("version")) {
-            context.out << texts::kCliVersion.arg(QStringLiteral(ORVANE_VERSION_TEXT));
+            context.out << texts::kCliVersion.arg(QStringLiteral(ORVANE_VERSION_TEXT))
+                        << VersionDetails();
             return kExitOk;
         }
     }
     context.cardOption = parser.value(card);
+    context.verbose = parser.isSet(verbose);
     const QStringList words = parser.positionalArguments();
     if (words.isEmpty()) {
         context.err << texts::kCliNoCommand;

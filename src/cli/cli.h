@@ -31,6 +31,8 @@ struct CliContext {
     VolumeEjector& ejector;
     // The folder given with --card, empty when none was given.
     QString cardOption;
+    // --verbose: the window's notices of each step go to the error stream too.
+    bool verbose = false;
 };
 
 // Runs "orvane-cli [--card DIR] COMMAND [ARGS]" with `args` (the program name left out)

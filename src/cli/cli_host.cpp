@@ -1,10 +1,28 @@
 #include "cli/cli_host.h"
 
+#include <algorithm>
+
+#include "commands/commands_texts.h"
+#include "import/import_texts.h"
+#include "library/library_texts.h"
+
 namespace orvane::cli {
 
 namespace {
 
 constexpr int kBarWidth = 30;
+
+// The notices by which the window's status bar follows a flow's steps: the results and errors
+// a command prints say the same.
+bool IsStepNotice(const QString& text) {
+    static const TrText kSteps[] = {
+        texts::kCardAutodetected,  texts::kPressConnect,   texts::kRescanned,
+        texts::kClosingConnection, texts::kClearing,       texts::kClearedDeleting,
+        texts::kClearComplete,     texts::kRecordsWritten, texts::kRecordsWrittenConverting,
+        texts::kImportComplete};
+    return std::any_of(std::begin(kSteps), std::end(kSteps),
+                       [&text](const TrText& step) { return text == QString(step); });
+}
 
 }  // namespace
 
@@ -50,6 +68,9 @@ void CliHost::EndProgress() {
 }
 
 void CliHost::AddNotifyMessage(const QString& text, int) {
+    if (!verbose_ && IsStepNotice(text)) {
+        return;
+    }
     EndBar();
     err_ << text << "\n";
     err_.flush();

@@ -9,10 +9,12 @@ namespace orvane::cli {
 
 // Shows an operation's progress on the error stream, as the window's caption shows it: a bar
 // redrawn in place on a terminal, one line per change otherwise. Notifications become lines
-// of their own.
+// of their own, except the window's notices of a flow's steps ("Synchonization completed, ..."),
+// which only --verbose shows.
 class CliHost : public Host {
 public:
-    CliHost(QTextStream& err, bool isTerminal) : err_(err), isTerminal_(isTerminal) {}
+    CliHost(QTextStream& err, bool isTerminal, bool verbose)
+        : err_(err), isTerminal_(isTerminal), verbose_(verbose) {}
     ~CliHost() override;
 
     void ShowProgress(const Progress& progress) override;
@@ -27,6 +29,7 @@ private:
 
     QTextStream& err_;
     bool isTerminal_;
+    bool verbose_;
     bool barShown_ = false;
     QString lastProgress_;
 };

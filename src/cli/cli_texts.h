@@ -26,12 +26,11 @@ inline constexpr TrText kCliHelpHead{
     "cli",
     QT_TRANSLATE_NOOP(
         "cli",
-        "Usage: orvane-cli [--card DIR] COMMAND [ARGS]\nManages the music library of a Docomo "
-        "SH-01B "
-        "phone card.\n\nOptions:\n  --card DIR   the card folder (holding WM_SYSTEM/ldb.db) or the "
-        "card's root;\n               without it the mounted removable volumes are searched\n  "
-        "--help  "
-        "     shows this text\n  --version    shows the version\n\nCommands:\n")};
+        "Usage: orvane-cli [--card DIR] [--verbose] COMMAND [ARGS]\nManages the music library "
+        "of a Docomo SH-01B phone card.\n\nOptions:\n  --card DIR   the card folder (holding "
+        "WM_SYSTEM/ldb.db) or the card's root;\n               without it the mounted removable "
+        "volumes are searched\n  --verbose    also prints the window's notices of each step\n  "
+        "--help       shows this text\n  --version    shows the version\n\nCommands:\n")};
 inline constexpr TrText kCliHelpTail{
     "cli",
     QT_TRANSLATE_NOOP("cli", "\nExit status: 0 done, 1 the operation failed, 2 a usage error.\n")};
@@ -74,6 +73,8 @@ inline constexpr TrText kCliChangesKept{
         "this run copied.\n")};
 inline constexpr TrText kCliChangesKeptNothingCopied{
     "cli", QT_TRANSLATE_NOOP("cli", "orvane-cli: your changes are kept in %1.\n")};
+inline constexpr TrText kCliRepairWithCheck{
+    "cli", QT_TRANSLATE_NOOP("cli", "orvane-cli: to repair it, run: orvane-cli check --repair\n")};
 inline constexpr TrText kCliCardHelp{
     "cli", QT_TRANSLATE_NOOP(
                "cli", "card                prints the phone card folder that commands work on")};

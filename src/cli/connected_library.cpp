@@ -7,6 +7,7 @@
 #include "library/library_db.h"
 #include "library/library_session.h"
 #include "library/read_only_library.h"
+#include "library/session_error.h"
 
 namespace orvane::cli {
 
@@ -16,12 +17,15 @@ int WithConnectedLibrary(CliContext& context, const std::function<int(LibrarySes
     if (!cardFolder) {
         return kExitFailed;
     }
-    CliHost host(context.err, context.errIsTerminal);
+    CliHost host(context.err, context.errIsTerminal, context.verbose);
     LibrarySession session(
         SessionServices{context.fileSystem, context.volumes, host, context.clock, context.paths});
     session.SetCardFolder(*cardFolder);
     try {
         session.ConnectDatabase(*cardFolder);
+    } catch (const RepairableLibraryError& error) {
+        context.err << texts::kCliMessage.arg(error.message()) << texts::kCliRepairWithCheck;
+        return kExitFailed;
     } catch (const Error& error) {
         context.err << texts::kCliMessage.arg(error.message());
         return kExitFailed;

@@ -16,7 +16,7 @@ int EjectCommand::Run(CliContext& context, const Arguments&) const {
     if (!cardFolder) {
         return kExitFailed;
     }
-    CliHost host(context.err, context.errIsTerminal);
+    CliHost host(context.err, context.errIsTerminal, context.verbose);
     LibrarySession session(
         SessionServices{context.fileSystem, context.volumes, host, context.clock, context.paths});
     session.SetCardFolder(*cardFolder);

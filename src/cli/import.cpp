@@ -45,7 +45,12 @@ int ImportCommand::Run(CliContext& context, const Arguments& arguments) const {
         }
         NoteUnreadPlaces(report, unread);
         PrintImportReport(context, report);
-        return static_cast<int>(report.failedToCopy == 0 ? kExitOk : kExitFailed);
+        // Files that were all in the library already are no failure; nothing imported for
+        // another reason is.
+        const bool leftOutForAReason =
+            report.SongsAdded() == 0 && report.skipped + report.failedToCopy + report.cancelled > 0;
+        return static_cast<int>(report.failedToCopy == 0 && !leftOutForAReason ? kExitOk
+                                                                               : kExitFailed);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "cli/connected_library.h"
 #include "cli/json_writer.h"
 #include "cli/terminal_text.h"
+#include "commands/item_keys.h"
 #include "library/library_db.h"
 
 namespace orvane::cli {
@@ -112,6 +113,10 @@ int LsCommand::Run(CliContext& context, const Arguments& arguments) const {
         return kExitFailed;
     }
     return WithLibraryReadOnly(context, [&](LibraryDb& db) {
+        if (!LevelExists(db, *level)) {
+            context.err << texts::kCliNoLevel.arg(vpath);
+            return static_cast<int>(kExitFailed);
+        }
         LevelPrinter printer(context.out, vpath, json);
         BuildLevel(printer, db, *level);
         printer.Finish();

@@ -149,7 +149,7 @@ int RunExport(CliContext& context, qint32 key, const QString& file, ExportMode m
             context.err << texts::kCliNoSuchItem.arg(QStringLiteral("playlist")).arg(key);
             return static_cast<int>(kExitFailed);
         }
-        CliHost host(context.err, context.errIsTerminal);
+        CliHost host(context.err, context.errIsTerminal, context.verbose);
         const PlaylistExportReport report =
             ExportPlaylist(db, context.fileSystem, host, cardFolder, key, file, mode);
         for (const ImportNote& note : report.leftOut) {

@@ -1,7 +1,7 @@
 #include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "cli/connected_library.h"
-#include "commands/remove_command.h"
+#include "commands/item_keys.h"
 #include "library/library_session.h"
 
 namespace orvane::cli {
@@ -14,11 +14,11 @@ int RmCommand::Run(CliContext& context, const Arguments& arguments) const {
     const QStringList& args = arguments.words;
     const std::optional<LibraryItemKind> kind = LibraryItemKindNamed(args[0]);
     const bool withTracks = arguments.Has(QStringLiteral("with-tracks"));
-    bool idOk = false;
-    const qint32 id = args[1].toInt(&idOk);
-    if (!kind || !idOk || (withTracks && kind != LibraryItemKind::Playlist)) {
+    const std::optional<qint32> key = kind ? LibraryItemKeyNamed(*kind, args[1]) : std::nullopt;
+    if (!key || (withTracks && kind != LibraryItemKind::Playlist)) {
         return UsageError(context);
     }
+    const qint32 id = *key;
     std::optional<RemovalReport> removed;
     const auto work = [&](LibrarySession& session) {
         if (!LibraryItemExists(session, *kind, id)) {

@@ -53,6 +53,9 @@ inline constexpr TrCountedText kNoteWriteBackAndDelete{
         "The library will be written back to the card, and %n song file(s) deleted from it.")};
 
 // Connecting, disconnecting, ejecting.
+// A library refused at connect for what the card check repairs, and where to go next.
+inline constexpr TrText kRepairWithCheckCard{
+    "commands", QT_TRANSLATE_NOOP("commands", "%1\r\nTo repair it, choose Tools > Check card...")};
 inline constexpr TrText kRescanned{
     "commands", QT_TRANSLATE_NOOP("commands", "Removable media rescanned for phone sd card")};
 inline constexpr TrText kLibraryNotFound{

@@ -4,6 +4,7 @@
 #include "library/card_detection.h"
 #include "library/card_layout.h"
 #include "library/library_session.h"
+#include "library/session_error.h"
 #include "platform/host.h"
 #include "platform/platform_texts.h"
 #include "platform/prompt.h"
@@ -61,6 +62,9 @@ bool Connect(LibrarySession& session, Prompt& prompt, const QString& cardFolder)
     try {
         session.ConnectDatabase(cardFolder);
         return true;
+    } catch (const RepairableLibraryError& error) {
+        prompt.Warn(texts::kTitleOrvane, texts::kRepairWithCheckCard.arg(error.message()));
+        return false;
     } catch (const SessionError& error) {
         prompt.Warn(texts::kTitleOrvane, error.message());
         return false;

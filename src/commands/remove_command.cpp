@@ -46,10 +46,14 @@ std::optional<LibraryItemKind> LibraryItemKindNamed(const QString& name) {
 }
 
 bool LibraryItemExists(LibrarySession& session, LibraryItemKind kind, qint32 key) {
+    return LibraryItemExists(session.Db(), kind, key);
+}
+
+bool LibraryItemExists(LibraryDb& db, LibraryItemKind kind, qint64 key) {
     const KindInfo& info = InfoOf(kind);
     const QString sql = QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?")
                             .arg(QLatin1String(info.table), QLatin1String(info.keyColumn));
-    return session.Db().QueryRow(sql, {key}).value().toInt32() > 0;
+    return db.QueryRow(sql, {key}).value().toInt32() > 0;
 }
 
 std::optional<RemovalReport> RemoveLibraryItem(LibrarySession& session, LibraryItemKind kind,

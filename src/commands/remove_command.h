@@ -7,6 +7,7 @@
 
 namespace orvane {
 
+class LibraryDb;
 class LibrarySession;
 class Prompt;
 
@@ -18,6 +19,7 @@ std::optional<LibraryItemKind> LibraryItemKindNamed(const QString& name);
 
 // Whether the library holds an item of that kind with that key. REQUIRES: a connected session.
 bool LibraryItemExists(LibrarySession& session, LibraryItemKind kind, qint32 key);
+bool LibraryItemExists(LibraryDb& db, LibraryItemKind kind, qint64 key);
 
 // Removes the item, its songs and their files from the card, as the browser's delete
 // commands do; `withTracks` matters for playlists only. Other commands that change the

@@ -152,7 +152,8 @@ public:
                 prompt_.Warn(texts::kTitleDocomo, texts::kInternalError + error.message());
                 return ImportReport{};
             }
-            host_.AddNotifyMessage(texts::kRecordsWritten, 30);
+            host_.AddNotifyMessage(
+                conversions ? texts::kRecordsWrittenConverting : texts::kRecordsWritten, 30);
         }
         host_.RefreshBrowser();
         host_.ProcessEvents();

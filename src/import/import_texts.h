@@ -19,6 +19,12 @@ inline constexpr TrText kRecordsWritten{
                                 "Database update complete. You can browse and edit it while files "
                                 "are copying to appropriate "
                                 "locations in background")};
+// The same while files are converted: their songs join the library one by one.
+inline constexpr TrText kRecordsWrittenConverting{
+    "import", QT_TRANSLATE_NOOP("import",
+                                "Database update complete. You can browse and edit it while files "
+                                "are copying in background; converted songs appear in the list as "
+                                "each conversion finishes")};
 // Why an import leaves a file out, after the file's path and ": ".
 inline constexpr TrText kSkipUndecodableName{
     "import",

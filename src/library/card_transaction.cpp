@@ -123,11 +123,14 @@ void CardTransaction::Open(Admit admit) {
         }
     }
 
-    const auto discard = [&](const QString& message) {
+    const auto discard = [&](const QString& message, bool repairable = false) {
         db_.CloseFile();
         RemoveLibraryFiles(files, WorkingCopy());
         files.RemoveFolder(folder_);
         Release();
+        if (repairable) {
+            throw RepairableLibraryError(message);
+        }
         throw SessionError(message);
     };
     IoStatus copied =
@@ -140,18 +143,19 @@ void CardTransaction::Open(Admit admit) {
     }
     cardDevice_ = files.Stat(CardLibraryFolder(card)).value_or(FileInfo{}).device;
 
-    QString problem;
+    LibraryVerdict verdict;
     try {
         // Opening lets SQLite roll back a journal the phone left; the log, if any, is folded
         // into the file so that the file alone is the library.
         db_.OpenFile(WorkingCopy());
         db_.QueryRow(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-        problem = admit == Admit::Usable ? LibraryProblem(db_) : TablesProblem(db_);
+        verdict = admit == Admit::Usable ? JudgeLibrary(db_) : LibraryVerdict{TablesProblem(db_)};
     } catch (const Error& error) {
-        problem = error.message();
+        verdict = {error.message()};
     }
-    if (!problem.isEmpty()) {
-        discard(texts::kLibraryUnusable.arg(CardLibraryPath(card), problem));
+    if (!verdict.problem.isEmpty()) {
+        discard(texts::kLibraryUnusable.arg(CardLibraryPath(card), verdict.problem),
+                verdict.repairable);
     }
 
     FinishEarlierSessions(leftovers);

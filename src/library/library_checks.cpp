@@ -80,13 +80,19 @@ qint64 HighestKeyInUse(LibraryDb& db) {
         .toInt64();
 }
 
-QString LibraryProblem(LibraryDb& db) {
-    for (QString (*check)(LibraryDb&) : {DamageProblem, TablesProblem, KeyCounterProblem}) {
-        if (QString problem = check(db); !problem.isEmpty()) {
-            return problem;
-        }
+LibraryVerdict JudgeLibrary(LibraryDb& db) {
+    if (QString damage = DamageProblem(db); !damage.isEmpty()) {
+        return {damage, true};
     }
-    return {};
+    if (QString tables = TablesProblem(db); !tables.isEmpty()) {
+        return {tables, false};
+    }
+    const QString counter = KeyCounterProblem(db);
+    return {counter, !counter.isEmpty()};
+}
+
+QString LibraryProblem(LibraryDb& db) {
+    return JudgeLibrary(db).problem;
 }
 
 }  // namespace orvane

@@ -13,6 +13,14 @@ class LibraryDb;
 // throws DbError when SQLite cannot run the checks at all.
 QString LibraryProblem(LibraryDb& db);
 
+// LibraryProblem, and whether a repair of the card mends it (damage, the key counter), unlike
+// a file that is no phone library.
+struct LibraryVerdict {
+    QString problem;
+    bool repairable = false;
+};
+LibraryVerdict JudgeLibrary(LibraryDb& db);
+
 // Parts of LibraryProblem, each empty when all is well: SQLite's quick check finds damage;
 // the phone's tables are not all there.
 QString DamageProblem(LibraryDb& db);

@@ -11,6 +11,13 @@ public:
     using Error::Error;
 };
 
+// The card's library was refused at connect for what a repair of the card mends: damage
+// SQLite finds, or a wrong key counter. Nothing on the card was changed.
+class RepairableLibraryError : public SessionError {
+public:
+    using SessionError::SessionError;
+};
+
 // The working copy could not be written back over the card's library: the card keeps its
 // previous library, and the working copy is whole.
 class WriteBackError : public SessionError {

@@ -11,6 +11,10 @@ inline constexpr TrText kTitleOrvane{"platform", QT_TRANSLATE_NOOP("platform", "
 inline constexpr TrText kTitleDocomo{"platform", QT_TRANSLATE_NOOP("platform", "Docomo Orvane")};
 // What separates the items of a list within a sentence ("2 skipped, 1 cancelled").
 inline constexpr TrText kListSeparator{"platform", QT_TRANSLATE_NOOP("platform", ", ")};
+// Below the program's name and version in --version: the product name, the file version in
+// its two forms, and the internal name.
+inline constexpr TrText kVersionDetails{
+    "platform", QT_TRANSLATE_NOOP("platform", "%1\nFile version %2 (%3), internal name %4\n")};
 inline constexpr TrText kBeyond32Bits{
     "platform", QT_TRANSLATE_NOOP("platform", "The number %1 does not fit a 32-bit integer.")};
 

@@ -2,6 +2,11 @@
 
 namespace orvane {
 
+void NotificationQueue::Withdraw(const QString& text) {
+    queue_.removeIf(
+        [&text](const Notification& notification) { return notification.text == text; });
+}
+
 std::optional<QString> NotificationQueue::Tick(const QString& shown) {
     if (queue_.isEmpty()) {
         if (shown.isEmpty()) {

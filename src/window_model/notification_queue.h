@@ -13,6 +13,9 @@ public:
     void Clear() { queue_.clear(); }
     void Add(const QString& text, int delay) { queue_.append({text, delay}); }
     bool IsEmpty() const { return queue_.isEmpty(); }
+    // Takes back every queued message with this text, once it is no longer true; one that
+    // shows now leaves the panel at the next tick.
+    void Withdraw(const QString& text);
 
     // One tick of the timer, given what the panel shows now. Returns the text the panel must
     // be set to, or nothing when it stays as it is (it is never rewritten with the same text).

@@ -154,6 +154,8 @@ private Q_SLOTS:
         f.Start();
         f.window->ConnectAuto();
         QVERIFY(f.window->Session().IsConnected());
+        f.window->Browser().SetCurrentPath(QStringLiteral("/All songs"));
+        f.window->RefreshBrowser();
         f.window->Session().Db().ExecuteBatch(
             QStringLiteral("INSERT INTO artist VALUES (500, 'Ghost', ''); UPDATE dbinfo SET "
                            "DB_Last_Key = 500"));
@@ -167,6 +169,33 @@ private Q_SLOTS:
         QCOMPARE(summary, QStringLiteral("Found 1 problem; 1 note for information."));
         QVERIFY(f.window->Session().IsConnected());
         QCOMPARE(f.window->PanelText(1), QStringLiteral("Connected"));
+        // The list is back on the level it showed.
+        QCOMPARE(f.window->Browser().CurrentPath(), QStringLiteral("/All songs"));
+        QCOMPARE(f.window->List().RowCount(), 3);
+    }
+
+    // A connect refused for what the check mends says where to go next; a file that is no
+    // phone library does not.
+    void refusedConnectPointsToTheCheckWhenItRepairs_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("pointed");
+        QTest::newRow("key counter not set") << "UPDATE dbinfo SET DB_Last_Key = NULL" << true;
+        QTest::newRow("no phone tables") << "DROP TABLE playlist_item" << false;
+    }
+    void refusedConnectPointsToTheCheckWhenItRepairs() {
+        QFETCH(QString, sql);
+        QFETCH(bool, pointed);
+        WindowFixture f;
+        RunSql(f.card.LibraryPath(), sql);
+        f.Start();
+        f.window->ConnectAuto();
+        QVERIFY(!f.window->Session().IsConnected());
+        QCOMPARE(f.prompt.shown.size(), 1);
+        const QString text = f.prompt.shown.first().text;
+        QVERIFY2(text.startsWith(QStringLiteral("The card's library ")), qPrintable(text));
+        QCOMPARE(text.endsWith(QStringLiteral("Nothing on the card was changed.\r\nTo repair it, "
+                                              "choose Tools > Check card...")),
+                 pointed);
     }
 };
 

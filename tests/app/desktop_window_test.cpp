@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -172,16 +173,53 @@ private Q_SLOTS:
         QVERIFY(image.pixelColor(0, 0).alpha() == 0);
     }
 
+    // Only after a question that says how many files and folders came.
+    void namesOpenedWithTheProgramAreImportedIntoTheCardFound_data() {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("a folder") << QStringList{"music"}
+                                  << "Import the music of the 1 folder given to Orvane into the "
+                                     "phone's library?";
+        QTest::newRow("files") << QStringList{"music/a.wma", "music/b.wma"}
+                               << "Import the 2 files given to Orvane into the phone's library?";
+        QTest::newRow("a file and folders")
+            << QStringList{"music/a.wma", "music", "music"}
+            << "Import 1 file and the music of 2 folders given to Orvane into the phone's "
+               "library?";
+    }
     void namesOpenedWithTheProgramAreImportedIntoTheCardFound() {
+        QFETCH(QStringList, names);
+        QFETCH(QString, question);
         WindowFixture f;
         f.Start();
         const QString music = f.home.filePath(QStringLiteral("music"));
-        WriteGeneratedWmaFiles(music, 2);
-        f.window->OpenNames({music});
+        const QStringList songs = WriteGeneratedWmaFiles(music, 2);
+        QFile::rename(songs[0], music + QStringLiteral("/a.wma"));
+        QFile::rename(songs[1], music + QStringLiteral("/b.wma"));
+        QStringList paths;
+        for (const QString& name : names) {
+            paths.append(f.home.filePath(name));
+        }
+        f.prompt.SetNextAnswer(true);
+        f.window->OpenNames(paths);
+        QCOMPARE(f.prompt.shown.first().text, question);
         QVERIFY(f.window->Session().IsConnected());
         QCOMPARE(SqlText(f.window->Session().Card().WorkingCopy(),
                          QStringLiteral("SELECT count(*) FROM songinfo")),
                  QStringLiteral("2"));
+    }
+
+    void namesOpenedWithTheProgramAreLeftWhenTheAnswerIsNo() {
+        WindowFixture f;
+        f.Start();
+        const QString music = f.home.filePath(QStringLiteral("music"));
+        WriteGeneratedWmaFiles(music, 2);
+        f.prompt.SetNextAnswer(false);
+        f.window->OpenNames({music});
+        QCOMPARE(f.prompt.shown.size(), 1);
+        QVERIFY(!f.window->Session().IsConnected());
+        QCOMPARE(SqlText(f.card.LibraryPath(), QStringLiteral("SELECT count(*) FROM songinfo")),
+                 QStringLiteral("0"));
     }
 };
 

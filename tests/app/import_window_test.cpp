@@ -76,6 +76,38 @@ private Q_SLOTS:
         QVERIFY(f.prompt.shown.isEmpty());
     }
 
+    // Database > Convert other music to WMA 9: on, the file dialog opens on "Music files" and
+    // other music is taken; off, the import is that of WMA files alone. Kept in the settings.
+    void conversionCanBeTurnedOffAndIsRemembered_data() {
+        QTest::addColumn<bool>("on");
+        QTest::newRow("on") << true;
+        QTest::newRow("off") << false;
+    }
+    void conversionCanBeTurnedOffAndIsRemembered() {
+        QFETCH(bool, on);
+        SongsWindow f;
+        auto* convert = f.window->findChild<QAction*>(QStringLiteral("mnuConvertOther"));
+        QVERIFY(convert->isCheckable());
+        QVERIFY(convert->isChecked());
+        convert->setChecked(on);
+        QCOMPARE(f.StoredSetting(QStringLiteral("ConvertOther")), on ? "1" : "0");
+
+        const QString music = MusicFolder(f);
+        WriteFile(music + QStringLiteral("/noise.mp3"), "no frames here\n");
+        f.dialogs.importFiles = {music + QStringLiteral("/noise.mp3")};
+        f.window->ImportFiles();
+        QCOMPARE(f.dialogs.importOnMusicFiles, QList<bool>{on});
+        QVERIFY(f.DropFolder(music));
+        QCOMPARE(f.Value("SELECT count(*) FROM songinfo"), "5");
+        const QString lines = f.dialogs.reports.last().lines.join(u'\n');
+        QVERIFY2(lines.contains(QStringLiteral("noise.mp3")) == on, qPrintable(lines));
+
+        WindowFixture next({QStringLiteral("ConvertOther = ") + (on ? "1" : "0")});
+        next.Start();
+        QCOMPARE(next.window->findChild<QAction*>(QStringLiteral("mnuConvertOther"))->isChecked(),
+                 on);
+    }
+
     void importFolderNeedsALibraryBeforeItsDialog() {
         WindowFixture f;
         f.Start();

@@ -11,6 +11,7 @@
 #include "app/browser_view.h"
 #include "library/card_layout.h"
 #include "library/library_session.h"
+#include "samples.h"
 #include "window_fixture.h"
 
 using namespace orvane;
@@ -52,7 +53,7 @@ private Q_SLOTS:
                                 "wpy = 0\r\nDefaultArtist = Unknown Artist\r\n"
                                 "DefaultAlbum = Unknown Album\r\nDefaultGenre = Unknown Genre\r\n"
                                 "ConvertBitrate = 128\r\nSyncFolder = \r\n"
-                                "ConvertReplayGain = 1\r\n"));
+                                "ConvertReplayGain = 1\r\nConvertOther = 1\r\n"));
     }
 
     void storedGeometryIsRaisedAndKeptOnScreen_data() {
@@ -122,6 +123,7 @@ private Q_SLOTS:
             {"mnuNewPlaylist", "New playlist...", "", true},
             {"mnuImportPlaylist", "Import playlist...", "", true},
             {"mnuExportPlaylist", "Export playlist...", "", true},
+            {"mnuConvertOther", "Convert other music to WMA 9", "", true},
             {"mnuFolderSync", "Folder synchronization...", "", true},
             {"mnuInitEmptyDB", "Clear database...", "", true},
             {"mnuCheckCard", "Check card...", "", true},
@@ -151,7 +153,8 @@ private Q_SLOTS:
                            "Connect dabase from folder...,-,Exit,|,"
                            "Import WMA files...,Import WMA folder...,-,"
                            "Override default metadata...,-,New playlist...,"
-                           "Import playlist...,Export playlist...,|,Folder synchronization...,-,"
+                           "Import playlist...,Export playlist...,-,Convert other music to WMA 9,|,"
+                           "Folder synchronization...,-,"
                            "Clear database...,-,Check card...,|,Help...,-,About...,|"));
     }
 
@@ -172,6 +175,33 @@ private Q_SLOTS:
         QCOMPARE(seen.count(first), 30);
         QCOMPARE(seen.count(second), 30);
         QCOMPARE(seen.indexOf(second), 30);
+        QCOMPARE(seen.last(), QString());
+    }
+
+    // Once connected, the invitation to connect is no longer true: it goes, shown or waiting.
+    void connectingTakesBackTheInvitationToConnect_data() {
+        QTest::addColumn<int>("ticksBefore");
+        QTest::newRow("waiting") << 10;
+        QTest::newRow("shown") << 35;
+    }
+    void connectingTakesBackTheInvitationToConnect() {
+        QFETCH(int, ticksBefore);
+        WindowFixture f;
+        QVERIFY(f.window->Load());
+        f.window->Start();
+        f.window->findChild<QTimer*>(QStringLiteral("NotifyTimer"))->stop();
+        for (int tick = 0; tick < ticksBefore; ++tick) {
+            f.window->NotifyTick();
+        }
+        f.window->ConnectAuto();
+        QVERIFY(f.window->Session().IsConnected());
+        QStringList seen;
+        for (int tick = 0; tick < 60; ++tick) {
+            f.window->NotifyTick();
+            seen.append(f.window->PanelText(3));
+        }
+        QVERIFY2(!seen.contains(QStringLiteral("Press Connect button under File menu to start")),
+                 qPrintable(seen.join(u',')));
         QCOMPARE(seen.last(), QString());
     }
 
@@ -352,6 +382,18 @@ private Q_SLOTS:
         f.window->ShowHelp();
         QCOMPARE(f.prompt.shown.size(), 1);
         QVERIFY(f.prompt.shown[0].text.contains(QStringLiteral("readme.txt")));
+    }
+
+    // A desktop with no viewer for the guide: it shows in a window of the program's own.
+    void helpWithoutAViewerShowsTheGuideItself() {
+        WindowFixture f;
+        f.Start();
+        const QString guide = QStringLiteral("Docomo Orvane - user guide\n\u00c9lys\u00e9es\n");
+        WriteFile(f.home.filePath(QStringLiteral("program/readme.txt")), guide.toUtf8());
+        f.dialogs.viewerOpens = false;
+        f.window->ShowHelp();
+        QVERIFY(f.prompt.shown.isEmpty());
+        QCOMPARE(f.dialogs.shownTexts, (QList<QStringList>{{"Orvane Help", guide}}));
     }
 
     void defaultMetadataIsSavedWhenTheDialogCloses() {

@@ -22,8 +22,9 @@ namespace orvane::test {
 class FakeDialogs : public WindowDialogs {
 public:
     QString ChooseLibraryFile(QWidget*) override { return libraryFile; }
-    QStringList ChooseImportFiles(QWidget*) override {
+    QStringList ChooseImportFiles(QWidget*, bool convertOther) override {
         ++importAsked;
+        importOnMusicFiles.append(convertOther);
         return importFiles;
     }
     QString ChooseImportFolder(QWidget*) override {
@@ -69,10 +70,14 @@ public:
         exportSuggested.append(suggested);
         return exportFile;
     }
+    void ShowText(QWidget*, const QString& title, const QString& text) override {
+        shownTexts.append({title, text});
+    }
 
     QString libraryFile;
     QStringList importFiles;
     int importAsked = 0;
+    QList<bool> importOnMusicFiles;  // per dialog: whether it opened on "Music files"
     QString importFolder;
     int folderAsked = 0;
     struct Report {
@@ -97,6 +102,7 @@ public:
     QString playlistFile;
     QString exportFile;
     QStringList exportSuggested;
+    QList<QStringList> shownTexts;  // each: the title, the text
 };
 
 // A main window over a fixture card that the card search finds, with its own program folder

@@ -116,6 +116,42 @@ private Q_SLOTS:
         QCOMPARE(s_->table.RowCount(), 5);
     }
 
+    // Up a level, the row of the level left is selected; down, no row is.
+    void goingUpSelectsTheRowOfTheLevelLeft_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<bool>("byUpRow");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("all songs, Backspace") << "/All songs" << false << "/All songs";
+        QTest::newRow("all songs, the .. row") << "/All songs" << true << "/All songs";
+        QTest::newRow("an album") << "/Album/%album" << false << "/Album/%album";
+        QTest::newRow("an artist's album")
+            << "/Artist/%artist/%album" << true << "/Artist/%artist/%album";
+        QTest::newRow("all songs of an artist")
+            << "/Artist/%artist/>QDHSNK<" << false << "/Artist/%artist/>QDHSNK<";
+        QTest::newRow("an artist") << "/Artist/%artist" << true << "/Artist/%artist";
+    }
+    void goingUpSelectsTheRowOfTheLevelLeft() {
+        QFETCH(QString, from);
+        QFETCH(bool, byUpRow);
+        QFETCH(QString, selected);
+        const auto ids = [this](QString path) {
+            return path
+                .replace(QStringLiteral("%artist"),
+                         s_->Value(QStringLiteral("SELECT FK_Artist_ID FROM artist")))
+                .replace(QStringLiteral("%album"),
+                         s_->Value(QStringLiteral("SELECT FK_Album_ID FROM album")));
+        };
+        browser_->SetCurrentPath(ids(from));
+        browser_->Refresh(s_->db);
+        s_->table.Select(1);
+        QVERIFY(byUpRow ? browser_->OpenSelected(s_->db) : browser_->GoUp(s_->db));
+        QVERIFY(s_->table.SelectedRow() > 0);
+        QCOMPARE(s_->table.RowKey(s_->table.SelectedRow()), ids(selected));
+        // Down again: nothing chosen for the user.
+        QVERIFY(browser_->OpenSelected(s_->db));
+        QCOMPARE(s_->table.SelectedRow(), 0);
+    }
+
     void detailsStayForTheSameLevelAndGoForAnother() {
         s_->table.Select(2);
         QVERIFY(browser_->LoadSelectedDetails(s_->db));

@@ -1,12 +1,15 @@
 #include "check/card_check.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "card_state.h"
 #include "fake_clock.h"
 #include "faulty_file_system.h"
 #include "fixture_card.h"
+#include "library/card_layout.h"
 #include "library/library_db.h"
 #include "library_builder.h"
 #include "settings/default_names.h"
@@ -58,6 +61,19 @@ private Q_SLOTS:
         const CardCheck check = Check(card);
         QCOMPARE(KindNames(check), QStringList{});
         QCOMPARE(check.Problems(), 0);
+    }
+
+    // The demo card is laid out as the phone's: its check finds nothing, not even a note.
+    void freshDemoCardHasNoFinding() {
+        QTemporaryDir dir;
+        QProcess demo;
+        demo.start(QStringLiteral(ORVANE_DEMO_CARD_PROGRAM),
+                   {dir.filePath(QStringLiteral("card")), dir.filePath(QStringLiteral("music"))});
+        QVERIFY(demo.waitForFinished(60000));
+        QCOMPARE(demo.exitCode(), 0);
+        const CardCheck check = CheckCard(
+            *files_, CardFolderOf(dir.filePath(QStringLiteral("card"))), defaults_, random_);
+        QCOMPARE(KindNames(check), QStringList{});
     }
 
     void everyFindingIsListedOnceAndNothingIsWritten() {

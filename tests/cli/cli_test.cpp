@@ -16,12 +16,16 @@ private Q_SLOTS:
     void versionAndHelp() {
         const CliRun version = RunCliCommand({QStringLiteral("--version")}, home_.path());
         QCOMPARE(version.status, 0);
-        QCOMPARE(version.out, QStringLiteral("orvane-cli 0.7.162\n"));
+        // The version information the program has always carried comes below.
+        QCOMPARE(version.out, QStringLiteral("orvane-cli 0.7.162\n"
+                                             "Orvane client for nttDocomo Sharp phones (SH-01B)\n"
+                                             "File version 0.07.0162 (0.7.0.162), internal name "
+                                             "orvane\n"));
 
         const CliRun help = RunCliCommand({QStringLiteral("--help")}, home_.path());
         QCOMPARE(help.status, 0);
-        QVERIFY(
-            help.out.startsWith(QStringLiteral("Usage: orvane-cli [--card DIR] COMMAND [ARGS]")));
+        QVERIFY(help.out.startsWith(
+            QStringLiteral("Usage: orvane-cli [--card DIR] [--verbose] COMMAND [ARGS]")));
         for (const char* command : {"card", "info", "asf", "import", "rm", "clear"}) {
             QVERIFY2(help.out.contains(QStringLiteral("\n  ") + QLatin1String(command)), command);
         }

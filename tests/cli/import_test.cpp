@@ -56,7 +56,8 @@ private Q_SLOTS:
         // The skipped c.wma comes last and shows no share of its own.
         QVERIFY(run.err.contains(QStringLiteral("Database updating 75%")));
         QVERIFY(!run.err.contains(QStringLiteral("Database updating 100%")));
-        QVERIFY(run.err.contains(QStringLiteral("Synchonization completed")));
+        // The window's notices of each step are for --verbose.
+        QVERIFY(!run.err.contains(QStringLiteral("Synchonization completed")));
         // The files left out, one a line on stderr, as the window's report lists them.
         const QStringList errLines = run.err.split(u'\n');
         QVERIFY2(errLines.contains(dir_->filePath(QStringLiteral("music/album/c.wma")) +
@@ -71,6 +72,35 @@ private Q_SLOTS:
         QVERIFY2(
             again.err.split(u'\n').contains(single + QStringLiteral(": already in the library")),
             qPrintable(again.err));
+    }
+
+    void verboseAddsTheWindowsNoticesOfEachStep_data() {
+        QTest::addColumn<bool>("verbose");
+        QTest::newRow("quiet") << false;
+        QTest::newRow("--verbose") << true;
+    }
+    void verboseAddsTheWindowsNoticesOfEachStep() {
+        QFETCH(bool, verbose);
+        QStringList args{QStringLiteral("--card"), card_->Root(), QStringLiteral("import"),
+                         Source(QStringLiteral("one.wma"), QStringLiteral("One")),
+                         QStringLiteral("/nonexistent/two.wma")};
+        if (verbose) {
+            args.prepend(QStringLiteral("--verbose"));
+        }
+        const CliRun run = RunCliCommand(args, dir_->filePath(QStringLiteral("home")));
+        QCOMPARE(run.status, 0);
+        for (const QString& notice :
+             {QStringLiteral("Database update complete. You can browse and edit it while files "
+                             "are copying to appropriate locations in background"),
+              QStringLiteral("Synchonization completed, now you can add even more tracks, or "
+                             "close session"),
+              QStringLiteral("Closing database connection...")}) {
+            QVERIFY2(run.err.split(u'\n').contains(notice) == verbose, qPrintable(run.err));
+        }
+        // The report, the progress and the counts stay.
+        QVERIFY2(run.err.contains(QStringLiteral("/nonexistent/two.wma: ")), qPrintable(run.err));
+        QVERIFY(run.err.contains(QStringLiteral("Database updating")));
+        QVERIFY(run.out.startsWith(QStringLiteral("1 accepted, 1 skipped")));
     }
 
     // A linked sub-folder is imported; one that cannot be followed is named.
@@ -193,6 +223,34 @@ private Q_SLOTS:
                                   Sql(QStringLiteral("SELECT DB_Song_FileName FROM songinfo")))
                                  .peak;
         QVERIFY2(std::abs(played - peak) < peak * 0.08, qPrintable(QString::number(played)));
+    }
+
+    // Left out because they were all in the library already is no failure; for any other
+    // reason it is, unless some file was imported.
+    void statusWhenFilesAreLeftOut_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<int>("status");
+        QTest::newRow("every file skipped") << QStringList{"bad.wma"} << 1;
+        QTest::newRow("every file skipped or in the library")
+            << QStringList{"bad.wma", "old.wma"} << 1;
+        QTest::newRow("every file in the library") << QStringList{"old.wma"} << 0;
+        QTest::newRow("one file imported, one skipped") << QStringList{"bad.wma", "new.wma"} << 0;
+    }
+    void statusWhenFilesAreLeftOut() {
+        QFETCH(QStringList, files);
+        QFETCH(int, status);
+        QCOMPARE(Import({Source(QStringLiteral("old.wma"), QStringLiteral("Old"))}).status, 0);
+        Source(QStringLiteral("new.wma"), QStringLiteral("New"));
+        WriteFile(dir_->filePath(QStringLiteral("music/bad.wma")), QByteArray(600, 'x'));
+        QStringList paths;
+        for (const QString& file : files) {
+            paths.append(dir_->filePath(QStringLiteral("music/") + file));
+        }
+
+        const CliRun run = Import(paths);
+
+        QCOMPARE(run.status, status);
+        QVERIFY2(run.out.contains(QStringLiteral(" accepted, ")), qPrintable(run.out));
     }
 
     void nothingToImport_data() {

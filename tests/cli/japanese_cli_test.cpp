@@ -48,7 +48,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("err");
         QTest::newRow("help")
             << QStringList{"--help"} << 0
-            << "使い方: orvane-cli [--card DIR] COMMAND [ARGS]\n"
+            << "使い方: orvane-cli [--card DIR] [--verbose] COMMAND [ARGS]\n"
                "Docomo SH-01B 携帯電話のカードにある音楽ライブラリを管理します。\n"
             << "";
         QTest::newRow("help's commands")

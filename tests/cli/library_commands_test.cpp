@@ -79,12 +79,69 @@ private Q_SLOTS:
         QTest::newRow("id not a number") << QStringList{"rm", "song", "x"};
         QTest::newRow("tracks for a song") << QStringList{"rm", "song", "1", "--with-tracks"};
         QTest::newRow("extra word") << QStringList{"rm", "playlist", "1", "--all"};
+        QTest::newRow("song row key for an album") << QStringList{"rm", "album", "SID_1"};
+        QTest::newRow("album row key for a song") << QStringList{"rm", "song", "/Album/1"};
+        QTest::newRow("song row key without its number") << QStringList{"rm", "song", "SID_"};
+        QTest::newRow("song row key with more") << QStringList{"rm", "song", "SID_1x"};
+        QTest::newRow("all songs of an artist")
+            << QStringList{"rm", "artist", "/Artist/1/>QDHSNK<"};
+        QTest::newRow("level of all albums") << QStringList{"rm", "album", "/Album"};
+        QTest::newRow("key beyond 32 bits") << QStringList{"rm", "album", "/Album/4294967296"};
     }
     void rmUsageErrors() {
         QFETCH(QStringList, args);
         const QByteArray before = FileBytes(card_->LibraryPath());
         QCOMPARE(Run(args).status, 2);
         QCOMPARE(FileBytes(card_->LibraryPath()), before);
+    }
+
+    // The keys orvane-cli ls prints name the items too.
+    void rmTakesTheRowKeysLsPrints_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("songsLeft");
+        const QString nova = QStringLiteral(
+            "(SELECT FK_Artist_ID FROM artist WHERE Artist_Name = "
+            "'Nova')");
+        const QString blue = QStringLiteral(
+            "(SELECT FK_Album_ID FROM album WHERE Album_Name = "
+            "'Blue')");
+        QTest::newRow("song")
+            << "song"
+            << "'SID_' || (SELECT DB_Song_ID FROM songinfo WHERE DB_Song_Title = 'Three')"
+            << "songinfo WHERE DB_Song_Title = 'Three'"
+            << "One,Two";
+        QTest::newRow("album") << "album"
+                               << "'/Album/' || " + blue << "album WHERE FK_Album_ID = " + blue
+                               << "Three";
+        QTest::newRow("album of an artist") << "album"
+                                            << "'/Artist/' || " + nova + " || '/' || " + blue
+                                            << "album WHERE FK_Album_ID = " + blue << "Three";
+        QTest::newRow("artist") << "artist"
+                                << "'/Artist/' || " + nova << "artist WHERE FK_Artist_ID = " + nova
+                                << "Three";
+        QTest::newRow("genre") << "genre"
+                               << "'/Genre/' || (SELECT FK_Genre_ID FROM genre WHERE Genre_Name = "
+                                  "'Jazz')"
+                               << "genre WHERE Genre_Name = 'Jazz'"
+                               << "One,Two";
+        QTest::newRow("playlist") << "playlist"
+                                  << "'/Playlist/' || Playlist_ID FROM playlist"
+                                  << "playlist"
+                                  << "One,Two,Three";
+    }
+    void rmTakesTheRowKeysLsPrints() {
+        QFETCH(QString, kind);
+        QFETCH(QString, key);
+        QFETCH(QString, table);
+        QFETCH(QString, songsLeft);
+        const CliRun run = Run({QStringLiteral("rm"), kind, Sql("SELECT " + key)});
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.out.startsWith("Removed the " + kind + " "), qPrintable(run.out));
+        QCOMPARE(Sql("SELECT count(*) FROM " + table), QStringLiteral("0"));
+        QCOMPARE(Sql(QStringLiteral("SELECT group_concat(DB_Song_Title) FROM songinfo")),
+                 songsLeft);
     }
 
     void rmOfAnIdThatNamesNothingChangesNothing() {
@@ -288,6 +345,26 @@ private Q_SLOTS:
         QCOMPARE(pipe.Unblocked(), 0);
     }
 
+    void refusedConnectPointsToTheRepairWhenItMends_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("pointed");
+        QTest::newRow("key counter below the keys in use")
+            << "UPDATE dbinfo SET DB_Last_Key = 1" << true;
+        QTest::newRow("no phone tables") << "DROP TABLE playlist_item" << false;
+    }
+    void refusedConnectPointsToTheRepairWhenItMends() {
+        QFETCH(QString, sql);
+        QFETCH(bool, pointed);
+        RunSql(card_->LibraryPath(), sql);
+        const CliRun run = Run({QStringLiteral("rm"), QStringLiteral("song"), QStringLiteral("1")});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("Nothing on the card was changed.")),
+                 qPrintable(run.err));
+        QCOMPARE(run.err.endsWith(
+                     QStringLiteral("orvane-cli: to repair it, run: orvane-cli check --repair\n")),
+                 pointed);
+    }
+
     void clearNeedsYes() {
         const CliRun run = Run({QStringLiteral("clear")});
         QCOMPARE(run.status, 2);
@@ -299,7 +376,8 @@ private Q_SLOTS:
         QFile outside(card_->CardFolder() + QStringLiteral("keep.txt"));
         QVERIFY(outside.open(QIODevice::WriteOnly));
         outside.close();
-        const CliRun run = Run({QStringLiteral("clear"), QStringLiteral("--yes")});
+        const CliRun run =
+            Run({QStringLiteral("--verbose"), QStringLiteral("clear"), QStringLiteral("--yes")});
         QCOMPARE(run.status, 0);
         QCOMPARE(Sql(QStringLiteral("SELECT count(*) FROM songinfo")), QStringLiteral("0"));
         QCOMPARE(Sql(QStringLiteral("SELECT DB_Last_Key FROM dbinfo")), QStringLiteral("0"));

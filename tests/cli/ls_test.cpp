@@ -152,6 +152,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::newRow("letter case") << "/artist";
         QTest::newRow("no slash") << "Album";
+        QTest::newRow("album not in the library") << "/Album/999";
+        QTest::newRow("artist not in the library") << "/Artist/999";
+        QTest::newRow("all songs of an artist not in the library") << "/Artist/999/>QDHSNK<";
+        QTest::newRow("album of an artist not in the library") << "/Artist/" + nova_ + "/999";
+        QTest::newRow("genre not in the library") << "/Genre/999";
+        QTest::newRow("playlist not in the library") << "/Playlist/999";
     }
     void pathNamingNoLevelFails() {
         QFETCH(QString, path);

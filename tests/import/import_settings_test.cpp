@@ -47,6 +47,29 @@ private Q_SLOTS:
         QCOMPARE(ImportSettings::Read(settings).Conversion().bitrateKbps, kbps);
     }
 
+    void conversionIsOnUnlessTurnedOff_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("missing") << QByteArray() << true;
+        QTest::newRow("empty") << QByteArray("ConvertOther = \r\n") << true;
+        QTest::newRow("on") << QByteArray("ConvertOther = 1\r\n") << true;
+        QTest::newRow("off") << QByteArray("ConvertOther = 0\r\n") << false;
+        QTest::newRow("not a bit rate's key") << QByteArray("ConvertBitrate = 0\r\n") << true;
+    }
+    void conversionIsOnUnlessTurnedOff() {
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, on);
+        WriteSettings(stored);
+        Settings settings(Path());
+        QCOMPARE(ImportSettings::Peek(settings).convertOther, on);
+        ImportSettings values = ImportSettings::Read(settings);
+        QCOMPARE(values.convertOther, on);
+        values.convertOther = !on;
+        values.Write(settings);
+        QVERIFY(settings.SaveStore().ok());
+        QCOMPARE(ImportSettings::Peek(Settings(Path())).convertOther, !on);
+    }
+
     void keysFollowTheWindowsEight() {
         WriteSettings("FSHelp = 1\r\nSyncFolder = /home/me/Music\r\nDefaultGenre = Jazz\r\n");
         Settings settings(Path());
@@ -60,7 +83,8 @@ private Q_SLOTS:
         QCOMPARE(FileBytes(Path()), QByteArray("[All]\r\nFSHelp = 1\r\nDefaultGenre = Jazz\r\n"
                                                "ConvertBitrate = 64\r\n"
                                                "SyncFolder = /home/me/Music\r\n"
-                                               "ConvertReplayGain = 1\r\n"));
+                                               "ConvertReplayGain = 1\r\n"
+                                               "ConvertOther = 1\r\n"));
     }
 
     void peekingAddsNoKey() {
@@ -69,7 +93,7 @@ private Q_SLOTS:
         ImportSettings::Peek(settings);
         QCOMPARE(settings.SettingsCount(), 0);
         ImportSettings::Read(settings);
-        QCOMPARE(settings.SettingsCount(), 3);
+        QCOMPARE(settings.SettingsCount(), 4);
     }
 
     void replayGainIsOnUnlessTurnedOff_data() {

@@ -239,7 +239,7 @@ private Q_SLOTS:
         try {
             f_->session->ConnectDatabase(f_->card.CardFolder());
             QFAIL("connected to an unusable library");
-        } catch (const SessionError& error) {
+        } catch (const RepairableLibraryError& error) {  // a check of the card mends it
             QVERIFY2(error.message().contains(reason), qPrintable(error.message()));
             QVERIFY(error.message().contains(QStringLiteral("Nothing on the card was changed")));
         }
@@ -256,6 +256,7 @@ private Q_SLOTS:
         } catch (const SessionError& error) {
             QVERIFY2(error.message().contains(QStringLiteral("playlist_item")),
                      qPrintable(error.message()));
+            QVERIFY(dynamic_cast<const RepairableLibraryError*>(&error) == nullptr);
         }
         QVERIFY(!f_->session->IsConnected());
     }

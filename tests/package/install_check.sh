@@ -3,8 +3,9 @@
 # orvane-cli, D-Bus are modules loaded only when needed) and what a desktop reads there: the
 # desktop entry and the AppStream metainfo (with their validators and Japanese entries), the
 # icon, the user guides where Help looks for them, the catalogues of the texts, the manual pages
-# and the shell completion. Then, where dpkg-shlibdeps is at hand, builds the Debian package and
-# checks that its dependencies were found.
+# (gzipped), the copyright file and the shell completion; and the version information of both
+# programs. Then, where dpkg-shlibdeps is at hand, builds the Debian package and checks that its
+# dependencies were found.
 # Usage: install_check.sh BUILD-DIR APP-ID
 set -euo pipefail
 build=$1
@@ -45,7 +46,8 @@ for file in bin/orvane bin/orvane-cli; do
 done
 ! ldd "$prefix/bin/orvane-cli" | grep -q libQt6DBus || fail "orvane-cli loads D-Bus at its start"
 for file in "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
-    "share/icons/hicolor/scalable/apps/$id.svg" share/man/man1/orvane-cli.1 share/man/ja/man1/orvane-cli.1 \
+    "share/icons/hicolor/scalable/apps/$id.svg" share/man/man1/orvane-cli.1.gz \
+    share/man/ja/man1/orvane-cli.1.gz share/man/man1/orvane.1.gz share/doc/orvane/copyright \
     share/bash-completion/completions/orvane-cli; do
     [ -s "$prefix/$file" ] || fail "$file is not installed"
 done
@@ -81,17 +83,33 @@ if have appstreamcli; then
 else
     skip "appstreamcli is not installed (package appstream)"
 fi
+# Manual pages go gzipped, as Debian wants them.
+for page in man1/orvane-cli.1.gz man1/orvane.1.gz ja/man1/orvane-cli.1.gz; do
+    gzip -t "$prefix/share/man/$page" 2> /dev/null || fail "$page is not gzipped"
+done
 if have groff; then
-    warnings=$(groff -man -ww -z "$prefix/share/man/man1/orvane-cli.1" 2>&1)
-    [ -z "$warnings" ] || fail "the manual page: $warnings"
+    for page in orvane-cli orvane; do
+        warnings=$(zcat "$prefix/share/man/man1/$page.1.gz" | groff -man -ww -z 2>&1)
+        [ -z "$warnings" ] || fail "the manual page $page.1: $warnings"
+    done
     # man-db reads a Japanese page through preconv with groff's Japanese macros.
-    warnings=$(groff -k -mja -man -Tutf8 -ww -z "$prefix/share/man/ja/man1/orvane-cli.1" 2>&1)
+    warnings=$(zcat "$prefix/share/man/ja/man1/orvane-cli.1.gz" |
+        groff -k -mja -man -Tutf8 -ww -z 2>&1)
     [ -z "$warnings" ] || fail "the Japanese manual page: $warnings"
 else
     skip "groff is not installed: the manual page was not checked for roff mistakes"
 fi
 
 "$prefix/bin/orvane-cli" --version > /dev/null || fail "the installed orvane-cli does not run"
+# Both programs carry the version information, and the window answers without a display.
+product="Orvane client for nttDocomo Sharp phones (SH-01B)"
+for program in orvane-cli orvane; do
+    version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/$program" --version) ||
+        fail "$program --version failed"
+    grep -qxF "$product" <<< "$version" || fail "$program --version lacks the product name: $version"
+done
+grep -qF "<value key=\"FileVersion\">0.07.0162</value>" "$prefix/share/metainfo/$id.metainfo.xml" ||
+    fail "the metainfo lacks the file version"
 
 completion=$prefix/share/bash-completion/completions/orvane-cli
 bash -n "$completion" || fail "the bash completion does not parse"
@@ -123,7 +141,8 @@ if have dpkg-shlibdeps; then
             [[ $depends == *"$library"* ]] || fail "the package does not depend on $library: $depends"
         done
         contents=$(dpkg-deb -c "$deb")
-        for file in usr/bin/orvane usr/bin/orvane-cli "usr/share/applications/$id.desktop"; do
+        for file in usr/bin/orvane usr/bin/orvane-cli "usr/share/applications/$id.desktop" \
+            usr/share/doc/orvane/copyright usr/share/man/man1/orvane.1.gz; do
             grep -q "\./$file\$" <<< "$contents" || fail "the package lacks /$file"
         done
     fi

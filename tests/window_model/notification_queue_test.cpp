@@ -51,6 +51,25 @@ private Q_SLOTS:
         QCOMPARE(writes, 2);  // shown once, cleared once
     }
 
+    void withdrawnMessagesNeverShowOrLeaveAtTheNextTick_data() {
+        QTest::addColumn<int>("ticksBefore");
+        QTest::addColumn<QStringList>("shownAfter");
+        QTest::newRow("queued behind another") << 1 << QStringList{"one", "one", "", ""};
+        QTest::newRow("showing") << 4 << QStringList{"", "", "", ""};
+    }
+    void withdrawnMessagesNeverShowOrLeaveAtTheNextTick() {
+        QFETCH(int, ticksBefore);
+        QFETCH(QStringList, shownAfter);
+        NotificationQueue queue;
+        queue.Add(QStringLiteral("one"), 3);
+        queue.Add(QStringLiteral("stale"), 3);
+        queue.Add(QStringLiteral("stale"), 3);
+        int writes = 0;
+        const QStringList before = Run(queue, ticksBefore, writes);
+        queue.Withdraw(QStringLiteral("stale"));
+        QCOMPARE(Run(queue, 4, writes, before.last()), shownAfter);
+    }
+
     void delayOfZeroOrLessShowsOneTick_data() {
         QTest::addColumn<int>("delay");
         QTest::newRow("0") << 0;

@@ -1,5 +1,6 @@
-// Makes a demo phone card: the library from the schema fixture and an empty song folder, and
-// beside the card a folder of generated WMA files to import.
+// Makes a demo phone card: the library from the schema fixture, laid out as the phone lays out
+// its own, and an empty song folder; and beside the card a folder of generated WMA files to
+// import.
 #include <QCoreApplication>
 #include <QDir>
 #include <cstdio>
@@ -18,7 +19,8 @@ int main(int argc, char* argv[]) {
     const QString card = orvane::CardFolderOf(QDir(QString::fromLocal8Bit(argv[1])).absolutePath());
     const QString music = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
     try {
-        orvane::samples::CreateLibraryFile(orvane::CardLibraryPath(card));
+        orvane::samples::CreateLibraryFile(orvane::CardLibraryPath(card),
+                                           orvane::samples::kPhoneLibraryFormat);
         QDir().mkpath(orvane::CardSongFolder(card));
         orvane::samples::WriteGeneratedWmaFiles(music, 24);
     } catch (const std::exception& e) {

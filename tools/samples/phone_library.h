@@ -13,6 +13,9 @@ struct LibraryFormat {
     QString encoding = QStringLiteral("UTF-8");  // or "UTF-16le", "UTF-16be"
 };
 
+// The layout the phone gives its own library: pages of 1024 bytes, text in UTF-8.
+inline const LibraryFormat kPhoneLibraryFormat{1024, QStringLiteral("UTF-8")};
+
 // Creates a library file at `path` from the schema fixture, and its folder when missing.
 // Throws std::runtime_error saying why it could not.
 void CreateLibraryFile(const QString& path, const LibraryFormat& format = {});
