@@ -154,6 +154,9 @@ QVariant BrowserModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::TextAlignmentRole) {
         return QVariant::fromValue(AlignmentOf(table_.Columns()[index.column()].alignment));
     }
+    if (role == Qt::SizeHintRole && rowHeight_ > 0) {
+        return QSize(0, rowHeight_);
+    }
     return {};
 }
 

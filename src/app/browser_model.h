@@ -32,6 +32,8 @@ public:
     int SortBy(int column, int selected);
     // After a listing: where the row keyed `selectedKey` shows, 0 when it does not.
     int LevelListed(bool newLevel, const QString& selectedKey);
+    // The height every row asks for (0: the style's own).
+    void SetRowHeight(int height) { rowHeight_ = height; }
 
     // Which listing the rows belong to: it changes whenever the rows are cleared for another.
     quint64 Listing() const { return listing_; }
@@ -56,6 +58,7 @@ private:
     ArrangedTable table_;
     int shownRows_ = 0;
     quint64 listing_ = 0;
+    int rowHeight_ = 0;
 };
 
 }  // namespace orvane

@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
-#include <QStyledItemDelegate>
 #include <QToolTip>
 #include <optional>
 
@@ -66,28 +65,13 @@ std::optional<ListKey> KeyOf(const QKeyEvent& event) {
     }
 }
 
-// In Japanese every row may hold kana and kanji, whose fallback font stands taller than the
-// Latin line the rows are otherwise measured by: rows as tall as a line of them.
-class JapaneseRowDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        const int margins = size.height() - option.fontMetrics.height();
-        const int line = TextSize(QStringLiteral("漢字かな"), option.font).height();
-        size.setHeight(std::max(size.height(), line + margins));
-        return size;
-    }
-};
+// The glyphs that reach highest and lowest: accents on capitals, descenders.
+const QString kTallestText = QStringLiteral("\u00c9\u00c5\u00c2\u01fag\u00c7jy");
 
 }  // namespace
 
 BrowserView::BrowserView(QWidget* parent)
     : QTreeView(parent), model_(TextRulesFor(UserProgramLanguage()), this) {
-    if (UserProgramLanguage() == QLocale::Japanese) {
-        setItemDelegate(new JapaneseRowDelegate(this));
-    }
     setObjectName(QStringLiteral("Browser"));
     setModel(&model_);
     setRootIsDecorated(false);
@@ -102,6 +86,7 @@ BrowserView::BrowserView(QWidget* parent)
     header()->setSectionsClickable(true);
     header()->setSortIndicatorClearable(true);
     ShowSortOrder();
+    FitRowHeight();
     connect(header(), &QHeaderView::sectionClicked, this,
             [this](int section) { SortBy(section + 1); });
     connect(header(), &QHeaderView::sectionResized, this, [this] {
@@ -167,7 +152,7 @@ void BrowserView::ClearColumns() {
 void BrowserView::AddColumn(const BrowserColumn& column) {
     const QScopedValueRollback fitting(fitting_, true);
     model_.AddColumn(column);
-    header()->resizeSection(model_.Table().ColumnCount() - 1, qRound(column.width));
+    SizeColumn(model_.Table().ColumnCount() - 1, column.width);
 }
 
 int BrowserView::AddRow(QString key, QString text) {
@@ -364,7 +349,39 @@ void BrowserView::FitColumns() {
     const QScopedValueRollback fitting(fitting_, true);
     const QList<BrowserColumn>& columns = model_.Table().Columns();
     for (int i = 0; i < columns.size(); ++i) {
-        header()->resizeSection(i, qRound(ColumnWidthFor(columns[i].rule, Width(), PixelLength())));
+        SizeColumn(i, ColumnWidthFor(columns[i].rule, Width(), PixelLength()));
+    }
+}
+
+void BrowserView::SizeColumn(int section, double width) {
+    // Never narrower than its header's text.
+    const QString text = model_.Table().Columns()[section].header;
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header());
+    const int needed =
+        text.isEmpty() ? 0 : header()->fontMetrics().horizontalAdvance(text) + 4 * margin;
+    header()->resizeSection(section, std::max(qRound(width), needed));
+}
+
+void BrowserView::FitRowHeight() {
+    // Text is centred in its row: the row leaves room for what reaches above the ascent and
+    // below the descent, which the style's own height does not.
+    const QFontMetrics metrics(font());
+    const QRect glyphs = metrics.boundingRect(kTallestText);
+    const int above = std::max(0, -glyphs.top() - metrics.ascent());
+    const int below = std::max(0, glyphs.bottom() - metrics.descent());
+    int line = metrics.height() + 2 * std::max(above, below);
+    // In Japanese every row may hold kana and kanji, whose fallback font stands taller still.
+    if (UserProgramLanguage() == QLocale::Japanese) {
+        line = std::max(line, TextSize(QStringLiteral("漢字かな"), font()).height());
+    }
+    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameVMargin, nullptr, this) + 1);
+    model_.SetRowHeight(line + margin);
+}
+
+void BrowserView::changeEvent(QEvent* event) {
+    QTreeView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        FitRowHeight();
     }
 }
 

@@ -24,6 +24,7 @@ enum class ListKey {
 // in pixels. A mouse release is reported before the click it ends. The columns keep the
 // proportions of their level as the list is resized, until the user drags a column's edge; a
 // click on a column's header sorts by it. A cell whose text is cut shows it whole in a tooltip.
+// No column is narrower than its header's text, and rows fit accents on capitals.
 class BrowserView : public QTreeView, public BrowserList {
     Q_OBJECT
 
@@ -91,6 +92,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     // Rows of the list are dragged within it; files dragged from outside go to the window.
@@ -101,6 +103,9 @@ protected:
 
 private:
     void FitColumns();
+    void SizeColumn(int section, double width);
+    // Rows tall enough for accents on capitals and for descenders.
+    void FitRowHeight();
     void ShowSortOrder();
     void Reselect(int row);
 

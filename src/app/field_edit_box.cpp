@@ -1,8 +1,12 @@
 #include "app/field_edit_box.h"
 
+#include <QCompleter>
 #include <QKeyEvent>
+#include <QStringListModel>
 
 #include "app/browser_view.h"
+#include "library/library_db.h"
+#include "library/library_session.h"
 
 namespace orvane {
 
@@ -14,7 +18,28 @@ FieldEditBox::FieldEditBox(LibrarySession& session, Prompt& prompt, BrowserView&
     QPalette colours = palette();
     colours.setColor(QPalette::Text, QColor(0, 0, 192));
     setPalette(colours);
+    auto* completer = new QCompleter(new QStringListModel(this), this);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setCompletionMode(QCompleter::PopupCompletion);
+    setCompleter(completer);
     hide();
+}
+
+void FieldEditBox::SetEditKind(EditKind kind) {
+    edit_.SetKind(kind);
+    CompleteNamesFor(kind);
+}
+
+void FieldEditBox::CompleteNamesFor(EditKind kind) {
+    QStringList names;
+    if (session_.IsConnected()) {
+        try {
+            names = NamesToComplete(session_.Db(), kind);
+        } catch (const DbError&) {
+            // Only an offer: the edit itself reports what fails.
+        }
+    }
+    static_cast<QStringListModel*>(completer()->model())->setStringList(names);
 }
 
 void FieldEditBox::BeginFieldEdit(qint32 itemId, int column) {
@@ -26,6 +51,7 @@ void FieldEditBox::BeginFieldEdit(qint32 itemId, int column) {
     setGeometry(QRect(list_.viewport()->mapTo(parentWidget(), cell.topLeft()), cell.size()));
     setText(SeedEditText(details_, column, text()));
     edit_.Begin(static_cast<EditKind>(column - 2), itemId, list_.RowKey(row));
+    CompleteNamesFor(edit_.Kind());
     selectAll();
     show();
     raise();

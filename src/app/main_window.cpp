@@ -74,6 +74,8 @@ constexpr int kListTop = 7;
 // The filter box above the list, and the gap below it.
 constexpr int kFilterHeight = 24;
 constexpr int kFilterGap = 3;
+// How long a window manager may take to frame the window once it shows, in ms.
+constexpr int kFrameWait = 250;
 
 }  // namespace
 
@@ -124,7 +126,9 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     BuildMenus();
     BuildStatusBar();
     setAcceptDrops(true);
-    resize(600, 400);
+    // Below it the frames keep their size and the window would cut them.
+    setMinimumSize(kFloorWidth, kFloorHeight);
+    resize(kFloorWidth, kFloorHeight);
 }
 
 MainWindow::~MainWindow() = default;
@@ -154,6 +158,8 @@ void MainWindow::Start() {
     convertOther_->setChecked(importSettings_.convertOther);
     move(stored.geometry.topLeft());
     resize(stored.geometry.size());
+    // The settings keep the outer size: the frame is taken off once it is known.
+    storedOuterSize_ = stored.geometry.size();
     defaults_ = stored.names;
 
     BuildContextMenus();
@@ -461,6 +467,26 @@ void MainWindow::BuildFilterBox() {
     });
 }
 
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!storedOuterSize_.isValid()) {
+        return;
+    }
+    // The window manager may frame the window a moment after it shows.
+    const auto fit = [this] {
+        const QSize frame = frameGeometry().size() - size();
+        if (!frame.isNull() && storedOuterSize_.isValid()) {
+            resize(storedOuterSize_ - frame);
+            storedOuterSize_ = QSize();
+        }
+    };
+    fit();
+    QTimer::singleShot(kFrameWait, this, [this, fit] {
+        fit();
+        storedOuterSize_ = QSize();
+    });
+}
+
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (!isMinimized()) {
@@ -470,8 +496,8 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 void MainWindow::SaveSettings() {
     importSettings_.Write(services_.settings);
-    const IoStatus saved =
-        SaveWindowSettings(services_.settings, {folderSyncHelp_, QRect(pos(), size()), defaults_});
+    const IoStatus saved = SaveWindowSettings(
+        services_.settings, {folderSyncHelp_, QRect(pos(), frameGeometry().size()), defaults_});
     if (!saved.ok()) {
         services_.prompt.Warn(texts::kTitleOrvane, saved.message());
     }

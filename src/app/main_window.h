@@ -137,6 +137,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -230,6 +231,8 @@ private:
     // Database > Convert other music to WMA 9, kept in the settings.
     QAction* convertOther_ = nullptr;
     bool cancelRequested_ = false;
+    // The size read from the settings, frame included, until the window shows with its frame.
+    QSize storedOuterSize_;
 };
 
 }  // namespace orvane

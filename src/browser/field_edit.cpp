@@ -164,6 +164,29 @@ QString SeedEditText(const SongDetails& details, int column, const QString& curr
     return details.HasRow() ? (details.*value)().toString() : QString();
 }
 
+QStringList NamesToComplete(LibraryDb& db, EditKind kind) {
+    QString sql;
+    switch (kind) {
+        case EditKind::SongArtist:
+            sql = QStringLiteral("SELECT DISTINCT Artist_Name FROM artist ORDER BY 1");
+            break;
+        case EditKind::SongAlbum:
+            sql = QStringLiteral("SELECT DISTINCT Album_Name FROM album ORDER BY 1");
+            break;
+        case EditKind::SongGenre:
+        case EditKind::AlbumGenre:
+            sql = QStringLiteral("SELECT DISTINCT Genre_Name FROM genre ORDER BY 1");
+            break;
+        default:
+            return {};
+    }
+    QStringList names;
+    for (const DbRow& row : db.QueryRows(sql)) {
+        names.append(row.at(0).toString());
+    }
+    return names;
+}
+
 EditKind CommitFieldEdit(LibraryDb& db, EditKind kind, qint32 itemId, qint32 songId,
                          const QString& text) {
     Transaction transaction(db);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include "browser/field_editor.h"
@@ -34,6 +35,11 @@ QString SeedEditText(const SongDetails& details, int column, const QString& curr
 // throws and leaves the library as it was.
 EditKind CommitFieldEdit(LibraryDb& db, EditKind kind, qint32 itemId, qint32 songId,
                          const QString& text);
+
+// The names of the records an edit of `kind` moves a song or an album to (artists, albums or
+// genres), sorted, for completing what the user types; none for the other kinds, which name
+// the edited record itself. REQUIRES: an open library; a failing statement throws DbError.
+QStringList NamesToComplete(LibraryDb& db, EditKind kind);
 
 // The in-place editor's state from its opening to its closing, driven by the window's text
 // box: its BeginFieldEdit calls Begin, the menu's name edits SetKind, Enter Accept, Escape

@@ -1,6 +1,7 @@
 #include "import/import_run.h"
 
 #include <QDateTime>
+#include <QMap>
 #include <QSet>
 #include <future>
 #include <memory>
@@ -161,11 +162,39 @@ public:
             FinishConversions(*conversions);
         }
         FinishCopies(batch ? &*batch : nullptr, noted);
+        if (conversions) {
+            OrderPlaylist();
+        }
         report_.ran = true;
         return report_;
     }
 
 private:
+    // Conversions finish in any order, and their songs join the run's playlist as they do:
+    // the playlist takes its songs again in the order of their files. Should that fail, the
+    // playlist keeps every song, in the order they came.
+    void OrderPlaylist() {
+        if (playlistKey_ < 0 || !recordsError_.isEmpty()) {
+            return;
+        }
+        try {
+            LibraryDb& db = session_.Db();
+            Transaction transaction(db);
+            db.QueryRow(QStringLiteral("DELETE FROM playlist_item WHERE Playlist_ID = ?"),
+                        {playlistKey_});
+            // A song taken out since (its copy failed) stays out.
+            for (const qint32 key : std::as_const(entryKeys_)) {
+                db.QueryRow(QStringLiteral("INSERT INTO playlist_item SELECT ?, DB_Song_ID FROM "
+                                           "songinfo WHERE DB_Song_ID = ?"),
+                            {playlistKey_, key});
+            }
+            transaction.Commit();
+        } catch (const DbError&) {
+            return;
+        }
+        host_.RefreshBrowser();
+    }
+
     // Throws Error when the library could not be read.
     KnownRecords& Known() {
         if (!known_) {
@@ -301,6 +330,7 @@ private:
                     AddSong(db, host_, *known_, song.song, song.place, playlistKey_);
                 if (added.isNew) {
                     ++report_.accepted;
+                    entryKeys_.insert(song.entry, added.key);
                     copiedSongs_.append({added.key, song.copy.source, song.copy.target});
                     if (batch) {
                         batch->Add(song.copy);
@@ -436,8 +466,11 @@ private:
             Transaction transaction(db);
             for (const ConvertedSong& converted : checked) {
                 adding = converted.song;
-                if (!AddSong(db, host_, *known_, converted.values, adding->place, playlistKey_)
-                         .isNew) {
+                const AddedSong added =
+                    AddSong(db, host_, *known_, converted.values, adding->place, playlistKey_);
+                if (added.isNew) {
+                    entryKeys_.insert(adding->entry, added.key);
+                } else {
                     again.insert(adding);
                 }
             }
@@ -601,8 +634,9 @@ private:
     std::future<KnownRecords> knownReading_;
     std::optional<KnownRecords> known_;  // knownReading_'s result, once it was needed
     qint32 playlistKey_ = -1;
-    QList<CopiedSong> copiedSongs_;  // in the order their files were given to copy
-    QList<PlannedSong> converting_;  // in the order of the conversion batch's jobs
+    QMap<qsizetype, qint32> entryKeys_;  // each new song's key, by its entry in the list
+    QList<CopiedSong> copiedSongs_;      // in the order their files were given to copy
+    QList<PlannedSong> converting_;      // in the order of the conversion batch's jobs
     bool cancelled_ = false;
     QString recordsError_;   // a statement failed while converted songs were recorded
     QString refusedRecord_;  // the file whose record it was, if any

@@ -25,17 +25,37 @@ int OnScreen(int position, int size, double screenLength) {
     return position;
 }
 
+// A size past the screen (saved at another scale, or on a larger screen) shrinks to it, never
+// below the floor.
+int FittedSize(int size, int floor, double screenLength) {
+    return screenLength >= floor ? std::min(size, static_cast<int>(screenLength)) : size;
+}
+
+// A window that starts on the screen but reaches past its far edge moves back onto it.
+int FittedPosition(int position, int size, double screenLength) {
+    if (position >= 0 && position < screenLength && position + size > screenLength) {
+        return std::max(0, static_cast<int>(screenLength) - size);
+    }
+    return position;
+}
+
 }  // namespace
 
 WindowSettings ReadWindowSettings(Settings& settings, QSizeF screen) {
     WindowSettings values;
     values.folderSyncHelp = NumberOf(settings.GetItem(QStringLiteral("FSHelp")));
-    const int width = std::max(NumberOf(settings.GetItem(QStringLiteral("wsx"))), 600);
-    const int height = std::max(NumberOf(settings.GetItem(QStringLiteral("wsy"))), 400);
-    const int left =
-        OnScreen(NumberOf(settings.GetItem(QStringLiteral("wpx"))), width, screen.width());
-    const int top =
-        OnScreen(NumberOf(settings.GetItem(QStringLiteral("wpy"))), height, screen.height());
+    const int width =
+        FittedSize(std::max(NumberOf(settings.GetItem(QStringLiteral("wsx"))), kFloorWidth),
+                   kFloorWidth, screen.width());
+    const int height =
+        FittedSize(std::max(NumberOf(settings.GetItem(QStringLiteral("wsy"))), kFloorHeight),
+                   kFloorHeight, screen.height());
+    const int left = FittedPosition(
+        OnScreen(NumberOf(settings.GetItem(QStringLiteral("wpx"))), width, screen.width()), width,
+        screen.width());
+    const int top = FittedPosition(
+        OnScreen(NumberOf(settings.GetItem(QStringLiteral("wpy"))), height, screen.height()),
+        height, screen.height());
     values.geometry = QRect(left, top, width, height);
     values.names = DefaultNames::Read(settings);
     return values;

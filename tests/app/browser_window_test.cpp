@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCompleter>
 #include <QMimeData>
 #include <QTest>
 #include <QTimer>
@@ -81,6 +82,26 @@ private Q_SLOTS:
         QVERIFY(!editor.isVisible());
         QCOMPARE(f.Cell(3, 3), QStringLiteral("Bob"));
         QCOMPARE(f.Value("SELECT count(*) FROM artist WHERE Artist_Name = 'Zed'"), "0");
+    }
+
+    // A genre typed in another letter case is offered as the library spells it, so that a
+    // slip does not make a new genre.
+    void editorOffersTheNamesTheLibraryHolds() {
+        SongsWindow f;
+        f.DoubleClick(3, 5);  // Beta's genre, Jazz
+        FieldEditBox& editor = f.window->Editor();
+        QVERIFY(editor.isVisible());
+        QCompleter* completer = editor.completer();
+        QVERIFY(completer != nullptr);
+        QCOMPARE(completer->caseSensitivity(), Qt::CaseInsensitive);
+        completer->setCompletionPrefix(QStringLiteral("ro"));
+        QCOMPARE(completer->currentCompletion(), QStringLiteral("Rock"));
+        QTest::keyClick(&editor, Qt::Key_Escape);
+        // A title is no record's name: nothing is offered.
+        f.DoubleClick(3, 2);
+        completer->setCompletionPrefix(QString());
+        QCOMPARE(completer->completionCount(), 0);
+        QTest::keyClick(&editor, Qt::Key_Escape);
     }
 
     void enterStoresTheTrimmedTitle() {

@@ -60,6 +60,26 @@ private Q_SLOTS:
         }
     }
 
+    // "Élysées" keeps its accent, and "Albums count" its last letters.
+    void rowsAndHeadersFitTheirText() {
+        SongsWindow f;
+        f.Open(QStringLiteral("/Artist"));
+        const QFontMetrics header(f.List().header()->font());
+        QVERIFY(f.List().header()->sectionSize(2) >
+                header.horizontalAdvance(QStringLiteral("Albums count")));
+        const QFontMetrics text(f.List().font());
+        const QRect accent = text.boundingRect(QStringLiteral("\u00c9"));
+        const QRect row = f.List().visualRect(f.List().model()->index(0, 1));
+        // The text is centred in its row: the accent's top stays inside it.
+        const int baseline = (row.height() - text.height()) / 2 + text.ascent();
+        QVERIFY2(baseline + accent.top() >= 0,
+                 qPrintable(QStringLiteral("row %1, baseline %2, accent top %3")
+                                .arg(row.height())
+                                .arg(baseline)
+                                .arg(accent.top())));
+        QVERIFY(baseline + text.descent() <= row.height());
+    }
+
     // A column the user sized keeps its width until another level is listed.
     void draggedColumnEdgeStopsTheFitting() {
         SongsWindow f;

@@ -73,6 +73,17 @@ private Q_SLOTS:
             << QStringList{"wsx = 640", "wsy = 480", QStringLiteral("wpx = %1").arg(screen.width()),
                            QStringLiteral("wpy = %1").arg(screen.height())}
             << QRect(screen.width(), screen.height(), 640, 480);
+        // Saved at another scale, or on a larger screen: fitted to this one.
+        QTest::newRow("larger than the screen")
+            << QStringList{QStringLiteral("wsx = %1").arg(screen.width() + 400),
+                           QStringLiteral("wsy = %1").arg(screen.height() + 300), "wpx = 0",
+                           "wpy = 0"}
+            << QRect(0, 0, screen.width(), screen.height());
+        QTest::newRow("reaching past the far edges")
+            << QStringList{"wsx = 640", "wsy = 480",
+                           QStringLiteral("wpx = %1").arg(screen.width() - 100),
+                           QStringLiteral("wpy = %1").arg(screen.height() - 100)}
+            << QRect(screen.width() - 640, screen.height() - 480, 640, 480);
         QTest::newRow("minimised position")
             << QStringList{"wsx = 160", "wsy = 24", "wpx = -32000", "wpy = -32000"}
             << QRect((screen.width() - 600) / 2, (screen.height() - 400) / 2, 600, 400);
@@ -352,8 +363,10 @@ private Q_SLOTS:
         // The filter box takes the top of the list's place: 24 pixels and a gap of 3.
         QCOMPARE(f.window->FilterBox().geometry(), QRect(2, 7, 900 - 206 - 5, 24));
         QCOMPARE(f.window->List().geometry(), QRect(2, 34, 900 - 206 - 5, 700 - 74 - 10 - 27));
+        // Smaller than that would cut the list: the window goes no smaller.
         f.window->resize(500, 300);
         QTest::qWait(0);
+        QCOMPARE(f.window->size(), QSize(600, 400));
         QCOMPARE(listFrame->geometry(), QRect(192, 0, 600 - 206, 400 - 74));
     }
 

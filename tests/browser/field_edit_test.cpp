@@ -10,6 +10,8 @@
 using namespace orvane;
 using namespace orvane::test;
 
+Q_DECLARE_METATYPE(orvane::EditKind)
+
 class FieldEditTest : public QObject {
     Q_OBJECT
 
@@ -93,6 +95,23 @@ private Q_SLOTS:
         three_ = library.AddSong(TestSong::Of("Three", "Vega", "Red", "Rock"));
     }
     void cleanup() { f_.reset(); }
+
+    // What the editor offers as the user types: the records a song or an album can move to.
+    void namesToCompleteAreThoseOfTheRecordsMovedTo_data() {
+        QTest::addColumn<EditKind>("kind");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("song artist") << EditKind::SongArtist << QStringList{"Nova", "Vega"};
+        QTest::newRow("song album") << EditKind::SongAlbum << QStringList{"Blue", "Red"};
+        QTest::newRow("song genre") << EditKind::SongGenre << QStringList{"Pop", "Rock"};
+        QTest::newRow("album genre") << EditKind::AlbumGenre << QStringList{"Pop", "Rock"};
+        QTest::newRow("song title") << EditKind::SongTitle << QStringList{};
+        QTest::newRow("genre's own name") << EditKind::GenreTitle << QStringList{};
+    }
+    void namesToCompleteAreThoseOfTheRecordsMovedTo() {
+        QFETCH(EditKind, kind);
+        QFETCH(QStringList, names);
+        QCOMPARE(NamesToComplete(Db(), kind), names);
+    }
 
     void seedText_data() {
         QTest::addColumn<bool>("hasRow");

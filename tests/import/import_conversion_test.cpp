@@ -9,6 +9,9 @@
 #include "asf/accepted_audio.h"
 #include "asf/asf_meta.h"
 #include "audio_files.h"
+#include "browser/browser_listing.h"
+#include "browser/browser_table.h"
+#include "browser/virtual_path.h"
 #include "card_state.h"
 #include "convert/wm_picture.h"
 #include "import/import_report.h"
@@ -472,6 +475,45 @@ private Q_SLOTS:
         QCOMPARE(f_->host.NotificationTexts().last(),
                  QStringLiteral("Import cancelled: 2 songs not put on the card and left out of the "
                                 "library"));
+    }
+
+    // Conversions finish in any order; the run's playlist still holds its songs in the order
+    // of their files, for the phone and for the list.
+    void playlistKeepsTheOrderOfTheFiles() {
+        ImportList list;
+        const auto wav = [&](const char* title, double seconds) {
+            AudioFileSpec spec = Spec("pcm_s16le", "wav", {}, {{"title", title}});
+            spec.seconds = seconds;
+            list.append(Source(spec, QStringLiteral(".wav")));
+        };
+        wav("First", 12);
+        TypicalWma wma;
+        wma.title = QStringLiteral("Second");
+        const QString path = f_->home.filePath(QStringLiteral("src/second.wma"));
+        WriteFile(path, TypicalWmaFile(wma));
+        list.append({path, static_cast<quint64>(QFileInfo(path).size())});
+        wav("Third", 0.3);
+        wav("Fourth", 0.3);
+
+        const ImportReport report = Import(list);
+
+        QCOMPARE(report.SongsAdded(), 4);
+        const QString order = QStringLiteral("First,Second,Third,Fourth");
+        QCOMPARE(f_->Value(QStringLiteral("SELECT group_concat(DB_Song_Title) FROM (SELECT "
+                                          "DB_Song_Title FROM playlist_item JOIN songinfo USING "
+                                          "(DB_Song_ID) ORDER BY playlist_item.rowid)"))
+                     .toString(),
+                 order);
+        BrowserTable table;
+        BuildLevel(table, f_->Db(),
+                   *ParseVirtualPath(
+                       QStringLiteral("/Playlist/") +
+                       f_->Value(QStringLiteral("SELECT Playlist_ID FROM playlist")).toString()));
+        QStringList listed;
+        for (int row = 2; row <= table.RowCount(); ++row) {
+            listed.append(table.Text(row, 2));
+        }
+        QCOMPARE(listed.join(u','), order);
     }
 };
 
