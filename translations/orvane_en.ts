@@ -10,6 +10,34 @@
             <numerusform>%n entries added to the playlist &quot;%1&quot;</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Import the %n file(s) given to Orvane into the phone&apos;s library?</source>
+        <translation>
+            <numerusform>Import the %n file given to Orvane into the phone&apos;s library?</numerusform>
+            <numerusform>Import the %n files given to Orvane into the phone&apos;s library?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import the music of the %n folder(s) given to Orvane into the phone&apos;s library?</source>
+        <translation>
+            <numerusform>Import the music of the %n folder given to Orvane into the phone&apos;s library?</numerusform>
+            <numerusform>Import the music of the %n folders given to Orvane into the phone&apos;s library?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import %1 and the music of %n folder(s) given to Orvane into the phone&apos;s library?</source>
+        <translation>
+            <numerusform>Import %1 and the music of %n folder given to Orvane into the phone&apos;s library?</numerusform>
+            <numerusform>Import %1 and the music of %n folders given to Orvane into the phone&apos;s library?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n file</numerusform>
+            <numerusform>%n files</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>asf</name>

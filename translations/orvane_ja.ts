@@ -275,6 +275,64 @@ Songs on the phone that are not in the folder stay, unless you tick &quot;Also r
         <source>Another playlist is named &quot;%1&quot; as well.</source>
         <translation>「%1」という名前のプレイリストはほかにもあります。</translation>
     </message>
+    <message>
+        <source>Convert other music to WMA 9</source>
+        <translation>その他の音楽を WMA 9 に変換</translation>
+    </message>
+    <message>
+        <source>Orvane Help</source>
+        <translation>Orvane ヘルプ</translation>
+    </message>
+    <message>
+        <source>Usage: orvane [FILE|FOLDER]...
+The Orvane window: manages the music library of a Docomo SH-01B phone card.
+Files and folders given are imported into the card&apos;s library after a question.
+
+Options:
+  --help       shows this text
+  --version    shows the version
+Qt&apos;s own options, such as -platform NAME, are taken too; orvane-cli runs the same operations without a window.
+</source>
+        <translation>使い方: orvane [FILE|FOLDER]...
+Orvane のウィンドウ: Docomo SH-01B 携帯電話のカードにある音楽ライブラリを管理します。
+指定したファイルとフォルダーは、確認のあとでカードのライブラリにインポートします。
+
+オプション:
+  --help       この説明を表示します
+  --version    バージョンを表示します
+-platform NAME などの Qt 自身のオプションも使えます。同じ操作をウィンドウなしで行うには orvane-cli を使います。
+</translation>
+    </message>
+    <message>
+        <source>orvane %1
+</source>
+        <translation>orvane %1
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>Import the %n file(s) given to Orvane into the phone&apos;s library?</source>
+        <translation>
+            <numerusform>Orvane に渡された %n 個のファイルを携帯電話のライブラリにインポートしますか?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import the music of the %n folder(s) given to Orvane into the phone&apos;s library?</source>
+        <translation>
+            <numerusform>Orvane に渡された %n 個のフォルダーの音楽を携帯電話のライブラリにインポートしますか?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import %1 and the music of %n folder(s) given to Orvane into the phone&apos;s library?</source>
+        <translation>
+            <numerusform>Orvane に渡された%1と %n 個のフォルダーの音楽を携帯電話のライブラリにインポートしますか?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n 個のファイル</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>asf</name>
@@ -973,31 +1031,6 @@ The repaired library is kept in %2.</source>
         <translation>Orvane のディスクサービスモジュールを読み込めませんでした: %1。代わりに、ファイルマネージャーか umount コマンドでカードをアンマウントしてください。</translation>
     </message>
     <message>
-        <source>Usage: orvane-cli [--card DIR] COMMAND [ARGS]
-Manages the music library of a Docomo SH-01B phone card.
-
-Options:
-  --card DIR   the card folder (holding WM_SYSTEM/ldb.db) or the card&apos;s root;
-               without it the mounted removable volumes are searched
-  --help       shows this text
-  --version    shows the version
-
-Commands:
-</source>
-        <translation>使い方: orvane-cli [--card DIR] COMMAND [ARGS]
-Docomo SH-01B 携帯電話のカードにある音楽ライブラリを管理します。
-
-オプション:
-  --card DIR   カードフォルダー (WM_SYSTEM/ldb.db を含むフォルダー) またはカードの
-               ルート。指定しなければ、マウントされているリムーバブルボリュームを
-               検索します
-  --help       この説明を表示します
-  --version    バージョンを表示します
-
-コマンド:
-</translation>
-    </message>
-    <message>
         <source>
 Exit status: 0 done, 1 the operation failed, 2 a usage error.
 </source>
@@ -1430,6 +1463,39 @@ POSITION、FROM、TO はプレイリストの項目を 1 から数えます。
 </numerusform>
         </translation>
     </message>
+    <message>
+        <source>Usage: orvane-cli [--card DIR] [--verbose] COMMAND [ARGS]
+Manages the music library of a Docomo SH-01B phone card.
+
+Options:
+  --card DIR   the card folder (holding WM_SYSTEM/ldb.db) or the card&apos;s root;
+               without it the mounted removable volumes are searched
+  --verbose    also prints the window&apos;s notices of each step
+  --help       shows this text
+  --version    shows the version
+
+Commands:
+</source>
+        <translation>使い方: orvane-cli [--card DIR] [--verbose] COMMAND [ARGS]
+Docomo SH-01B 携帯電話のカードにある音楽ライブラリを管理します。
+
+オプション:
+  --card DIR   カードフォルダー (WM_SYSTEM/ldb.db を含むフォルダー) またはカードの
+               ルート。指定しなければ、マウントされているリムーバブルボリュームを
+               検索します
+  --verbose    ウィンドウが各段階で表示するお知らせも表示します
+  --help       この説明を表示します
+  --version    バージョンを表示します
+
+コマンド:
+</translation>
+    </message>
+    <message>
+        <source>orvane-cli: to repair it, run: orvane-cli check --repair
+</source>
+        <translation>orvane-cli: 修復するには、orvane-cli check --repair を実行してください
+</translation>
+    </message>
 </context>
 <context>
     <name>commands</name>
@@ -1710,6 +1776,12 @@ The next connect to this card names it again.</source>
     <message>
         <source>Copying songs</source>
         <translation>曲をコピーしています</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+To repair it, choose Tools &gt; Check card...</source>
+        <translation>%1<byte value="xd"/>
+修復するには、[ツール] &gt; [カードのチェック...] を選んでください。</translation>
     </message>
 </context>
 <context>
@@ -2119,6 +2191,10 @@ unnesessary files, or chose less tracks to add.</source>
             <numerusform>%n 曲を破損したファイルからインポートしました。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Database update complete. You can browse and edit it while files are copying in background; converted songs appear in the list as each conversion finishes</source>
+        <translation>データベースの更新が完了しました。ファイルをバックグラウンドでコピーしている間も、ライブラリを表示、編集できます。変換する曲は、変換が終わるごとに一覧に加わります</translation>
+    </message>
 </context>
 <context>
     <name>library</name>
@@ -2458,6 +2534,14 @@ The card may not keep what is written to it, and its library may be damaged now.
     <message>
         <source>, </source>
         <translation>、</translation>
+    </message>
+    <message>
+        <source>%1
+File version %2 (%3), internal name %4
+</source>
+        <translation>%1
+ファイル バージョン %2 (%3)、内部名 %4
+</translation>
     </message>
 </context>
 <context>
