@@ -1,6 +1,7 @@
 #include "app/browser_model.h"
 
 #include <QSet>
+#include <QSize>
 
 #include "app/row_drag.h"
 
