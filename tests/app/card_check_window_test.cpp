@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "app/browser_view.h"
 #include "card_state.h"
 #include "dialogs/card_check_dialog.h"
 #include "fixture_card.h"
