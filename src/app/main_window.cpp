@@ -476,6 +476,8 @@ void MainWindow::showEvent(QShowEvent* event) {
     const auto fit = [this] {
         const QSize frame = frameGeometry().size() - size();
         if (!frame.isNull() && storedOuterSize_.isValid()) {
+            // The floors are outer sizes too.
+            setMinimumSize(QSize(kFloorWidth, kFloorHeight) - frame);
             resize(storedOuterSize_ - frame);
             storedOuterSize_ = QSize();
         }

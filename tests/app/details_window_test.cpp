@@ -8,6 +8,7 @@
 #include "app/details_panel.h"
 #include "app/field_edit_box.h"
 #include "audio_files.h"
+#include "browser/row_keys.h"
 #include "browser/song_details.h"
 #include "samples.h"
 #include "songs_window.h"
@@ -165,9 +166,11 @@ private Q_SLOTS:
         }
         QCOMPARE(ShownTitle(f), title);
         QCOMPARE(f.window->Browser().DetailsSongKey().isEmpty(), title.isEmpty());
-        // What the details show is the selected row's song.
+        // What the details show is the selected row's song (up a level, the folder row left is
+        // selected, and no song).
         const int row = f.List().SelectedRow();
-        QCOMPARE(row == 0 ? QString() : f.Cell(row, 2), title);
+        const bool songRow = row != 0 && IsSongRowKey(f.List().RowKey(row));
+        QCOMPARE(songRow ? f.Cell(row, 2) : QString(), title);
     }
 
     // The square shows the picture in the song file's header, and "Album art" without one.

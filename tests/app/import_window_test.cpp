@@ -89,6 +89,7 @@ private Q_SLOTS:
         auto* convert = f.window->findChild<QAction*>(QStringLiteral("mnuConvertOther"));
         QVERIFY(convert->isCheckable());
         QVERIFY(convert->isChecked());
+        convert->setChecked(!on);
         convert->setChecked(on);
         QCOMPARE(f.StoredSetting(QStringLiteral("ConvertOther")), on ? "1" : "0");
 

@@ -91,8 +91,10 @@ private Q_SLOTS:
         f.window->resize(900, 500);
         QTest::qWait(0);
         const int width = f.List().viewport()->width();
-        QCOMPARE(Widths(f.List()),
-                 (QList<int>{30, qRound(0.7 * (width - 130)), qRound(0.3 * (width - 130)), 80}));
+        const QList<int> widths = Widths(f.List());
+        QCOMPARE(widths.mid(0, 3),
+                 (QList<int>{30, qRound(0.7 * (width - 130)), qRound(0.3 * (width - 130))}));
+        QVERIFY(widths[3] >= 80);  // wider when "Songs count" needs it
     }
 
     void cutCellShowsItsWholeTextInATooltip() {

@@ -37,7 +37,7 @@ private Q_SLOTS:
         f.Start();
         QCOMPARE(f.window->windowTitle(), QStringLiteral("Docomo Orvane"));
         QCOMPARE(f.window->pos(), QPoint(0, 0));
-        QCOMPARE(f.window->size(), QSize(600, 400));
+        QCOMPARE(f.window->frameGeometry().size(), QSize(600, 400));
         QCOMPARE(f.window->Defaults().artist, QStringLiteral("Unknown Artist"));
         QCOMPARE(f.window->Defaults().album, QStringLiteral("Unknown Album"));
         QCOMPARE(f.window->Defaults().genre, QStringLiteral("Unknown Genre"));
@@ -96,7 +96,8 @@ private Q_SLOTS:
         QFETCH(QRect, expected);
         WindowFixture f(stored);
         f.Start();
-        QCOMPARE(QRect(f.window->pos(), f.window->size()), expected);
+        // The settings hold the outer size, frame included.
+        QCOMPARE(QRect(f.window->pos(), f.window->frameGeometry().size()), expected);
         // Start-up leaves the stored texts as they were.
         for (const QString& line : stored) {
             const QStringList parts = line.split(QStringLiteral(" = "));
@@ -366,7 +367,7 @@ private Q_SLOTS:
         // Smaller than that would cut the list: the window goes no smaller.
         f.window->resize(500, 300);
         QTest::qWait(0);
-        QCOMPARE(f.window->size(), QSize(600, 400));
+        QCOMPARE(f.window->frameGeometry().size(), QSize(600, 400));
         QCOMPARE(listFrame->geometry(), QRect(192, 0, 600 - 206, 400 - 74));
     }
 
