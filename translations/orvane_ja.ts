@@ -637,6 +637,10 @@ Orvane のウィンドウ: Docomo SH-01B 携帯電話のカードにある音楽
         <source>Export playlist...</source>
         <translation>プレイリストのエクスポート...</translation>
     </message>
+    <message>
+        <source>Track</source>
+        <translation>トラック</translation>
+    </message>
 </context>
 <context>
     <name>build_counter</name>

@@ -92,6 +92,10 @@ int BrowserModel::SortBy(int column, int selected) {
     return Rearrange(selected, [&] { table_.SortBy(column); });
 }
 
+int BrowserModel::SetSort(ArrangedTable::SortKey sort, int selected) {
+    return Rearrange(selected, [&] { table_.SetSort(sort); });
+}
+
 int BrowserModel::LevelListed(bool newLevel, const QString& selectedKey) {
     Rearrange(0, [&] { table_.LevelListed(newLevel); });
     if (selectedKey.isEmpty()) {

@@ -30,6 +30,7 @@ public:
     // shown) to keep selected; each returns where it shows now, 0 when it does not.
     int SetFilter(const QString& filter, int selected);
     int SortBy(int column, int selected);
+    int SetSort(ArrangedTable::SortKey sort, int selected);
     // After a listing: where the row keyed `selectedKey` shows, 0 when it does not.
     int LevelListed(bool newLevel, const QString& selectedKey);
     // The height every row asks for (0: the style's own).

@@ -129,6 +129,12 @@ QString BrowserView::CutCellText(QPoint position) const {
 void BrowserView::SortBy(int column) {
     Reselect(model_.SortBy(column, SelectedRow()));
     ShowSortOrder();
+    Q_EMIT SortChosen();
+}
+
+void BrowserView::SetSort(ArrangedTable::SortKey sort) {
+    Reselect(model_.SetSort(sort, SelectedRow()));
+    ShowSortOrder();
 }
 
 void BrowserView::SetFilter(const QString& filter) {

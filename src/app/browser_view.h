@@ -40,6 +40,9 @@ public:
     void SetFilter(const QString& filter);
     // A click on the header of `column` (from 1): sorts by it, or reverses the sort.
     void SortBy(int column);
+    // Shows the rows in `sort`'s order, as the clicks that chose it did.
+    void SetSort(ArrangedTable::SortKey sort);
+    ArrangedTable::SortKey Sort() const { return model_.Table().Sort(); }
     // Said in the list's empty space (how to connect, how to add songs); empty: nothing.
     void SetHint(const QString& hint);
     const QString& Hint() const { return hint_; }
@@ -81,6 +84,8 @@ Q_SIGNALS:
     void KeyPressed(ListKey key);
     // Another level was listed: it shows unfiltered, in its own order.
     void NewLevel();
+    // The user sorted the rows by a column's header: Sort() is the order chosen.
+    void SortChosen();
     // Rows of the list were dragged and dropped on it.
     void RowsDropped(const RowDrop& drop);
     // Rows are dragged and held over `row` for a moment: it may be opened under them.

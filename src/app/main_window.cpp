@@ -117,6 +117,8 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
             [this](const RowDrop& drop) { Guarded([&] { DropRows(drop); }); });
     connect(list_, &BrowserView::DragHeld, this,
             [this](int row) { Guarded([&] { OpenWhileDragging(row); }); });
+    connect(list_, &BrowserView::NewLevel, this, &MainWindow::ShowLevelInChosenOrder);
+    connect(list_, &BrowserView::SortChosen, this, &MainWindow::RememberChosenOrder);
     BuildFilterBox();
     notifyTimer_.setParent(this);
     notifyTimer_.setObjectName(QStringLiteral("NotifyTimer"));
@@ -154,6 +156,7 @@ void MainWindow::Start() {
     folderSyncHelp_ = stored.folderSyncHelp;
     // Not read into the store's items: start-up saves the window's eight keys alone.
     importSettings_ = ImportSettings::Peek(services_.settings);
+    listSorts_ = ListSorts::Peek(services_.settings);
     const QSignalBlocker loading(convertOther_);
     convertOther_->setChecked(importSettings_.convertOther);
     move(stored.geometry.topLeft());
@@ -226,7 +229,10 @@ void MainWindow::BuildMenus() {
          {"mnuImportWMAFolder", texts::kMenuImportFolder, QKeySequence(QStringLiteral("Ctrl+P")),
           &MainWindow::ImportFolder},
          sep("mnusep4"),
-         {"mnuMetaOverride", texts::kMenuOverrideMetadata, {}, &MainWindow::OverrideDefaultMetadata},
+         {"mnuMetaOverride",
+          texts::kMenuOverrideMetadata,
+          {},
+          &MainWindow::OverrideDefaultMetadata},
          sep("mnusep6"),
          {"mnuNewPlaylist", texts::kMenuNewPlaylist, {}, &MainWindow::NewPlaylist},
          {"mnuImportPlaylist", texts::kMenuImportPlaylist, {}, &MainWindow::ImportPlaylist},
@@ -498,10 +504,24 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 void MainWindow::SaveSettings() {
     importSettings_.Write(services_.settings);
+    listSorts_.Write(services_.settings);
     const IoStatus saved = SaveWindowSettings(
         services_.settings, {folderSyncHelp_, QRect(pos(), frameGeometry().size()), defaults_});
     if (!saved.ok()) {
         services_.prompt.Warn(texts::kTitleOrvane, saved.message());
+    }
+}
+
+void MainWindow::ShowLevelInChosenOrder() {
+    if (const std::optional<VirtualPath> path = ParseVirtualPath(browser_->CurrentPath())) {
+        list_->SetSort(listSorts_.For(path->level));
+    }
+}
+
+void MainWindow::RememberChosenOrder() {
+    if (const std::optional<VirtualPath> path = ParseVirtualPath(browser_->CurrentPath())) {
+        listSorts_.Remember(path->level, list_->Sort());
+        SaveSettings();
     }
 }
 

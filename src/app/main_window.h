@@ -14,6 +14,7 @@
 #include "library/library_session.h"
 #include "platform/app_paths.h"
 #include "platform/host.h"
+#include "window_model/list_sorts.h"
 #include "window_model/notification_queue.h"
 #include "window_model/window_settings.h"
 
@@ -174,6 +175,10 @@ private:
     void LayOut();
     void BuildFilterBox();
     void SaveSettings();
+    // A new level shows in the order the user chose last for its kind; a header's click
+    // chooses it.
+    void ShowLevelInChosenOrder();
+    void RememberChosenOrder();
     // The status bar and the list for a library just opened.
     void ShowConnected();
     void ShowRoot();
@@ -214,6 +219,7 @@ private:
     DefaultNames defaults_;
     int folderSyncHelp_ = 0;
     ImportSettings importSettings_;
+    ListSorts listSorts_;
     DetailsPanel* details_ = nullptr;
     QFrame* listFrame_ = nullptr;
     BrowserView* list_ = nullptr;

@@ -27,6 +27,11 @@ void ArrangedTable::SortBy(int column) {
     Arrange();
 }
 
+void ArrangedTable::SetSort(SortKey sort) {
+    sort_ = sort;
+    Arrange();
+}
+
 void ArrangedTable::ClearRows() {
     table_.ClearRows();
     shown_.clear();

@@ -45,6 +45,8 @@ public:
     // Sorts the rows by `column` (from 1), or reverses them when they are sorted by it
     // already. Column 1, the number, stands for the level's own order.
     void SortBy(int column);
+    // Shows the rows in `sort`'s order.
+    void SetSort(SortKey sort);
 
     void SetWidth(double width) { table_.SetWidth(width); }
     // Selects the row at a position as shown (0: none); it stays selected while it shows.

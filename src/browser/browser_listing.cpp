@@ -22,7 +22,7 @@ using L = BrowserLevel;
 
 const QString kSongSelection = QStringLiteral(
     "SELECT songinfo.DB_Song_ID, songinfo.DB_Song_Title, artist.Artist_Name, album.Album_Name, "
-    "genre.Genre_Name FROM songinfo "
+    "genre.Genre_Name, songinfo.DB_Song_Track_ID FROM songinfo "
     "INNER JOIN artist ON songinfo.FK_Artist_ID = artist.FK_Artist_ID "
     "INNER JOIN album ON songinfo.FK_Album_ID = album.FK_Album_ID "
     "INNER JOIN genre ON songinfo.FK_Genre_ID = genre.FK_Genre_ID ");
@@ -112,7 +112,13 @@ void AppendCount(ListingSink& list, int row, qint32 count) {
     list.AppendCell(row, CellKey{u'D', row}, QString::number(count));
 }
 
-// Song rows; the genre and playlist levels leave the Genre column empty.
+// A song's track number; none (0) shows nothing.
+QString TrackText(const DbValue& track) {
+    return track.toDouble() == 0 ? QString() : track.toString();
+}
+
+// Song rows; the genre and playlist levels leave the Genre column empty. A row ends at its
+// last cell with text: a song without a track number has no track cell.
 void AddSongRows(ListingSink& list, LibraryDb& db, const BoundStatement& listing, bool withGenre) {
     qint32 number = 0;
     // Artist, album and genre names repeat from song to song: rows share one copy of each,
@@ -122,13 +128,15 @@ void AddSongRows(ListingSink& list, LibraryDb& db, const BoundStatement& listing
         listing.sql, listing.params,
         [&](const DbRow& row) {
             ++number;
-            QString key = MakeSongRowKey(row[0]);
-            if (withGenre) {
-                AddBrowserRow(list, std::move(key), number, EntryNumber(number), row[1].toString(),
-                              row[2].toString(), row[3].toString(), row[4].toString());
-            } else {
-                AddBrowserRow(list, std::move(key), number, EntryNumber(number), row[1].toString(),
-                              row[2].toString(), row[3].toString());
+            const int at = AddBrowserRow(list, MakeSongRowKey(row[0]), number, EntryNumber(number),
+                                         row[1].toString(), row[2].toString(), row[3].toString());
+            QString track = TrackText(row[5]);
+            if (withGenre || !track.isEmpty()) {
+                list.AppendCell(at, CellKey{u'D', number},
+                                withGenre ? row[4].toString() : QString());
+            }
+            if (!track.isEmpty()) {
+                list.AppendCell(at, CellKey{u'E', number}, std::move(track));
             }
         },
         names);

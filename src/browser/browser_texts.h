@@ -26,6 +26,7 @@ inline constexpr TrText kColumnTitle{"browser", QT_TRANSLATE_NOOP("browser", "Ti
 inline constexpr TrText kColumnAuthor{"browser", QT_TRANSLATE_NOOP("browser", "Author")};
 inline constexpr TrText kColumnAlbum{"browser", QT_TRANSLATE_NOOP("browser", "Album")};
 inline constexpr TrText kColumnGenre{"browser", QT_TRANSLATE_NOOP("browser", "Genre")};
+inline constexpr TrText kColumnTrack{"browser", QT_TRANSLATE_NOOP("browser", "Track")};
 inline constexpr TrText kColumnArtist{"browser", QT_TRANSLATE_NOOP("browser", "Artist")};
 inline constexpr TrText kColumnAlbumsCount{"browser", QT_TRANSLATE_NOOP("browser", "Albums count")};
 inline constexpr TrText kColumnAlbumName{"browser", QT_TRANSLATE_NOOP("browser", "Album Name")};

@@ -26,10 +26,11 @@ QList<ColumnSpec> Specs(ColumnSet set) {
                     {u"a2", texts::kColumnItemsCount, {0, 0, 80}, C}};
         case ColumnSet::Songs:
             return {number,
-                    {u"a1", texts::kColumnTitle, {0.4, 50, 0}, L},
-                    {u"a2", texts::kColumnAuthor, {0.2, 50, 0}, C},
-                    {u"a3", texts::kColumnAlbum, {0.2, 50, 0}, C},
-                    {u"a4", texts::kColumnGenre, {0.2, 50, 0}, C}};
+                    {u"a1", texts::kColumnTitle, {0.4, 110, 0}, L},
+                    {u"a2", texts::kColumnAuthor, {0.2, 110, 0}, C},
+                    {u"a3", texts::kColumnAlbum, {0.2, 110, 0}, C},
+                    {u"a4", texts::kColumnGenre, {0.2, 110, 0}, C},
+                    {u"a5", texts::kColumnTrack, {0, 0, 60}, C}};
         case ColumnSet::Artists:
             return {number,
                     {u"a1", texts::kColumnArtist, {1, 130, 0}, L},

@@ -1,9 +1,11 @@
 #include "browser/library_browser.h"
 
 #include <QScopeGuard>
+#include <algorithm>
 
 #include "browser/browser_list.h"
 #include "browser/browser_listing.h"
+#include "browser/column_sets.h"
 #include "browser/row_keys.h"
 #include "browser/song_picture.h"
 #include "browser/virtual_path.h"
@@ -100,7 +102,7 @@ DoubleClickAction LibraryBrowser::DoubleClick(LibraryDb& db) {
     }
     const QString key = list_.RowKey(row);
     const int column = ColumnUnderPointer(list_, lastPointerX_);
-    if (column < 2 || column > list_.ColumnCount()) {
+    if (column < 2 || column > std::min(list_.ColumnCount(), kSongGenreColumn)) {
         return {};
     }
     return {DoubleClickAction::Kind::EditField, SongIdOfRowKey(key), column};

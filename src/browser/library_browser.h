@@ -70,9 +70,9 @@ public:
     // Back to the details before any song was shown: empty values, no picture.
     void ClearDetails();
 
-    // A double-click: a folder row moves there and refreshes; a song cell in column 2 or more
-    // asks for an edit; anything else (past the last column too) does nothing. Throws DbError
-    // when the refresh fails.
+    // A double-click: a folder row moves there and refreshes; a song's title, artist, album or
+    // genre cell asks for an edit; anything else (its track, past the last column) does nothing.
+    // Throws DbError when the refresh fails.
     DoubleClickAction DoubleClick(LibraryDb& db);
     // Opens the selected row when it is a folder row (the ".." row too), as a double-click on
     // it does; false when it is not. Throws DbError when the refresh fails.

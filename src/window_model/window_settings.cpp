@@ -17,10 +17,14 @@ int NumberOf(const QString& text) {
     }
 }
 
+int Centred(int size, double screenLength) {
+    return static_cast<int>(RoundHalfEven((screenLength - size) / 2));
+}
+
 // A position off the screen (negative, or past its far edge) is centred with the window's size.
 int OnScreen(int position, int size, double screenLength) {
     if (screenLength < position || position < 0) {
-        return static_cast<int>(RoundHalfEven((screenLength - size) / 2));
+        return Centred(size, screenLength);
     }
     return position;
 }
@@ -44,20 +48,27 @@ int FittedPosition(int position, int size, double screenLength) {
 WindowSettings ReadWindowSettings(Settings& settings, QSizeF screen) {
     WindowSettings values;
     values.folderSyncHelp = NumberOf(settings.GetItem(QStringLiteral("FSHelp")));
-    const int width =
-        FittedSize(std::max(NumberOf(settings.GetItem(QStringLiteral("wsx"))), kFloorWidth),
-                   kFloorWidth, screen.width());
-    const int height =
-        FittedSize(std::max(NumberOf(settings.GetItem(QStringLiteral("wsy"))), kFloorHeight),
-                   kFloorHeight, screen.height());
-    const int left = FittedPosition(
-        OnScreen(NumberOf(settings.GetItem(QStringLiteral("wpx"))), width, screen.width()), width,
-        screen.width());
-    const int top = FittedPosition(
-        OnScreen(NumberOf(settings.GetItem(QStringLiteral("wpy"))), height, screen.height()),
-        height, screen.height());
-    values.geometry = QRect(left, top, width, height);
+    const QString storedWidth = settings.GetItem(QStringLiteral("wsx"));
+    const QString storedHeight = settings.GetItem(QStringLiteral("wsy"));
+    const QString storedLeft = settings.GetItem(QStringLiteral("wpx"));
+    const QString storedTop = settings.GetItem(QStringLiteral("wpy"));
     values.names = DefaultNames::Read(settings);
+    if (storedWidth.isEmpty() && storedHeight.isEmpty()) {
+        const int width = FittedSize(kFirstWidth, kFloorWidth, screen.width());
+        const int height = FittedSize(kFirstHeight, kFloorHeight, screen.height());
+        values.geometry = QRect(std::max(0, Centred(width, screen.width())),
+                                std::max(0, Centred(height, screen.height())), width, height);
+        return values;
+    }
+    const int width =
+        FittedSize(std::max(NumberOf(storedWidth), kFloorWidth), kFloorWidth, screen.width());
+    const int height =
+        FittedSize(std::max(NumberOf(storedHeight), kFloorHeight), kFloorHeight, screen.height());
+    const int left = FittedPosition(OnScreen(NumberOf(storedLeft), width, screen.width()), width,
+                                    screen.width());
+    const int top = FittedPosition(OnScreen(NumberOf(storedTop), height, screen.height()), height,
+                                   screen.height());
+    values.geometry = QRect(left, top, width, height);
     return values;
 }
 

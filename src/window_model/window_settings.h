@@ -21,12 +21,16 @@ struct WindowSettings {
 // The window's smallest size: below it the frames would be cut.
 inline constexpr int kFloorWidth = 600;
 inline constexpr int kFloorHeight = 400;
+// The size of a first start, before any is saved: room for every column of a songs level.
+inline constexpr int kFirstWidth = 960;
+inline constexpr int kFirstHeight = 640;
 
 // Reads the eight keys in their stored order, raises the size to at least 600 x 400 and
 // centres a position that lies left of or above the primary screen (`screen`, in pixels) or
 // beyond it. A size larger than the screen shrinks to it (not below 600 x 400), and a window
 // that starts on the screen but reaches past its far edge moves back onto it. A text that is
-// no number, or a number that does not fit 32 bits, reads as 0.
+// no number, or a number that does not fit 32 bits, reads as 0. With no size stored at all (a
+// first start), the window is 960 x 640, shrunk to the screen, and centred on it.
 WindowSettings ReadWindowSettings(Settings& settings, QSizeF screen);
 
 // Sets the eight keys from `values` and saves the store. When the file cannot be written the

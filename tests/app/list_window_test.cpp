@@ -16,9 +16,23 @@ namespace {
 
 // The Songs columns' widths by their rules for a list `width` pixels wide.
 QList<int> SongWidths(int width) {
-    const double shared = width - 50;
-    return {30, qRound(0.4 * shared), qRound(0.2 * shared), qRound(0.2 * shared),
-            qRound(0.2 * shared)};
+    const double shared = width - 110;
+    return {
+        30, qRound(0.4 * shared), qRound(0.2 * shared), qRound(0.2 * shared), qRound(0.2 * shared),
+        60};
+}
+
+// Adds the album "四季", whose titles sort in another order than its tracks: 春 (1), 夏 (2),
+// 秋 (3), 冬 (4); returns the album's key.
+QString AddFourSeasons(SongsWindow& f) {
+    LibraryBuilder builder(f.Db(), f.card.CardFolder());
+    const QStringList seasons = {"春", "夏", "秋", "冬"};
+    for (int track = 1; track <= seasons.size(); ++track) {
+        TestSong song = TestSong::Of(seasons[track - 1], "Vivaldi", "四季", "Classical");
+        song.track = track;
+        builder.AddSong(song);
+    }
+    return f.Value(QStringLiteral("SELECT FK_Album_ID FROM album WHERE Album_Name = '四季'"));
 }
 
 QList<int> Widths(BrowserView& list) {
@@ -271,13 +285,66 @@ private Q_SLOTS:
         ClickHeader(f, 3);  // Author: Ann, Ann, Bob, Cleo, Cleo
         QCOMPARE(Titles(f), (QStringList{"..", "1. Alpha", "2. Gamma", "3. Beta", "4. Track 10",
                                          "5. Track 2"}));
-        // Another level comes in its own order, and so does this one opened again.
+        // Another kind of level comes in its own order; this one, opened again, in the order
+        // chosen for it.
         f.DoubleClick(1, 2);  // ".."
         QVERIFY(!f.List().header()->isSortIndicatorShown());
         f.DoubleClick(1, 2);  // "All songs"
-        QCOMPARE(Titles(f), (QStringList{"..", "1. Alpha", "2. Beta", "3. Gamma", "4. Track 10",
+        QCOMPARE(Titles(f), (QStringList{"..", "1. Alpha", "2. Gamma", "3. Beta", "4. Track 10",
                                          "5. Track 2"}));
+        QCOMPARE(f.List().header()->sortIndicatorSection(), 2);
+    }
+
+    // Sorted by its tracks once, every album shows in track order, opened from the albums or
+    // from its artist; other kinds of level keep their own order.
+    void albumSortedByTrackShowsEveryAlbumThatWay() {
+        SongsWindow f;
+        const QString seasons = AddFourSeasons(f);
+        f.Db().ExecuteBatch(QStringLiteral(
+            "UPDATE songinfo SET DB_Song_Track_ID = 2 WHERE DB_Song_Title = 'Alpha';"
+            "UPDATE songinfo SET DB_Song_Track_ID = 1 WHERE DB_Song_Title = 'Gamma';"));
+        f.Open("/Album/" + seasons);
+        QCOMPARE(Titles(f), (QStringList{"..", "1. 冬", "2. 夏", "3. 春", "4. 秋"}));
+        QCOMPARE(f.List().model()->headerData(5, Qt::Horizontal).toString(),
+                 QStringLiteral("Track"));
+        ClickHeader(f, 6);
+        QCOMPARE(Titles(f), (QStringList{"..", "1. 春", "2. 夏", "3. 秋", "4. 冬"}));
+        QCOMPARE(f.StoredSetting(QStringLiteral("ListSort")), QStringLiteral("AlbumSongs:6"));
+
+        f.Open("/Album/" +
+               f.Value(QStringLiteral("SELECT FK_Album_ID FROM album WHERE Album_Name = 'First'")));
+        QCOMPARE(Titles(f), (QStringList{"..", "1. Gamma", "2. Alpha"}));
+        QCOMPARE(f.List().header()->sortIndicatorSection(), 5);
+        f.Open(QStringLiteral("/Artist/%1/%2")
+                   .arg(f.Value(QStringLiteral(
+                            "SELECT FK_Artist_ID FROM artist WHERE Artist_Name = 'Vivaldi'")),
+                        seasons));
+        QCOMPARE(Titles(f), (QStringList{"..", "1. 春", "2. 夏", "3. 秋", "4. 冬"}));
+        f.Open(QStringLiteral("/All songs"));
         QVERIFY(!f.List().header()->isSortIndicatorShown());
+        QCOMPARE(f.Cell(2, 2), QStringLiteral("Alpha"));
+    }
+
+    // The order kept in the settings holds from the start.
+    void storedOrderHoldsFromTheStart_data() {
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("none: by title")
+            << QStringList{} << QStringList{"..", "1. 冬", "2. 夏", "3. 春", "4. 秋"};
+        QTest::newRow("by track") << QStringList{"ListSort = AlbumSongs:6"}
+                                  << QStringList{"..", "1. 春", "2. 夏", "3. 秋", "4. 冬"};
+        QTest::newRow("by track, descending")
+            << QStringList{"ListSort = AlbumSongs:-6"}
+            << QStringList{"..", "1. 冬", "2. 秋", "3. 夏", "4. 春"};
+        QTest::newRow("another kind's") << QStringList{"ListSort = Albums:-2"}
+                                        << QStringList{"..", "1. 冬", "2. 夏", "3. 春", "4. 秋"};
+    }
+    void storedOrderHoldsFromTheStart() {
+        QFETCH(QStringList, stored);
+        QFETCH(QStringList, titles);
+        SongsWindow f(false, stored);
+        f.Open("/Album/" + AddFourSeasons(f));
+        QCOMPARE(Titles(f), titles);
     }
 
     void emptyListSaysWhatToDo() {

@@ -32,12 +32,18 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The first start opens at a size that shows every column, shrunk to the screen, centred.
     void firstStartWithoutSettings() {
         WindowFixture f;
         f.Start();
         QCOMPARE(f.window->windowTitle(), QStringLiteral("Docomo Orvane"));
-        QCOMPARE(f.window->pos(), QPoint(0, 0));
-        QCOMPARE(f.window->frameGeometry().size(), QSize(600, 400));
+        const QSize screen = ScreenSize();
+        const QSize first(screen.width() >= 600 ? std::min(960, screen.width()) : 960,
+                          screen.height() >= 400 ? std::min(640, screen.height()) : 640);
+        const QPoint centred(std::max(0, (screen.width() - first.width()) / 2),
+                             std::max(0, (screen.height() - first.height()) / 2));
+        QCOMPARE(f.window->pos(), centred);
+        QCOMPARE(f.window->frameGeometry().size(), first);
         QCOMPARE(f.window->Defaults().artist, QStringLiteral("Unknown Artist"));
         QCOMPARE(f.window->Defaults().album, QStringLiteral("Unknown Album"));
         QCOMPARE(f.window->Defaults().genre, QStringLiteral("Unknown Genre"));
@@ -49,11 +55,15 @@ private Q_SLOTS:
         QVERIFY(f.prompt.shown.isEmpty());  // no library open: no question
         // The imports' keys follow the window's eight.
         QCOMPARE(f.SettingsText(),
-                 QStringLiteral("[All]\r\nFSHelp = 0\r\nwsx = 600\r\nwsy = 400\r\nwpx = 0\r\n"
-                                "wpy = 0\r\nDefaultArtist = Unknown Artist\r\n"
+                 QStringLiteral("[All]\r\nFSHelp = 0\r\nwsx = %1\r\nwsy = %2\r\nwpx = %3\r\n"
+                                "wpy = %4\r\nDefaultArtist = Unknown Artist\r\n"
                                 "DefaultAlbum = Unknown Album\r\nDefaultGenre = Unknown Genre\r\n"
                                 "ConvertBitrate = 128\r\nSyncFolder = \r\n"
-                                "ConvertReplayGain = 1\r\nConvertOther = 1\r\n"));
+                                "ConvertReplayGain = 1\r\nConvertOther = 1\r\nListSort = \r\n")
+                     .arg(first.width())
+                     .arg(first.height())
+                     .arg(centred.x())
+                     .arg(centred.y()));
     }
 
     void storedGeometryIsRaisedAndKeptOnScreen_data() {
@@ -62,6 +72,9 @@ private Q_SLOTS:
         const QSize screen = ScreenSize();
         QTest::newRow("too small") << QStringList{"wsx = 300", "wsy = 200", "wpx = 10", "wpy = 20"}
                                    << QRect(10, 20, 600, 400);
+        // Only a first start, with no size stored, opens larger.
+        QTest::newRow("stored as 0")
+            << QStringList{"wsx = 0", "wsy = 0", "wpx = 0", "wpy = 0"} << QRect(0, 0, 600, 400);
         QTest::newRow("kept") << QStringList{"wsx = 700", "wsy = 450", "wpx = 40", "wpy = 30"}
                               << QRect(40, 30, 700, 450);
         QTest::newRow("beyond the screen")
@@ -423,7 +436,8 @@ private Q_SLOTS:
         QCOMPARE(f.StoredSetting(QStringLiteral("DefaultArtist")), QStringLiteral("Various"));
         QCOMPARE(f.StoredSetting(QStringLiteral("DefaultAlbum")), QStringLiteral("Unknown Album"));
         QCOMPARE(f.StoredSetting(QStringLiteral("DefaultGenre")), QStringLiteral("Pop"));
-        QCOMPARE(f.StoredSetting(QStringLiteral("wsx")), QStringLiteral("600"));
+        QCOMPARE(f.StoredSetting(QStringLiteral("wsx")),
+                 QString::number(f.window->frameGeometry().width()));
     }
 };
 

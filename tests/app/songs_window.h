@@ -25,9 +25,10 @@ inline const QStringList kSongMenu = {"Edit song title",
 
 // A started, connected window whose library holds three songs, showing "/All songs":
 // row 2 "Alpha" (Ann, First, Rock), row 3 "Beta" (Bob, Second, Jazz), row 4 "Gamma" (Ann,
-// First, Rock).
+// First, Rock). `settingsLines` are written before start-up, as WindowFixture takes them.
 struct SongsWindow : WindowFixture {
-    explicit SongsWindow(bool developmentRun = false) : WindowFixture({}, true, developmentRun) {
+    explicit SongsWindow(bool developmentRun = false, const QStringList& settingsLines = {})
+        : WindowFixture(settingsLines, true, developmentRun) {
         Start();
         QApplication::setActiveWindow(window.get());
         QVERIFY(QTest::qWaitForWindowActive(window.get()));

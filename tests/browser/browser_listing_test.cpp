@@ -121,7 +121,34 @@ private Q_SLOTS:
                                           Song(beta_, 2, "Beta|Nova|Blue|Pop"),
                                           Song(delta_, 3, "Delta|Iris|Red|Jazz"),
                                           Song(gamma_, 4, "Gamma|Nova|Air|Jazz")}));
-        QCOMPARE(s_->Headers(), (QStringList{"", "Title", "Author", "Album", "Genre"}));
+        QCOMPARE(s_->Headers(), (QStringList{"", "Title", "Author", "Album", "Genre", "Track"}));
+    }
+
+    // The track number comes last, after the genre (empty on the genre and playlist levels);
+    // a song without one ends at its genre.
+    void songsShowTheirTrackNumberLast_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("album") << "/Album/" + blue_
+                               << QStringList{"/Album||..",
+                                              Song(alpha_, 1, "Alpha|Nova|Blue|Pop|4"),
+                                              Song(beta_, 2, "Beta|Nova|Blue|Pop")};
+        QTest::newRow("genre") << "/Genre/" + pop_
+                               << QStringList{"/Genre||..", Song(beta_, 1, "Beta|Nova|Blue"),
+                                              Song(alpha_, 2, "Alpha|Nova|Blue||4")};
+        QTest::newRow("playlist") << "/Playlist/" + mix_
+                                  << QStringList{"/Playlist||..", Song(gamma_, 1, "Gamma|Nova|Air"),
+                                                 Song(alpha_, 2, "Alpha|Nova|Blue||4"),
+                                                 Song(gamma_, 3, "Gamma|Nova|Air")};
+    }
+    void songsShowTheirTrackNumberLast() {
+        QFETCH(QString, path);
+        QFETCH(QStringList, rows);
+        changed_ = true;
+        s_->db.QueryRow(
+            QStringLiteral("UPDATE songinfo SET DB_Song_Track_ID = 4 WHERE DB_Song_ID = ?"),
+            {alpha_});
+        QCOMPARE(Rows(path), rows);
     }
 
     void namesReadWholeInEveryTextEncoding_data() {
@@ -294,7 +321,7 @@ private Q_SLOTS:
         QTest::addColumn<QList<double>>("widths");
         // W = 2000, p = 2.
         QTest::newRow("root") << "/" << QList<double>{60, 1740, 160};
-        QTest::newRow("songs") << "/All songs" << QList<double>{60, 760, 380, 380, 380};
+        QTest::newRow("songs") << "/All songs" << QList<double>{60, 712, 356, 356, 356, 120};
         QTest::newRow("artists") << "/Artist" << QList<double>{60, 1740, 160};
         QTest::newRow("albums") << "/Album" << QList<double>{60, 1218, 522, 160};
         QTest::newRow("artist albums") << "/Artist/" + nova_ << QList<double>{60, 1218, 522, 160};

@@ -32,7 +32,7 @@ private Q_SLOTS:
         browser_->Refresh(s_->db);
     }
 
-    // Songs columns at W = 2000, p = 2: 60, 760, 380, 380, 380 wide.
+    // Songs columns at W = 2000, p = 2: 60, 712, 356, 356, 356, 120 wide.
     void columnUnderPointer_data() {
         QTest::addColumn<double>("x");
         QTest::addColumn<int>("column");
@@ -40,10 +40,11 @@ private Q_SLOTS:
         QTest::newRow("start") << 0.0 << 1;
         QTest::newRow("inside 1") << 59.5 << 1;
         QTest::newRow("edge of 2") << 60.0 << 2;
-        QTest::newRow("inside 2") << 819.0 << 2;
-        QTest::newRow("edge of 3") << 820.0 << 3;
-        QTest::newRow("inside 5") << 1959.0 << 5;
-        QTest::newRow("past the last") << 1960.0 << 6;
+        QTest::newRow("inside 2") << 771.0 << 2;
+        QTest::newRow("edge of 3") << 772.0 << 3;
+        QTest::newRow("inside 5") << 1839.0 << 5;
+        QTest::newRow("inside 6") << 1959.0 << 6;
+        QTest::newRow("past the last") << 1960.0 << 7;
     }
     void columnUnderPointer() {
         QFETCH(double, x);
@@ -61,6 +62,7 @@ private Q_SLOTS:
         QTest::newRow("author") << 1000.0 << K::EditField << 3;
         QTest::newRow("album") << 1300.0 << K::EditField << 4;
         QTest::newRow("genre") << 1700.0 << K::EditField << 5;
+        QTest::newRow("track") << 1900.0 << K::None << 0;
         QTest::newRow("past the last column") << 1990.0 << K::None << 0;
     }
     void doubleClickOnASongRow() {

@@ -39,7 +39,9 @@ private Q_SLOTS:
         db.OpenFile(card_.LibraryPath());
         LibraryBuilder library(db, card_.CardFolder());
         two_ = library.AddSong(TestSong::Of("Two", "Nova", "Blue", "Pop"));
-        one_ = library.AddSong(TestSong::Of("One", "Nova", "Blue", "Pop"));
+        TestSong one = TestSong::Of("One", "Nova", "Blue", "Pop");
+        one.track = 1;
+        one_ = library.AddSong(one);
         list_ = library.AddPlaylist(QStringLiteral("Mix"));
         library.AddToPlaylist(list_, two_);
         nova_ = Sql("SELECT FK_Artist_ID FROM artist");
@@ -56,9 +58,10 @@ private Q_SLOTS:
                                              "/Artist\t2.\tArtists\t1", "/Album\t3.\tAlbums\t1",
                                              "/Genre\t4.\tGenres\t1",
                                              "/Playlist\t5.\tPlaylists\t1"};
-        QTest::newRow("all songs") << "/All songs"
-                                   << QStringList{"/\t\t..", Song(one_, 1, "One\tNova\tBlue\tPop"),
-                                                  Song(two_, 2, "Two\tNova\tBlue\tPop")};
+        QTest::newRow("all songs")
+            << "/All songs"
+            << QStringList{"/\t\t..", Song(one_, 1, "One\tNova\tBlue\tPop\t1"),
+                           Song(two_, 2, "Two\tNova\tBlue\tPop")};
         QTest::newRow("artists") << "/Artist" << QStringList{"/\t\t..", artist + "\t1.\tNova\t1"};
         QTest::newRow("artist albums")
             << artist
@@ -66,24 +69,24 @@ private Q_SLOTS:
                            artist + "/" + blue_ + "\t2.\tBlue\tPop\t2"};
         QTest::newRow("artist songs")
             << artist + "/>QDHSNK<"
-            << QStringList{artist + "\t\t..", Song(one_, 1, "One\tNova\tBlue\tPop"),
+            << QStringList{artist + "\t\t..", Song(one_, 1, "One\tNova\tBlue\tPop\t1"),
                            Song(two_, 2, "Two\tNova\tBlue\tPop")};
         QTest::newRow("artist album songs")
             << artist + "/" + blue_
-            << QStringList{artist + "\t\t..", Song(one_, 1, "One\tNova\tBlue\tPop"),
+            << QStringList{artist + "\t\t..", Song(one_, 1, "One\tNova\tBlue\tPop\t1"),
                            Song(two_, 2, "Two\tNova\tBlue\tPop")};
         QTest::newRow("albums") << "/Album"
                                 << QStringList{"/\t\t..", "/Album/" + blue_ + "\t1.\tBlue\tPop\t2"};
         QTest::newRow("album songs")
             << "/Album/" + blue_
-            << QStringList{"/Album\t\t..", Song(one_, 1, "One\tNova\tBlue\tPop"),
+            << QStringList{"/Album\t\t..", Song(one_, 1, "One\tNova\tBlue\tPop\t1"),
                            Song(two_, 2, "Two\tNova\tBlue\tPop")};
         QTest::newRow("genres") << "/Genre"
                                 << QStringList{"/\t\t..", "/Genre/" + pop_ + "\t1.\tPop\t2"};
         QTest::newRow("genre songs")
             << "/Genre/" + pop_
             << QStringList{"/Genre\t\t..", Song(two_, 1, "Two\tNova\tBlue"),
-                           Song(one_, 2, "One\tNova\tBlue")};
+                           Song(one_, 2, "One\tNova\tBlue\t\t1")};
         QTest::newRow("playlists")
             << "/Playlist"
             << QStringList{"/\t\t..", QStringLiteral("/Playlist/%1\t1.\tMix\t1").arg(list_)};

@@ -61,7 +61,7 @@ qint32 LibraryBuilder::AddSong(const TestSong& song) {
          44100,
          180000,
          3,
-         0,
+         song.track,
          artist,
          album,
          albumArtist,

@@ -21,6 +21,8 @@ struct TestSong {
     QString fileName;
     // Whether the song's file is written on the card.
     bool writeFile = true;
+    // 0: none.
+    qint32 track = 0;
 
     static TestSong Of(const QString& title, const QString& artist, const QString& album,
                        const QString& genre) {
