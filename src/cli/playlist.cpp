@@ -2,7 +2,6 @@
 
 #include "browser/row_keys.h"
 #include "browser/row_songs.h"
-#include "browser/virtual_path.h"
 #include "cli/cli_host.h"
 #include "cli/cli_prompt.h"
 #include "cli/cli_texts.h"
@@ -10,6 +9,7 @@
 #include "cli/connected_library.h"
 #include "cli/stored_defaults.h"
 #include "commands/commands_texts.h"
+#include "commands/item_keys.h"
 #include "commands/playlist_commands.h"
 #include "commands/playlist_export.h"
 #include "commands/playlist_import.h"
@@ -20,14 +20,10 @@ namespace orvane::cli {
 
 namespace {
 
-// A playlist's key as ls prints it: "12", or its row's key "/Playlist/12".
+// A playlist's key as ls prints it: "12", or its row's key "/Playlist/12"; never 0.
 std::optional<qint32> PlaylistKeyOf(const QString& word) {
-    if (word.startsWith(u'/')) {
-        return PlaylistOfPath(word);
-    }
-    bool ok = false;
-    const qint32 key = word.toInt(&ok);
-    return ok && key > 0 ? std::optional(key) : std::nullopt;
+    const std::optional<qint32> key = LibraryItemKeyNamed(LibraryItemKind::Playlist, word);
+    return key && *key > 0 ? key : std::nullopt;
 }
 
 // A row's key as ls prints it: "SID_20" or a folder's path; a bare number is a song's key.
