@@ -1,15 +1,10 @@
 #include "check/library_damage.h"
 
 #include "check/check_texts.h"
+#include "library/card_layout.h"
 #include "library/library_db.h"
 
 namespace orvane {
-
-namespace {
-
-const QString kLibraryPath = QStringLiteral("WM_SYSTEM/ldb.db");
-
-}  // namespace
 
 QStringList IntegrityErrors(LibraryDb& db) {
     QStringList errors;
@@ -33,7 +28,7 @@ std::optional<Finding> DamageFinding(const QStringList& errors) {
     return Finding{FindingKind::DamagedLibrary,
                    texts::kFoundDamage.arg(errors.join(QStringLiteral("; "))),
                    {},
-                   {kLibraryPath},
+                   {LibraryPathInCardFolder()},
                    texts::kFixDamage};
 }
 
@@ -44,12 +39,14 @@ QList<RepairStep> MendDamage(LibraryDb& db) {
         return steps;
     }
     db.ExecuteBatch(QStringLiteral("REINDEX"));
-    steps.append({FindingKind::DamagedLibrary, texts::kRepairedIndexes, {}, {kLibraryPath}});
+    steps.append(
+        {FindingKind::DamagedLibrary, texts::kRepairedIndexes, {}, {LibraryPathInCardFolder()}});
     if (IntegrityErrors(db).isEmpty()) {
         return steps;
     }
     db.ExecuteBatch(QStringLiteral("VACUUM"));
-    steps.append({FindingKind::DamagedLibrary, texts::kRepairedWholeFile, {}, {kLibraryPath}});
+    steps.append(
+        {FindingKind::DamagedLibrary, texts::kRepairedWholeFile, {}, {LibraryPathInCardFolder()}});
     if (const QStringList after = IntegrityErrors(db); !after.isEmpty()) {
         throw RepairError(texts::kDamagedBeyondRepair.arg(after.join(QStringLiteral("; "))));
     }

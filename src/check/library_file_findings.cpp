@@ -12,14 +12,17 @@ namespace {
 
 constexpr qint64 kPhonePageSize = 1024;
 const QString kPhoneEncoding = QStringLiteral("UTF-8");
-const QString kLibraryFile = QStringLiteral("WM_SYSTEM/ldb.db");
 
 bool NotEmpty(FileSystem& fileSystem, const QString& path) {
     return fileSystem.Stat(path).value_or(FileInfo{}).size > 0;
 }
 
 Finding HeaderFinding(const QString& what) {
-    return {FindingKind::UnusualHeader, what, {}, {kLibraryFile}, texts::kFixNothingLayout};
+    return {FindingKind::UnusualHeader,
+            what,
+            {},
+            {LibraryPathInCardFolder()},
+            texts::kFixNothingLayout};
 }
 
 }  // namespace

@@ -43,7 +43,11 @@ QString CardLibraryFolder(const QString& cardFolder) {
 }
 
 QString CardLibraryPath(const QString& cardFolder) {
-    return CardLibraryFolder(cardFolder) + u'/' + kLibraryFileName;
+    return cardFolder + LibraryPathInCardFolder();
+}
+
+QString LibraryPathInCardFolder() {
+    return kLibraryFolderName + u'/' + kLibraryFileName;
 }
 
 QString CardTemporaryLibraryPath(const QString& cardFolder) {

@@ -35,6 +35,8 @@ std::optional<QString> CardFolderOfLibrary(const QString& libraryFile);
 QString CardLibraryFolder(const QString& cardFolder);
 // The phone's library, "WM_SYSTEM/ldb.db".
 QString CardLibraryPath(const QString& cardFolder);
+// The same path relative to the card folder, as the card check names it.
+QString LibraryPathInCardFolder();
 // Where the write-back puts the new library before it renames it over the old one.
 QString CardTemporaryLibraryPath(const QString& cardFolder);
 // The song folder, "WM" (no trailing "/").

@@ -122,6 +122,8 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("WM_SYSTEM/ldb.db-journal")});
         QVERIFY(Find(check, FindingKind::DamagedLibrary)
                     ->what.contains(QStringLiteral("missing from index song_titles")));
+        QCOMPARE(Find(check, FindingKind::DamagedLibrary)->paths,
+                 QStringList{QStringLiteral("WM_SYSTEM/ldb.db")});
         QVERIFY(Find(check, FindingKind::UnusedRecord)->what.contains(QStringLiteral("Ghost")));
         QCOMPARE(Find(check, FindingKind::DuplicateSongs)->paths,
                  (QStringList{QStringLiteral("WM/Nova/Blue/One.wma"),
@@ -188,6 +190,9 @@ private Q_SLOTS:
         const CardCheck check = Check(card);
         QCOMPARE(check.findings.size(), findings);
         QCOMPARE(check.Problems(), 0);
+        for (const Finding& finding : check.findings) {
+            QCOMPARE(finding.paths, QStringList{QStringLiteral("WM_SYSTEM/ldb.db")});
+        }
     }
 
     void unreadableSongFolderIsAnErrorNotMissingSongs() {
