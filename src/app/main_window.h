@@ -74,7 +74,7 @@ public:
 
     // The load handling. Returns false, after telling the user, when the database engine is
     // unusable: the program must then end at once, saving nothing.
-    bool Load();
+    [[nodiscard]] bool Load();
     // The rest of start-up: geometry and default names from the settings, the card search,
     // and the settings saved. The window is shown by the caller.
     void Start();

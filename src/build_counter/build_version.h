@@ -25,8 +25,9 @@ struct BuildVersionReport {
 // The whole development step: in a development run, checksums the project's sources,
 // counts what changed since the previous run and writes the counters into the state file
 // and the project file. Any other run touches no file and reports developmentRun = false.
-BuildVersionReport UpdateBuildVersion(FileSystem& fileSystem, const QString& executablePath,
-                                      const QString& programFolder);
+[[nodiscard]] BuildVersionReport UpdateBuildVersion(FileSystem& fileSystem,
+                                                    const QString& executablePath,
+                                                    const QString& programFolder);
 
 bool IsDevelopmentRun(const QString& executablePath);
 

@@ -38,8 +38,8 @@ struct RepairReport {
 // among the backups (RepairReport::failure says where). `onProgress` runs with the units done
 // and their total, between which window messages run. An open library of the session is written
 // back first, as connecting does. Held off (nothing done) while the session is busy.
-RepairReport RepairCard(LibrarySession& session, const QString& cardFolder,
-                        const DefaultNames& defaults, RandomSource& random,
-                        const std::function<void(int done, int total)>& onProgress = {});
+[[nodiscard]] RepairReport RepairCard(
+    LibrarySession& session, const QString& cardFolder, const DefaultNames& defaults,
+    RandomSource& random, const std::function<void(int done, int total)>& onProgress = {});
 
 }  // namespace orvane

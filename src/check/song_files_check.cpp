@@ -132,7 +132,8 @@ QList<RepairStep> RemoveDanglingRecords(LibraryDb& db, Host& host, const QString
     RemovalContext removal{db, host, cardFolder, [](const QString&) {}};
     QList<RepairStep> steps;
     for (const SongFileSurvey::Dangling& song : survey.dangling) {
-        RemoveSong(removal, song.key);
+        // With no file, a removal's report has nothing to say.
+        static_cast<void>(RemoveSong(removal, song.key));
         steps.append({FindingKind::DanglingRecord,
                       texts::kRepairedDanglingSong.arg(song.key).arg(Quoted(song.title)),
                       {song.key},

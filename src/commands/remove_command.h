@@ -25,8 +25,9 @@ bool LibraryItemExists(LibraryDb& db, LibraryItemKind kind, qint64 key);
 // commands do; `withTracks` matters for playlists only. Other commands that change the
 // library are held off while it runs; nothing, with a short notice, when another operation
 // runs already. REQUIRES: a connected session; a failing statement throws DbError.
-std::optional<RemovalReport> RemoveLibraryItem(LibrarySession& session, LibraryItemKind kind,
-                                               qint32 key, bool withTracks = false);
+[[nodiscard]] std::optional<RemovalReport> RemoveLibraryItem(LibrarySession& session,
+                                                             LibraryItemKind kind, qint32 key,
+                                                             bool withTracks = false);
 
 // Tells the user of the song files a removal left on the card, when there are any.
 void WarnAboutFilesLeft(Prompt& prompt, const RemovalReport& report);

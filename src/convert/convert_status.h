@@ -5,7 +5,7 @@
 namespace orvane {
 
 // Outcome of one conversion. A failure carries a message a person can act on.
-class ConvertStatus {
+class [[nodiscard]] ConvertStatus {
 public:
     enum class Code {
         Ok,

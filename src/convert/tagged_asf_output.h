@@ -39,7 +39,7 @@ private:
     static int WritePacket(void* opaque, const uint8_t* data, int size);
     static int64_t Seek(void* opaque, int64_t offset, int whence);
     int Write(const char* data, qint64 size);
-    bool WriteToFile(const char* data, qint64 size, qint64 at);
+    [[nodiscard]] bool WriteToFile(const char* data, qint64 size, qint64 at);
     ConvertStatus WriteFailure(const QString& what) const;
 
     QString path_;

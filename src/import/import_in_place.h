@@ -44,9 +44,9 @@ ImportableSong ReadSongInPlace(const QString& cardFolder, const ImportEntry& ent
 // that adds nothing leaves the library as it was. `onFile` runs after each file with the
 // number done. REQUIRES: every file lies below the song folder of `cardFolder`; an open
 // library. Throws DbError or RangeError.
-InPlaceReport ImportInPlace(LibraryDb& db, Host& host, const QString& cardFolder,
-                            const ImportList& files, const DefaultNames& defaults,
-                            RandomSource& random, const QDateTime& start,
-                            const std::function<void(qsizetype done)>& onFile = {});
+[[nodiscard]] InPlaceReport ImportInPlace(LibraryDb& db, Host& host, const QString& cardFolder,
+                                          const ImportList& files, const DefaultNames& defaults,
+                                          RandomSource& random, const QDateTime& start,
+                                          const std::function<void(qsizetype done)>& onFile = {});
 
 }  // namespace orvane

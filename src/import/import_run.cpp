@@ -568,7 +568,8 @@ private:
                 NoteCopyFailure(copiedSongs_[i].source, results[i].message());
             }
             try {
-                RemoveSong(removal, copiedSongs_[i].key);
+                // Its file never reached the card: there is no file left to report.
+                static_cast<void>(RemoveSong(removal, copiedSongs_[i].key));
             } catch (const Error& error) {
                 cleanupError = error.message();  // that record stays; the user must hear of it
             }

@@ -74,8 +74,8 @@ struct ImportReport {
 // statement while the Windows Media Audio records are written undoes every record of the
 // run, takes the files copied or converted meanwhile off the card and shows "Internal error
 // occured.". Held off while another operation runs.
-ImportReport Form_DropFiles(LibrarySession& session, Prompt& prompt, const ImportList& list,
-                            const DefaultNames& defaults, RandomSource& random,
-                            const ImportOptions& options = {});
+[[nodiscard]] ImportReport Form_DropFiles(LibrarySession& session, Prompt& prompt,
+                                          const ImportList& list, const DefaultNames& defaults,
+                                          RandomSource& random, const ImportOptions& options = {});
 
 }  // namespace orvane

@@ -125,8 +125,9 @@ void CardTransaction::Open(Admit admit) {
 
     const auto discard = [&](const QString& message, bool repairable = false) {
         db_.CloseFile();
-        RemoveLibraryFiles(files, WorkingCopy());
-        files.RemoveFolder(folder_);
+        // Whatever stays is a leftover session, which the next connect finishes.
+        static_cast<void>(RemoveLibraryFiles(files, WorkingCopy()));
+        static_cast<void>(files.RemoveFolder(folder_));
         Release();
         if (repairable) {
             throw RepairableLibraryError(message);
@@ -177,7 +178,8 @@ void CardTransaction::FinishEarlierSessions(const QStringList& leftovers) {
             QByteArray fingerprint;
             if (FingerprintLibraryFiles(files, workingCopy, fingerprint).ok() &&
                 fingerprint == cardFingerprint_) {
-                RemoveLibraryFiles(files, workingCopy);  // the card holds it already
+                // The card holds it already; if it stays, the next connect tries again.
+                static_cast<void>(RemoveLibraryFiles(files, workingCopy));
             } else {
                 QString kept;
                 const IoStatus moved =
@@ -208,9 +210,11 @@ void CardTransaction::FinishEarlierSessions(const QStringList& leftovers) {
             if (!earlier->unsavedBackup.isEmpty()) {
                 host.AddNotifyMessage(texts::kUnsavedChangesKept.arg(earlier->unsavedBackup), 50);
             }
-            files.RemoveFile(intentFile);
+            // An intent that stays is done again next time: it deletes only unnamed files.
+            static_cast<void>(files.RemoveFile(intentFile));
         }
-        files.RemoveFolder(leftover);  // stays while it holds another card's intent
+        // Stays while it holds another card's intent, or what could not be removed.
+        static_cast<void>(files.RemoveFolder(leftover));
     }
     if (leftoversDeleted_ > 0) {
         host.AddNotifyMessage(texts::kLeftoversDeleted.forCount(leftoversDeleted_), 50);
@@ -357,7 +361,8 @@ CommitReport CardTransaction::Commit(Overwrite overwrite) {
         if (HasPendingChanges(files, library)) {
             fail(WriteBackError(FailedWriteBack(texts::kJournalUnfinished)));
         }
-        FingerprintLibraryFiles(files, library, cardFingerprint_);
+        // Unread, the fingerprint stays the old one: a later write-back then asks first.
+        static_cast<void>(FingerprintLibraryFiles(files, library, cardFingerprint_));
     }
 
     if (const IoStatus read = files.ReadFile(WorkingCopy(), sent.bytes); !read.ok()) {
@@ -390,14 +395,17 @@ CommitReport CardTransaction::Commit(Overwrite overwrite) {
         for (const QString& left : deleted.filesLeft) {
             intent_.deletes.append(Relative(left));
         }
+        // Either way a failure leaves the intent written before the write-back, which names
+        // these files too: the next connect deletes those that no song names.
         if (intent_.HasCardWork()) {
-            WriteIntent();
+            static_cast<void>(WriteIntent());
         } else {
-            files.RemoveFile(folder_ + u'/' + kIntentFileName);
+            static_cast<void>(files.RemoveFile(folder_ + u'/' + kIntentFileName));
         }
     }
-    RemoveLibraryFiles(files, WorkingCopy());
-    files.RemoveFolder(folder_);
+    // A working copy that stays is one the card holds: the next connect removes it.
+    static_cast<void>(RemoveLibraryFiles(files, WorkingCopy()));
+    static_cast<void>(files.RemoveFolder(folder_));
     Release();
     return report;
 }
@@ -417,7 +425,9 @@ QString CardTransaction::Abandon() {
         kept = WorkingCopy();  // the next connect finds it here and keeps it then
     }
     intent_.unsavedBackup = kept;
-    WriteIntent();
+    // The caller tells the user where `kept` is now; the intent only repeats it at the next
+    // connect. The copies to take off the card were written down as they were made.
+    static_cast<void>(WriteIntent());
     Release();
     return kept;
 }

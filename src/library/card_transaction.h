@@ -96,7 +96,7 @@ public:
     // for it, and ends the session. With IfUnchanged a card library that changed since
     // Begin is left alone (CardChangedError). Throws WriteBackError, the card keeping its
     // previous library and the session going on with the library open, when it cannot write.
-    CommitReport Commit(Overwrite overwrite);
+    [[nodiscard]] CommitReport Commit(Overwrite overwrite);
     // Ends the session without a commit: the working copy goes to the backups as an unsaved
     // library (returned), and the next connect to the card undoes this session's copies and
     // names that backup.
@@ -108,8 +108,9 @@ private:
     void FinishEarlierSessions(const QStringList& leftovers);
     // Deletes the listed files (relative to the card folder) that `named` does not hold, then
     // the listed folders that ended up empty.
-    DeleteTreeReport DeleteUnnamed(const QStringList& relativeFiles,
-                                   const QStringList& relativeFolders, const QSet<QString>& named);
+    [[nodiscard]] DeleteTreeReport DeleteUnnamed(const QStringList& relativeFiles,
+                                                 const QStringList& relativeFolders,
+                                                 const QSet<QString>& named);
     IoStatus WriteIntent();
     // Whether `path` is there, on the card's own file system.
     bool IsOnCard(const QString& path);

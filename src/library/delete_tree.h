@@ -35,7 +35,8 @@ struct DeleteTreeReport {
 // Shows the progress "Removing files" (files done) and "Removing folders" (folders done
 // before the one just removed: it starts at 0 and never reaches the total), lets window
 // messages run after each, and ends the progress at the end.
-DeleteTreeReport DeleteFilesAndFolders(FileSystem& fileSystem, Host& host, const QStringList& files,
-                                       const QStringList& folders);
+[[nodiscard]] DeleteTreeReport DeleteFilesAndFolders(FileSystem& fileSystem, Host& host,
+                                                     const QStringList& files,
+                                                     const QStringList& folders);
 
 }  // namespace orvane

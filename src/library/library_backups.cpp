@@ -86,7 +86,8 @@ void LibraryBackups::RemoveOldest() {
     std::sort(names.begin(), names.end(),
               [](const QString& a, const QString& b) { return AgeOf(a) < AgeOf(b); });
     for (qsizetype i = 0; i + kBackupsKept < names.size(); ++i) {
-        fileSystem_.RemoveFile(folder_ + u'/' + names[i]);
+        // An old backup that stays is only one more kept; the next write-back tries again.
+        static_cast<void>(fileSystem_.RemoveFile(folder_ + u'/' + names[i]));
     }
 }
 

@@ -11,7 +11,7 @@ class LibraryDb;
 // there, and the key counter (dbinfo.DB_Last_Key) is set and no lower than the highest key
 // in use, so that new records cannot collide with old ones. REQUIRES: an open library;
 // throws DbError when SQLite cannot run the checks at all.
-QString LibraryProblem(LibraryDb& db);
+[[nodiscard]] QString LibraryProblem(LibraryDb& db);
 
 // LibraryProblem, and whether a repair of the card mends it (damage, the key counter), unlike
 // a file that is no phone library.
@@ -23,8 +23,8 @@ LibraryVerdict JudgeLibrary(LibraryDb& db);
 
 // Parts of LibraryProblem, each empty when all is well: SQLite's quick check finds damage;
 // the phone's tables are not all there.
-QString DamageProblem(LibraryDb& db);
-QString TablesProblem(LibraryDb& db);
+[[nodiscard]] QString DamageProblem(LibraryDb& db);
+[[nodiscard]] QString TablesProblem(LibraryDb& db);
 
 // The highest key any record holds; 0 for an empty library.
 qint64 HighestKeyInUse(LibraryDb& db);

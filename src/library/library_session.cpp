@@ -75,7 +75,9 @@ quint64 LibrarySession::WriteBackReserve() const {
 void LibrarySession::ConnectDatabase(const QString& cardFolder, CardTransaction::Admit admit) {
     OperationGate::BusyScope busy(gate_);
     if (IsConnected()) {
-        DisconnectDatabase();
+        // What the commit could not delete stays in its intent for the next connect to
+        // that card.
+        static_cast<void>(DisconnectDatabase());
     }
     QuietCopies quiet(copyState_);
     LibraryCopyShown shown(*this, texts::kProgressReadingLibrary, CardLibraryPath(cardFolder));

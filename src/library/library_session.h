@@ -72,7 +72,7 @@ public:
     // connect and `overwrite` is IfUnchanged) with the library still open and every change
     // kept; throws SessionError, disconnected, in the rare case that the library cannot be
     // opened again after a failed write-back.
-    CommitReport DisconnectDatabase(
+    [[nodiscard]] CommitReport DisconnectDatabase(
         CardTransaction::Overwrite overwrite = CardTransaction::Overwrite::IfUnchanged);
     // Ends the session without writing back: the working copy goes to the backups as an
     // unsaved library, whose path comes back. Nothing when no library is open.

@@ -17,7 +17,9 @@ IoStatus ReplaceCardLibrary(FileSystem& fileSystem, const QString& workingCopy,
     if (status.ok()) {
         status = fileSystem.Rename(temporary, CardLibraryPath(cardFolder));
         if (!status.ok()) {
-            fileSystem.RemoveFile(temporary);
+            // The rename's failure is the one to report; a temporary file that stays is
+            // removed by the next write-back before it copies.
+            static_cast<void>(fileSystem.RemoveFile(temporary));
         }
     }
     return status;

@@ -41,9 +41,9 @@ public:
 
     bool IsBusy() const { return busy_ > 0; }
     // True, with a short notice, when a command must wait for the operation that runs.
-    bool HoldOff();
+    [[nodiscard]] bool HoldOff();
     // As HoldOff, for an in-place edit: it need not wait inside an EditableScope.
-    bool HoldOffEdit();
+    [[nodiscard]] bool HoldOffEdit();
 
 private:
     Host& host_;

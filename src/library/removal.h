@@ -39,12 +39,12 @@ struct RemovalReport {
 // the song folder is left alone and counted in the report. Lets window messages run once,
 // between file and records. REQUIRES: an open library; a failing statement throws DbError and
 // undoes that song's record changes.
-RemovalReport RemoveSong(RemovalContext& context, qint32 songKey);
+[[nodiscard]] RemovalReport RemoveSong(RemovalContext& context, qint32 songKey);
 
 // Removes the songs one by one as RemoveSong does, showing the progress "Removing..." (songs
 // done) with a Cancel, and ends it. Once the host reports a cancel request it removes no
 // further song; those removed stay removed, as when a statement fails (DbError).
-RemovalReport RemoveSongs(RemovalContext& context, const QList<qint32>& songKeys);
+[[nodiscard]] RemovalReport RemoveSongs(RemovalContext& context, const QList<qint32>& songKeys);
 
 // The group removals: each collects the keys of its songs first, removes them one by one
 // showing the progress "Removing..." (songs done), then deletes the group's own record and
@@ -52,11 +52,12 @@ RemovalReport RemoveSongs(RemovalContext& context, const QList<qint32>& songKeys
 // Songs already removed stay removed when a later one fails.
 
 // Without `withTracks` only the playlist record goes; its entries stay.
-RemovalReport RemovePlaylist(RemovalContext& context, qint32 playlistKey, bool withTracks);
-RemovalReport RemoveAlbum(RemovalContext& context, qint32 albumKey);
+[[nodiscard]] RemovalReport RemovePlaylist(RemovalContext& context, qint32 playlistKey,
+                                           bool withTracks);
+[[nodiscard]] RemovalReport RemoveAlbum(RemovalContext& context, qint32 albumKey);
 // Also removes every album that names the artist, with all of its songs, whoever sings them.
-RemovalReport RemoveArtist(RemovalContext& context, qint32 artistKey);
+[[nodiscard]] RemovalReport RemoveArtist(RemovalContext& context, qint32 artistKey);
 // Also removes every album that names the genre, with all of its songs, whatever their genre.
-RemovalReport RemoveGenre(RemovalContext& context, qint32 genreKey);
+[[nodiscard]] RemovalReport RemoveGenre(RemovalContext& context, qint32 genreKey);
 
 }  // namespace orvane

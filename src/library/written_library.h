@@ -25,7 +25,7 @@ WrittenLibrary DescribeWrittenLibrary(LibraryDb& db);
 // written: the same bytes, then, opened read-only in SQLite, no damage found by its quick
 // check, the same song count and the same highest key. Empty when all agree; otherwise what
 // differs, in words a person can act on. Writes nothing.
-QString VerifyWrittenLibrary(FileSystem& fileSystem, const QString& cardLibrary,
-                             const WrittenLibrary& written);
+[[nodiscard]] QString VerifyWrittenLibrary(FileSystem& fileSystem, const QString& cardLibrary,
+                                           const WrittenLibrary& written);
 
 }  // namespace orvane

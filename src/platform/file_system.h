@@ -10,7 +10,7 @@
 namespace orvane {
 
 // Outcome of one file-system call. A failure carries a message a person can act on.
-class IoStatus {
+class [[nodiscard]] IoStatus {
 public:
     enum class Code {
         Ok,

@@ -5,7 +5,7 @@
 namespace orvane {
 
 // What came of asking the system to eject a volume.
-struct EjectResult {
+struct [[nodiscard]] EjectResult {
     enum class Outcome {
         // Unmounted, and its drive powered off.
         PoweredOff,

@@ -69,8 +69,9 @@ struct FolderSyncReport {
 // unless the import was refused or cancelled. Each shows its progress and stops when the
 // user cancels. Held off, doing nothing, while another operation runs. A failing statement of
 // the removal throws DbError, the songs removed before it staying removed.
-FolderSyncReport RunFolderSync(LibrarySession& session, Prompt& prompt, const FolderSyncPlan& plan,
-                               bool removeToo, const DefaultNames& defaults, RandomSource& random,
-                               const ImportOptions& options);
+[[nodiscard]] FolderSyncReport RunFolderSync(LibrarySession& session, Prompt& prompt,
+                                             const FolderSyncPlan& plan, bool removeToo,
+                                             const DefaultNames& defaults, RandomSource& random,
+                                             const ImportOptions& options);
 
 }  // namespace orvane

@@ -28,7 +28,8 @@ WindowFixture::WindowFixture(const QStringList& settingsLines, bool cardMounted,
 WindowFixture::~WindowFixture() {
     // Leaves the card unlocked for the next fixture whatever the test did.
     try {
-        window->Session().DisconnectDatabase();
+        // What the commit left is for the test to judge, before this.
+        static_cast<void>(window->Session().DisconnectDatabase());
     } catch (const Error&) {
         window->Session().AbandonChanges();
     }

@@ -16,6 +16,7 @@
 #include "library/card_layout.h"
 #include "library/library_session.h"
 #include "samples.h"
+#include "session_fixture.h"
 
 using namespace orvane;
 using namespace orvane::test;
@@ -57,7 +58,7 @@ void RunAgain(const QString& home, const FixtureCard& card) {
     LibrarySession session(
         SessionServices{LocalFileSystem(), volumes, host, clock, AppPaths::InFolder(home)});
     session.ConnectDatabase(card.CardFolder());
-    session.DisconnectDatabase();
+    DisconnectCleanly(session);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ private Q_SLOTS:
     void cleanup() { f_.reset(); }
 
     void notConnectedIsRefused() {
-        f_->session->DisconnectDatabase();
+        DisconnectCleanly(*f_->session);
         QVERIFY(!RunClearCommand(*f_->session, f_->prompt));
         QCOMPARE(f_->prompt.shown.size(), 1);
         QCOMPARE(f_->prompt.shown[0].title, QStringLiteral("Orvane"));
@@ -73,7 +73,7 @@ private Q_SLOTS:
         // The card's library still names the files until the empty one replaces it.
         QVERIFY(QFile::exists(f_->card.SongFolder() + QStringLiteral("Other/Blue/B.wma")));
 
-        f_->session->DisconnectDatabase();
+        DisconnectCleanly(*f_->session);
         QVERIFY(QDir(f_->card.SongFolder()).exists());
         QVERIFY(QDir(f_->card.SongFolder()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
     }
@@ -88,7 +88,7 @@ private Q_SLOTS:
         song.fileName = QStringLiteral("New_001.wma");
         library.AddSong(song);
 
-        f_->session->DisconnectDatabase();
+        DisconnectCleanly(*f_->session);
         QVERIFY(QFile::exists(f_->card.SongFolder() + QStringLiteral("Nova/Blue/New_001.wma")));
         QVERIFY(!QFile::exists(f_->card.SongFolder() + QStringLiteral("Nova/Blue/A.wma")));
         QVERIFY(!QFile::exists(f_->card.SongFolder() + QStringLiteral("Other")));

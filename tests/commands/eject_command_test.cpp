@@ -88,7 +88,7 @@ private Q_SLOTS:
 
     void withoutAnOpenLibraryTheKnownCardIsEjected() {
         EjectFixture f;
-        f.session->DisconnectDatabase();
+        DisconnectCleanly(*f.session);
         QVERIFY(f.Eject());
         QCOMPARE(f.ejector.asked, QStringList{f.card.Root()});
     }

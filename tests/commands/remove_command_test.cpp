@@ -69,8 +69,9 @@ private Q_SLOTS:
     void otherCommandsAreHeldOffWhileARemovalLetsEventsRun() {
         bool heldOff = false;
         f_->host.onEvents = [&] { heldOff = heldOff || f_->session->Gate().HoldOff(); };
-        RemoveLibraryItem(*f_->session, LibraryItemKind::Artist,
-                          f_->Value(QStringLiteral("SELECT FK_Artist_ID FROM artist")).toInt32());
+        QVERIFY(RemoveLibraryItem(
+            *f_->session, LibraryItemKind::Artist,
+            f_->Value(QStringLiteral("SELECT FK_Artist_ID FROM artist")).toInt32()));
         QVERIFY(heldOff);
         f_->host.onEvents = nullptr;
     }

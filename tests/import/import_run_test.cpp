@@ -142,7 +142,7 @@ private Q_SLOTS:
         QFETCH(quint64, free);
         QFETCH(QString, message);
         if (!connected) {
-            f_->session->DisconnectDatabase();
+            DisconnectCleanly(*f_->session);
         }
         f_->files.freeBytes = free;
         const ImportReport report = Import({Song(QStringLiteral("one.wma"))});

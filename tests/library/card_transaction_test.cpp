@@ -67,7 +67,7 @@ private:
     void RunAgain() {
         f_->session = f_->NewSession();
         f_->session->ConnectDatabase(f_->card.CardFolder());
-        f_->session->DisconnectDatabase();
+        DisconnectCleanly(*f_->session);
     }
 
 private Q_SLOTS:
@@ -99,7 +99,7 @@ private Q_SLOTS:
         f_->session->ConnectDatabase(f_->card.CardFolder());
         QCOMPARE(f_->Value(QStringLiteral("SELECT count(*) FROM songinfo")).toInt32(), 64);
         QCOMPARE(Import(Sources(2)).accepted, 2);
-        f_->session->DisconnectDatabase();
+        DisconnectCleanly(*f_->session);
 
         QCOMPARE(IntegrityOf(f_->card.LibraryPath()), QStringLiteral("ok"));
         QCOMPARE(SongsOnCard(f_->card), 66);
@@ -119,7 +119,7 @@ private Q_SLOTS:
 
         f_->session->ConnectDatabase(f_->card.CardFolder());
         QCOMPARE(f_->Value(QStringLiteral("SELECT count(*) FROM songinfo")).toInt32(), 64);
-        f_->session->DisconnectDatabase();
+        DisconnectCleanly(*f_->session);
 
         QCOMPARE(SongsOnCard(f_->card), 64);
         VerifyCardIsConsistent(f_->card);
@@ -144,7 +144,7 @@ private Q_SLOTS:
         QVERIFY(f_->session->IsConnected());
         QCOMPARE(f_->Value(QStringLiteral("SELECT count(*) FROM songinfo")).toInt32(), 4);
 
-        f_->session->DisconnectDatabase(CardTransaction::Overwrite::Always);
+        DisconnectCleanly(*f_->session, CardTransaction::Overwrite::Always);
         QCOMPARE(SongsOnCard(f_->card), 4);
         VerifyCardIsConsistent(f_->card);
     }
@@ -188,7 +188,7 @@ private Q_SLOTS:
 
         f_->files.failRename.clear();
         f_->files.failCopyTo.clear();
-        f_->session->DisconnectDatabase();
+        DisconnectCleanly(*f_->session);
         QCOMPARE(SongsOnCard(f_->card), 2);
         VerifyCardIsConsistent(f_->card);
     }
@@ -200,7 +200,7 @@ private Q_SLOTS:
         const QByteArray before = FileBytes(f_->card.LibraryPath());
         f_->files.failSyncFileSystem = {f_->card.CardFolder()};
         try {
-            f_->session->DisconnectDatabase();
+            DisconnectCleanly(*f_->session);
             QFAIL("the library was written before its songs were flushed");
         } catch (const WriteBackError& error) {
             QVERIFY2(error.message().contains(QStringLiteral("keeps its previous library")),
@@ -210,7 +210,7 @@ private Q_SLOTS:
         QCOMPARE(FileBytes(f_->card.LibraryPath()), before);
 
         f_->files.failSyncFileSystem.clear();
-        f_->session->DisconnectDatabase();
+        DisconnectCleanly(*f_->session);
         QCOMPARE(SongsOnCard(f_->card), 2);
         VerifyCardIsConsistent(f_->card);
     }
@@ -234,7 +234,7 @@ private Q_SLOTS:
 
         QString message;
         try {
-            f_->session->DisconnectDatabase();
+            DisconnectCleanly(*f_->session);
         } catch (const WriteBackError& error) {
             message = error.message();
         }
@@ -250,7 +250,7 @@ private Q_SLOTS:
         // taking the card's library for one another program changed.
         f_->files.beforeChange = nullptr;
         f_->files.corruptReads.clear();
-        f_->session->DisconnectDatabase();
+        DisconnectCleanly(*f_->session);
         QVERIFY(!f_->session->IsConnected());
         QCOMPARE(SongsOnCard(f_->card), 2);
         VerifyCardIsConsistent(f_->card);
@@ -307,9 +307,9 @@ private Q_SLOTS:
             bool crashed = false;
             try {
                 Import(sources);
-                RemoveLibraryItem(*f_->session, LibraryItemKind::Song,
-                                  SongKey(QStringLiteral("Nova Song 2")));
-                f_->session->DisconnectDatabase();
+                QVERIFY(RemoveLibraryItem(*f_->session, LibraryItemKind::Song,
+                                          SongKey(QStringLiteral("Nova Song 2"))));
+                DisconnectCleanly(*f_->session);
             } catch (const SimulatedCrash&) {
                 crashed = true;
             }
@@ -355,7 +355,7 @@ private Q_SLOTS:
         QVERIFY(QDir(f_->card.Root()).isEmpty());
         QCOMPARE(f_->Value(QStringLiteral("SELECT count(*) FROM songinfo")).toInt32(), 2);
         try {
-            f_->session->DisconnectDatabase();
+            DisconnectCleanly(*f_->session);
             QFAIL("wrote back to a card that is gone");
         } catch (const WriteBackError& error) {
             QVERIFY2(error.message().contains(QStringLiteral("was it removed?")),
@@ -413,7 +413,7 @@ private Q_SLOTS:
         QVERIFY(QFile::link(victim, CardTemporaryLibraryPath(f_->card.CardFolder())));
         f_->session->ConnectDatabase(f_->card.CardFolder());
         QCOMPARE(Import(Sources(1)).accepted, 1);
-        f_->session->DisconnectDatabase();
+        DisconnectCleanly(*f_->session);
 
         QCOMPARE(FileBytes(victim), QByteArray("precious"));
         QCOMPARE(SongsOnCard(f_->card), 1);
@@ -464,9 +464,9 @@ private Q_SLOTS:
         auto first = f_->NewSession();
         first->ConnectDatabase(other.CardFolder());
         f_->session->ConnectDatabase(f_->card.CardFolder());
-        f_->session->DisconnectDatabase();
+        DisconnectCleanly(*f_->session);
         QVERIFY(QFile::exists(first->Card().WorkingCopy()));
-        first->DisconnectDatabase();
+        DisconnectCleanly(*first);
     }
 };
 

@@ -58,7 +58,7 @@ private Q_SLOTS:
         CreateArtist(f_->session->Db(), QStringLiteral("Nova"));
         QCOMPARE(ArtistNames(f_->card.LibraryPath()), QString());  // the card is not edited
 
-        f_->session->DisconnectDatabase();
+        DisconnectCleanly(*f_->session);
         QVERIFY(!f_->session->IsConnected());
         QCOMPARE(ArtistNames(f_->card.LibraryPath()), QStringLiteral("Nova"));
         QCOMPARE(SessionFiles(), QStringList{});
@@ -101,7 +101,7 @@ private Q_SLOTS:
         }
 
         try {
-            f_->session->DisconnectDatabase();
+            DisconnectCleanly(*f_->session);
             QFAIL("the failed write-back was not reported");
         } catch (const SessionError& error) {
             QVERIFY2(error.message().contains(QStringLiteral("keeps its previous library")),
@@ -114,7 +114,7 @@ private Q_SLOTS:
 
         f_->files.failCopyTo.clear();
         f_->files.failRename.clear();
-        f_->session->DisconnectDatabase();
+        DisconnectCleanly(*f_->session);
         QCOMPARE(ArtistNames(f_->card.LibraryPath()), QStringLiteral("Nova"));
     }
 
@@ -269,7 +269,7 @@ private Q_SLOTS:
         QCOMPARE(ArtistNames(f_->card.LibraryPath()), QStringLiteral("First"));
         QCOMPARE(f_->session->ConnectedCardFolder(), other.CardFolder());
         CreateArtist(f_->session->Db(), QStringLiteral("Second"));
-        f_->session->DisconnectDatabase();
+        DisconnectCleanly(*f_->session);
         QCOMPARE(ArtistNames(other.LibraryPath()), QStringLiteral("Second"));
         QCOMPARE(ArtistNames(f_->card.LibraryPath()), QStringLiteral("First"));
     }
@@ -297,7 +297,7 @@ private Q_SLOTS:
         QVERIFY(!second->IsConnected());
         QCOMPARE(FindOrCreateArtist(f_->session->Db(), QStringLiteral("Mine")), 1);
 
-        f_->session->DisconnectDatabase();
+        DisconnectCleanly(*f_->session);
         second->ConnectDatabase(f_->card.CardFolder());
         QVERIFY(second->IsConnected());
     }
@@ -348,7 +348,7 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(SessionError, other.ConnectDatabase(f_->card.CardFolder()));
         QVERIFY(!other.IsConnected());
 
-        f_->session->DisconnectDatabase();
+        DisconnectCleanly(*f_->session);
         other.ConnectDatabase(f_->card.CardFolder());
         QVERIFY(other.IsConnected());
     }
@@ -502,7 +502,7 @@ private Q_SLOTS:
                 QVERIFY(!RunConnectCommand(*f_->session, f_->prompt));
             }
         };
-        f_->session->DisconnectDatabase();
+        DisconnectCleanly(*f_->session);
         QVERIFY(heldOff);
         QVERIFY(f_->host.NotificationTexts().contains(
             QStringLiteral("Please wait until the current operation has finished")));

@@ -218,7 +218,7 @@ private Q_SLOTS:
             songRecords = Count("songinfo");
         };
 
-        RemoveSong(s_->context, song);
+        QCOMPARE(RemoveSong(s_->context, song).songsRemoved, 1);
 
         QCOMPARE(s_->host.eventPasses, 1);
         QVERIFY(fileGone);

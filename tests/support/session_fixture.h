@@ -37,4 +37,10 @@ struct SessionFixture {
     std::unique_ptr<LibrarySession> session;
 };
 
+// Disconnects `session` and fails the test when the commit left anything undone (files not
+// deleted, folders not removed, a write the card did not confirm). A test that expects that
+// reads DisconnectDatabase's report itself.
+void DisconnectCleanly(LibrarySession& session, CardTransaction::Overwrite overwrite =
+                                                    CardTransaction::Overwrite::IfUnchanged);
+
 }  // namespace orvane::test

@@ -230,6 +230,7 @@ int main(int argc, char* argv[]) {
         Settle(window);
         saved = window.grab().save(args[3], "PNG");
     }
-    window.Session().DisconnectDatabase();
+    // A demo card of its own: what its commit left matters to no one.
+    static_cast<void>(window.Session().DisconnectDatabase());
     return saved ? 0 : 1;
 }
