@@ -200,7 +200,8 @@ int main(int argc, char* argv[]) {
     window.ConnectAuto();
     if (japanese) {
         const bool saved = TakeJapanesePictures(window, home, random, args[1], args[2]);
-        window.Session().DisconnectDatabase();
+        // A demo card of its own: what its commit left matters to no one.
+        static_cast<void>(window.Session().DisconnectDatabase());
         return saved ? 0 : 1;
     }
     window.ImportDropped({args[1]});
