@@ -30,7 +30,6 @@
 #include "browser/row_keys.h"
 #include "browser/row_shortcuts.h"
 #include "browser/virtual_path.h"
-#include "check/card_check.h"
 #include "commands/clear_command.h"
 #include "commands/connection_commands.h"
 #include "commands/deletion_notes.h"
@@ -604,13 +603,21 @@ void MainWindow::ConnectAuto() {
 }
 
 void MainWindow::ConnectManual() {
-    if (session_->Gate().HoldOff()) {
-        return;
-    }
-    const QString chosen = services_.dialogs.ChooseLibraryFile(this);
-    if (RunManualConnectCommand(*session_, services_.prompt, chosen)) {
+    if (RunManualConnectCommand(*session_, services_.prompt, *this)) {
         ShowConnected();
     }
+}
+
+QString MainWindow::ChooseLibraryFile() {
+    return services_.dialogs.ChooseLibraryFile(this);
+}
+
+QStringList MainWindow::ChooseImportFiles() {
+    return services_.dialogs.ChooseImportFiles(this, Importing().convert);
+}
+
+QString MainWindow::ChooseImportFolder() {
+    return services_.dialogs.ChooseImportFolder(this);
 }
 
 void MainWindow::Exit() {
@@ -671,38 +678,26 @@ void MainWindow::ClearLibrary() {
 }
 
 void MainWindow::CheckAndRepairCard() {
-    if (session_->Gate().HoldOff()) {
-        return;
-    }
-    // The card's own library is checked: one open here is written back first, and opened
-    // again afterwards.
-    const bool wasConnected = session_->IsConnected();
-    const QString level = browser_->CurrentPath();
-    if (wasConnected) {
-        Disconnect();
-        if (session_->IsConnected()) {
-            return;
-        }
-    }
-    const QString cardFolder = KnownOrFoundCardFolder(*session_, services_.prompt);
-    std::optional<CardCheck> check;
-    if (!cardFolder.isEmpty()) {
-        OperationGate::BusyScope busy(session_->Gate());
-        AddNotifyMessage(texts::kCheckingCard, 20);
-        ProcessEvents();
-        Guarded([&] {
-            check = CheckCard(services_.fileSystem, cardFolder, defaults_, services_.random);
-        });
-    }
-    if (check) {
-        CardCheckDialog dialog(*session_, services_.prompt, *check, defaults_, services_.random,
-                               this);
-        dialog.exec();
-    }
-    if (wasConnected) {
-        ConnectAuto();
-        ReturnToLevel(level);
-    }
+    RunCardCheckCommand(*session_, services_.prompt, defaults_, services_.random, *this);
+}
+
+void MainWindow::LibraryClosed() {
+    levelBeforeClose_ = browser_->CurrentPath();
+    ShowDisconnected();
+}
+
+void MainWindow::LibraryOpened() {
+    ShowConnected();
+    ReturnToLevel(levelBeforeClose_);
+}
+
+void MainWindow::CheckStarts() {
+    AddNotifyMessage(texts::kCheckingCard, 20);
+}
+
+void MainWindow::ShowCheck(const CardCheck& check) {
+    CardCheckDialog dialog(*session_, services_.prompt, check, defaults_, services_.random, this);
+    dialog.exec();
 }
 
 void MainWindow::ReturnToLevel(const QString& path) {
@@ -716,25 +711,14 @@ void MainWindow::ReturnToLevel(const QString& path) {
 }
 
 void MainWindow::ImportFiles() {
-    if (session_->Gate().HoldOff()) {
-        return;
-    }
-    if (!services_.developmentRun && !MayChooseFilesToImport(*session_, services_.prompt)) {
-        return;
-    }
-    const QStringList files = services_.dialogs.ChooseImportFiles(this, Importing().convert);
-    ShowImportReport(ImportChosenFiles(*session_, services_.prompt, files, defaults_,
-                                       services_.random, Importing()));
+    ShowImportReport(RunImportFilesCommand(*session_, services_.prompt, *this, defaults_,
+                                           services_.random, Importing(),
+                                           services_.developmentRun));
 }
 
 void MainWindow::ImportFolder() {
-    if (session_->Gate().HoldOff() || !MayChooseFilesToImport(*session_, services_.prompt)) {
-        return;
-    }
-    const QString folder = services_.dialogs.ChooseImportFolder(this);
-    if (!folder.isEmpty()) {
-        ImportDropped({folder});
-    }
+    ShowImportReport(RunImportFolderCommand(*session_, services_.prompt, *this, defaults_,
+                                            services_.random, Importing()));
 }
 
 void MainWindow::ImportDropped(const QStringList& names) {

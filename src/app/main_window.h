@@ -9,6 +9,8 @@
 
 #include "browser/context_menus.h"
 #include "browser/library_browser.h"
+#include "commands/card_check_command.h"
+#include "commands/file_choices.h"
 #include "import/import_run.h"
 #include "import/import_settings.h"
 #include "library/library_session.h"
@@ -65,7 +67,7 @@ struct WindowServices {
 // The program's one main window, `dbcontrol`: menus, the details panel, the library list and
 // the status bar. It owns the library session and the browser state and forwards the user's
 // commands to the core; it is the Host through which long operations show progress.
-class MainWindow : public QMainWindow, public Host {
+class MainWindow : public QMainWindow, public Host, private CardCheckView, private FileChoices {
     Q_OBJECT
 
 public:
@@ -185,6 +187,17 @@ private:
     void ShowDisconnected();
     // Lists `path` again after a reconnect, when the library still holds what it shows.
     void ReturnToLevel(const QString& path);
+    // A flow closed the library on its way and opened it again: the window returns to the
+    // level it showed, when the library still holds it.
+    void LibraryClosed() override;
+    void LibraryOpened() override;
+    // A card check's parts that the window shows.
+    void CheckStarts() override;
+    void ShowCheck(const CardCheck& check) override;
+    // The file dialogs the commands ask through.
+    QString ChooseLibraryFile() override;
+    QStringList ChooseImportFiles() override;
+    QString ChooseImportFolder() override;
     // The card's free space and the library's song count, while connected.
     void UpdateCardPanel();
     // How imports treat music other than the phone's WMA: converted at the stored bit rate, or,
@@ -218,6 +231,7 @@ private:
     std::unique_ptr<LibrarySession> session_;
     DefaultNames defaults_;
     int folderSyncHelp_ = 0;
+    QString levelBeforeClose_;
     ImportSettings importSettings_;
     ListSorts listSorts_;
     DetailsPanel* details_ = nullptr;

@@ -6,12 +6,13 @@
 #include "check/card_repair.h"
 #include "check/check_texts.h"
 #include "cli/card_folder.h"
-#include "cli/cli_host.h"
+#include "cli/cli_prompt.h"
 #include "cli/cli_texts.h"
 #include "cli/commands.h"
+#include "cli/connected_library.h"
 #include "cli/stored_defaults.h"
 #include "cli/terminal_text.h"
-#include "library/library_session.h"
+#include "commands/card_check_command.h"
 
 namespace orvane::cli {
 
@@ -71,35 +72,50 @@ QString Summary(const CardCheck& check) {
                                       texts::kNoteCount.forCount(notes));
 }
 
+// The check's findings and counts, or its JSON, on the output.
+class CheckPrintout : public CardCheckView {
+public:
+    CheckPrintout(CliContext& context, const QString& cardFolder, bool json)
+        : context_(context), cardFolder_(cardFolder), json_(json) {}
+
+    void LibraryOpened() override {}
+    void LibraryClosed() override {}
+    void CheckStarts() override {}
+    void ShowCheck(const CardCheck& check) override {
+        problems_ = check.Problems();
+        if (json_) {
+            PrintJson(context_, QJsonObject{{QStringLiteral("card"), cardFolder_},
+                                            {QStringLiteral("problems"), problems_},
+                                            {QStringLiteral("findings"), FindingsJson(check)}});
+        } else {
+            PrintFindings(context_, check);
+            context_.out << (problems_ > 0 ? texts::kCliCheckProblems : texts::kCliCheckNoProblems)
+                                .arg(Summary(check));
+        }
+    }
+
+    int Problems() const { return problems_; }
+
+private:
+    CliContext& context_;
+    QString cardFolder_;
+    bool json_;
+    int problems_ = 0;
+};
+
 int Check(CliContext& context, const QString& cardFolder, bool json) {
-    CardCheck check;
-    try {
-        check = CheckCard(context.fileSystem, cardFolder, StoredDefaults(context.paths),
-                          context.random);
-    } catch (const Error& error) {
-        context.err << texts::kCliMessage.arg(error.message());
-        return kExitFailed;
-    }
-    if (json) {
-        PrintJson(context, QJsonObject{{QStringLiteral("card"), cardFolder},
-                                       {QStringLiteral("problems"), check.Problems()},
-                                       {QStringLiteral("findings"), FindingsJson(check)}});
-    } else {
-        PrintFindings(context, check);
-        context.out << (check.Problems() > 0 ? texts::kCliCheckProblems
-                                             : texts::kCliCheckNoProblems)
-                           .arg(Summary(check));
-    }
-    return check.Problems() == 0 ? kExitOk : kExitFailed;
+    CardSession card(context, cardFolder);
+    CliPrompt prompt(context.err, false);
+    CheckPrintout printout(context, cardFolder, json);
+    const bool checked = RunCardCheckCommand(card.Session(), prompt, StoredDefaults(context.paths),
+                                             context.random, printout);
+    return checked && printout.Problems() == 0 ? kExitOk : kExitFailed;
 }
 
 int Repair(CliContext& context, const QString& cardFolder, bool json) {
-    CliHost host(context.err, context.errIsTerminal, context.verbose);
-    LibrarySession session(
-        SessionServices{context.fileSystem, context.volumes, host, context.clock, context.paths});
-    session.SetCardFolder(cardFolder);
+    CardSession card(context, cardFolder);
     const RepairReport report =
-        RepairCard(session, cardFolder, StoredDefaults(context.paths), context.random);
+        RepairCard(card.Session(), cardFolder, StoredDefaults(context.paths), context.random);
     if (json) {
         QJsonObject object{{QStringLiteral("card"), cardFolder},
                            {QStringLiteral("before"), FindingsJson(report.before)},

@@ -1,15 +1,20 @@
 #include "cli/connected_library.h"
 
 #include "cli/card_folder.h"
-#include "cli/cli_host.h"
 #include "cli/cli_texts.h"
 #include "library/card_layout.h"
 #include "library/library_db.h"
-#include "library/library_session.h"
 #include "library/read_only_library.h"
 #include "library/session_error.h"
 
 namespace orvane::cli {
+
+CardSession::CardSession(CliContext& context, const QString& cardFolder)
+    : host_(context.err, context.errIsTerminal, context.verbose),
+      session_(SessionServices{context.fileSystem, context.volumes, host_, context.clock,
+                               context.paths}) {
+    session_.SetCardFolder(cardFolder);
+}
 
 int WithConnectedLibrary(CliContext& context, const std::function<int(LibrarySession&)>& work,
                          const std::function<void(bool onCard)>& written) {
@@ -17,10 +22,8 @@ int WithConnectedLibrary(CliContext& context, const std::function<int(LibrarySes
     if (!cardFolder) {
         return kExitFailed;
     }
-    CliHost host(context.err, context.errIsTerminal, context.verbose);
-    LibrarySession session(
-        SessionServices{context.fileSystem, context.volumes, host, context.clock, context.paths});
-    session.SetCardFolder(*cardFolder);
+    CardSession card(context, *cardFolder);
+    LibrarySession& session = card.Session();
     try {
         session.ConnectDatabase(*cardFolder);
     } catch (const RepairableLibraryError& error) {

@@ -4,13 +4,25 @@
 #include <functional>
 
 #include "cli/cli.h"
+#include "cli/cli_host.h"
+#include "library/library_session.h"
 
 namespace orvane {
 class LibraryDb;
-class LibrarySession;
 }  // namespace orvane
 
 namespace orvane::cli {
+
+// A session on a card folder that shows its progress on the error stream, as every command's.
+class CardSession {
+public:
+    CardSession(CliContext& context, const QString& cardFolder);
+    LibrarySession& Session() { return session_; }
+
+private:
+    CliHost host_;
+    LibrarySession session_;
+};
 
 // Runs `work` on the card's library as the window would: connects to the card that
 // ResolveCardFolder names, runs the work, and disconnects, writing the library back safely.

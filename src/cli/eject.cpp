@@ -1,10 +1,9 @@
 #include "cli/card_folder.h"
-#include "cli/cli_host.h"
 #include "cli/cli_prompt.h"
 #include "cli/cli_texts.h"
 #include "cli/commands.h"
+#include "cli/connected_library.h"
 #include "commands/eject_command.h"
-#include "library/library_session.h"
 
 namespace orvane::cli {
 
@@ -16,12 +15,9 @@ int EjectCommand::Run(CliContext& context, const Arguments&) const {
     if (!cardFolder) {
         return kExitFailed;
     }
-    CliHost host(context.err, context.errIsTerminal, context.verbose);
-    LibrarySession session(
-        SessionServices{context.fileSystem, context.volumes, host, context.clock, context.paths});
-    session.SetCardFolder(*cardFolder);
+    CardSession card(context, *cardFolder);
     CliPrompt prompt(context.err, false);
-    return RunEjectCommand(session, prompt, context.ejector) ? kExitOk : kExitFailed;
+    return RunEjectCommand(card.Session(), prompt, context.ejector) ? kExitOk : kExitFailed;
 }
 
 }  // namespace orvane::cli

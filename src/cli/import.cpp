@@ -6,8 +6,7 @@
 #include "cli/connected_library.h"
 #include "cli/import_printout.h"
 #include "cli/stored_defaults.h"
-#include "import/import_run.h"
-#include "import/import_sources.h"
+#include "commands/import_commands.h"
 #include "library/library_session.h"
 #include "settings/default_names.h"
 
@@ -26,11 +25,10 @@ int ImportCommand::Run(CliContext& context, const Arguments& arguments) const {
     options.convert = !arguments.Has(QStringLiteral("no-convert"));
     options.conversion.replayGain =
         options.conversion.replayGain && !arguments.Has(QStringLiteral("no-replaygain"));
-    QList<UnreadPlace> unread;
-    const ImportList list = ImportListFromDrop(context.fileSystem, names, options.convert, &unread);
-    if (list.isEmpty()) {
+    const DroppedNames dropped = ReadDroppedNames(context.fileSystem, names, options.convert);
+    if (dropped.list.isEmpty()) {
         ImportReport nothing;
-        NoteUnreadPlaces(nothing, unread);
+        NoteUnreadPlaces(nothing, dropped.unread);
         PrintNotImported(context, nothing);
         context.err << (options.convert ? texts::kCliNoMusicFiles : texts::kCliNoWmaFiles);
         return kExitFailed;
@@ -38,12 +36,11 @@ int ImportCommand::Run(CliContext& context, const Arguments& arguments) const {
     const DefaultNames defaults = StoredDefaults(context.paths);
     return WithConnectedLibrary(context, [&](LibrarySession& session) {
         CliPrompt prompt(context.err, false);
-        ImportReport report =
-            Form_DropFiles(session, prompt, list, defaults, context.random, options);
+        const ImportReport report =
+            ImportDropped(session, prompt, dropped, defaults, context.random, options);
         if (!report.ran) {
             return static_cast<int>(kExitFailed);
         }
-        NoteUnreadPlaces(report, unread);
         PrintImportReport(context, report);
         // Files that were all in the library already are no failure; nothing imported for
         // another reason is.

@@ -1,6 +1,7 @@
 #include "commands/connection_commands.h"
 
 #include "commands/commands_texts.h"
+#include "commands/file_choices.h"
 #include "library/card_detection.h"
 #include "library/card_layout.h"
 #include "library/library_session.h"
@@ -107,6 +108,11 @@ bool RunManualConnectCommand(LibrarySession& session, Prompt& prompt, const QStr
     }
     session.SetCardFolder(*cardFolder);
     return Connect(session, prompt, session.CardFolder());
+}
+
+bool RunManualConnectCommand(LibrarySession& session, Prompt& prompt, FileChoices& choices) {
+    return !session.Gate().HoldOff() &&
+           RunManualConnectCommand(session, prompt, choices.ChooseLibraryFile());
 }
 
 bool RunDisconnectCommand(LibrarySession& session, Prompt& prompt) {

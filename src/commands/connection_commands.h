@@ -4,6 +4,7 @@
 
 namespace orvane {
 
+class FileChoices;
 class LibrarySession;
 class Prompt;
 
@@ -20,6 +21,9 @@ bool RunConnectCommand(LibrarySession& session, Prompt& prompt);
 // an "ldb.db" in a folder named exactly "WM_SYSTEM" is accepted; that folder's parent becomes
 // the card folder.
 bool RunManualConnectCommand(LibrarySession& session, Prompt& prompt, const QString& chosenFile);
+// "Choose DB file...": the library file chosen through `choices`, connected to as above. Asks
+// nothing while another operation runs.
+bool RunManualConnectCommand(LibrarySession& session, Prompt& prompt, FileChoices& choices);
 // Disconnect: writes the library back to the card; nothing when none is open. When the card's
 // library changed since connect, asks before writing over it. Files the commit could not
 // delete, and a card that did not confirm the write, are reported.
