@@ -2,10 +2,11 @@
 
 #include "cli/card_folder.h"
 #include "cli/cli_texts.h"
+#include "commands/connected_run.h"
+#include "commands/connection_commands.h"
 #include "library/card_layout.h"
 #include "library/library_db.h"
 #include "library/read_only_library.h"
-#include "library/session_error.h"
 
 namespace orvane::cli {
 
@@ -16,6 +17,48 @@ CardSession::CardSession(CliContext& context, const QString& cardFolder)
     session_.SetCardFolder(cardFolder);
 }
 
+namespace {
+
+// A connected run's failures on the error stream, in orvane-cli's words.
+class RunPrintout : public ConnectedRunView {
+public:
+    RunPrintout(CliContext& context, const std::function<void(bool onCard)>& written)
+        : context_(context), written_(written) {}
+
+    void Failed(const QString& message) override {
+        context_.err << texts::kCliMessage.arg(message);
+    }
+    void NeedsRepair(const QString& message) override {
+        context_.err << texts::kCliMessage.arg(message) << texts::kCliRepairWithCheck;
+    }
+    void WriteBackEnded(bool onCard) override {
+        if (written_) {
+            written_(onCard);
+        }
+    }
+    void WrittenIncompletely(const CommitReport& report) override {
+        if (!report.unconfirmed.isEmpty()) {
+            context_.err << texts::kCliUnconfirmed.arg(report.unconfirmed);
+        } else {
+            context_.err
+                << texts::kCliFilesLeft.forCount(report.filesNotDeleted).arg(report.firstFailure);
+        }
+    }
+    void ChangesKept(const KeptChanges& kept) override {
+        if (!kept.path.isEmpty()) {
+            context_.err << (kept.songFilesCopied ? texts::kCliChangesKept
+                                                  : texts::kCliChangesKeptNothingCopied)
+                                .arg(kept.path);
+        }
+    }
+
+private:
+    CliContext& context_;
+    const std::function<void(bool onCard)>& written_;
+};
+
+}  // namespace
+
 int WithConnectedLibrary(CliContext& context, const std::function<int(LibrarySession&)>& work,
                          const std::function<void(bool onCard)>& written) {
     const std::optional<QString> cardFolder = ResolveCardFolder(context);
@@ -23,51 +66,11 @@ int WithConnectedLibrary(CliContext& context, const std::function<int(LibrarySes
         return kExitFailed;
     }
     CardSession card(context, *cardFolder);
-    LibrarySession& session = card.Session();
-    try {
-        session.ConnectDatabase(*cardFolder);
-    } catch (const RepairableLibraryError& error) {
-        context.err << texts::kCliMessage.arg(error.message()) << texts::kCliRepairWithCheck;
-        return kExitFailed;
-    } catch (const Error& error) {
-        context.err << texts::kCliMessage.arg(error.message());
-        return kExitFailed;
-    }
+    RunPrintout printout(context, written);
     int status = kExitFailed;
-    try {
-        status = work(session);
-    } catch (const Error& error) {
-        context.err << texts::kCliMessage.arg(error.message());
-    }
-    try {
-        const CommitReport report = session.DisconnectDatabase();
-        if (written) {
-            written(true);
-        }
-        if (!report.unconfirmed.isEmpty()) {
-            context.err << texts::kCliUnconfirmed.arg(report.unconfirmed);
-            return kExitFailed;
-        }
-        if (report.filesNotDeleted > 0) {
-            context.err
-                << texts::kCliFilesLeft.forCount(report.filesNotDeleted).arg(report.firstFailure);
-            return kExitFailed;
-        }
-    } catch (const Error& error) {
-        // This process ends here: what it changed is kept on this computer, not lost.
-        const bool copied = session.IsConnected() && session.Card().CopiedSongFiles();
-        const QString kept = session.AbandonChanges();
-        context.err << texts::kCliMessage.arg(error.message());
-        if (!kept.isEmpty()) {
-            context.err << (copied ? texts::kCliChangesKept : texts::kCliChangesKeptNothingCopied)
-                               .arg(kept);
-        }
-        if (written) {
-            written(false);
-        }
-        return kExitFailed;
-    }
-    return status;
+    const ConnectedRun run = RunConnected(
+        card.Session(), *cardFolder, [&] { status = work(card.Session()); }, printout);
+    return run.complete ? status : kExitFailed;
 }
 
 int WithLibraryReadOnly(CliContext& context, const std::function<int(LibraryDb&)>& work) {

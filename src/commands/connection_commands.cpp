@@ -133,11 +133,18 @@ bool OfferToQuitAnyway(LibrarySession& session, Prompt& prompt) {
         !prompt.Ask({texts::kTitleOrvane, texts::kQuitAnyway, {}, false})) {
         return false;
     }
-    const bool copied = session.Card().CopiedSongFiles();
-    const QString kept = session.AbandonChanges();
+    const KeptChanges kept = KeepChanges(session);
     prompt.Message(Prompt::Icon::Information, texts::kTitleOrvane,
-                   (copied ? texts::kChangesKeptIn : texts::kChangesKeptNothingCopied).arg(kept));
+                   (kept.songFilesCopied ? texts::kChangesKeptIn : texts::kChangesKeptNothingCopied)
+                       .arg(kept.path));
     return true;
+}
+
+KeptChanges KeepChanges(LibrarySession& session) {
+    KeptChanges kept;
+    kept.songFilesCopied = session.IsConnected() && session.Card().CopiedSongFiles();
+    kept.path = session.AbandonChanges();
+    return kept;
 }
 
 }  // namespace orvane

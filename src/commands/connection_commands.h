@@ -28,6 +28,14 @@ bool RunManualConnectCommand(LibrarySession& session, Prompt& prompt, FileChoice
 // library changed since connect, asks before writing over it. Files the commit could not
 // delete, and a card that did not confirm the write, are reported.
 bool RunDisconnectCommand(LibrarySession& session, Prompt& prompt);
+// The changes of a library that could not be written back, kept on this computer as an unsaved
+// library (AbandonChanges) that the next connect to the card names: where, and whether song
+// files were copied to the card for them. Nothing when no library is open.
+struct KeptChanges {
+    QString path;
+    bool songFilesCopied = false;
+};
+KeptChanges KeepChanges(LibrarySession& session);
 // After a disconnect that failed on quitting: asks whether to quit anyway and, on Yes, keeps
 // the working copy as an unsaved library and says where. True when the library was closed.
 bool OfferToQuitAnyway(LibrarySession& session, Prompt& prompt);
