@@ -5,8 +5,9 @@
 # and the files moc generates).
 # Usage: scripts/lint.sh [BUILD-FOLDER] [WHERE]   (default: build-tests; WHERE, a regex of paths
 # from the repository's top, defaults to every source: "(src|tests|tools|bench)/")
-# Slow (about half an hour on two cores for the whole tree), so CI does not run it: run it
-# before a landing, or on the files you changed, e.g. scripts/lint.sh build-tests 'src/check/'.
+# Slow (it parses each file again with all its Qt headers: from seconds a file on idle cores
+# to a minute on a busy machine; the tree has over 400), so CI does not run it: run it on the
+# files you changed before a landing, e.g. scripts/lint.sh build-tests 'src/check/'.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -29,10 +30,16 @@ headers="^$root/((src|tests|tools|bench)/|[^/]+/include-roots/)"
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 # The build's warning flags are GCC's; clang-tidy must not stop at those it does not know.
+status=0
 "$runner" -p "$build" -quiet -j "$(nproc)" -header-filter="$headers" \
-    -extra-arg=-Wno-unknown-warning-option "$sources" >"$log" 2>&1 || true
+    -extra-arg=-Wno-unknown-warning-option "$sources" >"$log" 2>&1 || status=$?
 if grep -E -A3 "^$root/.*: (warning|error): " "$log"; then
     echo "clang-tidy found the above"
     exit 1
+fi
+if [ "$status" -ne 0 ]; then
+    tail -20 "$log"
+    echo "clang-tidy did not finish (status $status): nothing found in what it read"
+    exit 2
 fi
 echo "clang-tidy found nothing"
