@@ -4,12 +4,10 @@
 #include <QByteArrayView>
 #include <optional>
 
+#include "asf/asf_descriptions.h"
 #include "convert/audio_tags.h"
 
 namespace orvane {
-
-// The largest value an Extended Content Description Object can hold: lengths there are WORDs.
-inline constexpr qsizetype kLargestAsfAttribute = 0xFFFF;
 
 // `header` (an ASF Header Object and whatever follows it, such as the Data Object's preamble)
 // with its Content Description and Extended Content Description objects replaced by ones that

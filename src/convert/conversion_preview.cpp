@@ -4,7 +4,7 @@
 #include "asf/asf_header_objects.h"
 #include "asf/asf_packet.h"
 #include "convert/asf_header_tags.h"
-#include "convert/little_endian_bytes.h"
+#include "asf/asf_bytes.h"
 
 namespace orvane {
 

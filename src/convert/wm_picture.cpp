@@ -1,6 +1,6 @@
 #include "convert/wm_picture.h"
 
-#include "convert/little_endian_bytes.h"
+#include "asf/asf_bytes.h"
 
 namespace orvane {
 
