@@ -148,6 +148,26 @@
 </numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Copied %n song(s) to %1
+</source>
+        <translation>
+            <numerusform>Copied %n song to %1
+</numerusform>
+            <numerusform>Copied %n songs to %1
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) were there already
+</source>
+        <translation>
+            <numerusform>%n song was there already
+</numerusform>
+            <numerusform>%n songs were there already
+</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>commands</name>

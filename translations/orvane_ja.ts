@@ -1500,6 +1500,56 @@ Docomo SH-01B 携帯電話のカードにある音楽ライブラリを管理し
         <translation>orvane-cli: 修復するには、orvane-cli check --repair を実行してください
 </translation>
     </message>
+    <message>
+        <source>export DEST [VPATH...]
+                      copies songs from the card into a folder, with the library&apos;s names in their tags</source>
+        <translation>export DEST [VPATH...]
+                      カードの曲を、ライブラリの名前をタグに入れてフォルダーにコピーします</translation>
+    </message>
+    <message>
+        <source>orvane-cli: usage: orvane-cli export DEST [VPATH...]
+VPATH names songs as ls prints them (20, SID_20, /Album/7, /Artist/3, /Genre/2, /Playlist/12);
+without one, every song of the library is copied.
+</source>
+        <translation>orvane-cli: 使い方: orvane-cli export DEST [VPATH...]
+VPATH は ls の表示どおりに曲を指定します (20、SID_20、/Album/7、/Artist/3、/Genre/2、/Playlist/12)。
+指定がなければライブラリのすべての曲をコピーします。
+</translation>
+    </message>
+    <message>
+        <source>orvane-cli: %1 names no song of the library; nothing was copied
+</source>
+        <translation>orvane-cli: %1 はライブラリのどの曲も指していません。何もコピーしませんでした
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n song(s) to %1
+</source>
+        <translation>
+            <numerusform>%n 曲を %1 にコピーしました
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) were there already
+</source>
+        <translation>
+            <numerusform>%n 曲はすでにありました
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Playlist: %1
+</source>
+        <translation>プレイリスト: %1
+</translation>
+    </message>
+    <message>
+        <source>orvane-cli: cancelled; the songs copied so far stay
+</source>
+        <translation>orvane-cli: キャンセルしました。それまでにコピーした曲は残ります
+</translation>
+    </message>
 </context>
 <context>
     <name>commands</name>
@@ -1786,6 +1836,22 @@ The next connect to this card names it again.</source>
 To repair it, choose Tools &gt; Check card...</source>
         <translation>%1<byte value="xd"/>
 修復するには、[ツール] &gt; [カードのチェック...] を選んでください。</translation>
+    </message>
+    <message>
+        <source>Copying songs to the computer</source>
+        <translation>曲をコンピューターにコピー中</translation>
+    </message>
+    <message>
+        <source>Songs cannot be copied into the card&apos;s folder %1: choose a folder on the computer.</source>
+        <translation>カードのフォルダー %1 には曲をコピーできません。コンピューター上のフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>Every free name for %1 is taken in %2.</source>
+        <translation>%2 では %1 に使える名前がすべて使われています。</translation>
+    </message>
+    <message>
+        <source>copied as it is: its header could not be read to write the library&apos;s values into it</source>
+        <translation>そのままコピーしました: ライブラリの値を書き込むためのヘッダーを読めませんでした</translation>
     </message>
 </context>
 <context>

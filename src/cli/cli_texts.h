@@ -249,5 +249,26 @@ inline constexpr TrCountedText kCliExported{
     "cli", QT_TRANSLATE_N_NOOP("cli", "Exported %n entry(s) to %1\n")};
 inline constexpr TrCountedText kCliCopiedBeside{
     "cli", QT_TRANSLATE_N_NOOP("cli", "%n song file(s) copied beside it\n")};
+inline constexpr TrText kCliExportHelp{
+    "cli",
+    QT_TRANSLATE_NOOP("cli",
+                      "export DEST [VPATH...]\n                      copies songs from the card "
+                      "into a folder, with the library's names in their tags")};
+inline constexpr TrText kCliExportUsage{
+    "cli",
+    QT_TRANSLATE_NOOP("cli",
+                      "orvane-cli: usage: orvane-cli export DEST [VPATH...]\nVPATH names songs as "
+                      "ls prints them (20, SID_20, /Album/7, /Artist/3, /Genre/2, /Playlist/12);"
+                      "\nwithout one, every song of the library is copied.\n")};
+inline constexpr TrText kCliNoSongsToCopy{
+    "cli",
+    QT_TRANSLATE_NOOP("cli", "orvane-cli: %1 names no song of the library; nothing was copied\n")};
+inline constexpr TrCountedText kCliCopiedToComputer{
+    "cli", QT_TRANSLATE_N_NOOP("cli", "Copied %n song(s) to %1\n")};
+inline constexpr TrCountedText kCliAlreadyCopied{
+    "cli", QT_TRANSLATE_N_NOOP("cli", "%n song(s) were there already\n")};
+inline constexpr TrText kCliPlaylistFileWritten{"cli", QT_TRANSLATE_NOOP("cli", "Playlist: %1\n")};
+inline constexpr TrText kCliExportCancelled{
+    "cli", QT_TRANSLATE_NOOP("cli", "orvane-cli: cancelled; the songs copied so far stay\n")};
 
 }  // namespace orvane::texts

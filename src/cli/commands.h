@@ -116,6 +116,17 @@ protected:
     int Run(CliContext& context, const Arguments& arguments) const override;
 };
 
+// export DEST [VPATH...]: copies the songs of the rows (all songs without one) from the card
+// into DEST as Artist/Album/NN Title.wma, with the library's values in their headers;
+// read-only on the card.
+class ExportCommand : public Command {
+public:
+    ExportCommand();
+
+protected:
+    int Run(CliContext& context, const Arguments& arguments) const override;
+};
+
 // All commands, in the order --help lists them.
 const QList<std::shared_ptr<const Command>>& Commands();
 

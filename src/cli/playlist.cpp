@@ -1,12 +1,12 @@
 #include <QFileInfo>
 
-#include "browser/row_keys.h"
 #include "browser/row_songs.h"
 #include "cli/cli_host.h"
 #include "cli/cli_prompt.h"
 #include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "cli/connected_library.h"
+#include "cli/row_words.h"
 #include "cli/stored_defaults.h"
 #include "commands/commands_texts.h"
 #include "commands/item_keys.h"
@@ -24,19 +24,6 @@ namespace {
 std::optional<qint32> PlaylistKeyOf(const QString& word) {
     const std::optional<qint32> key = LibraryItemKeyNamed(LibraryItemKind::Playlist, word);
     return key && *key > 0 ? key : std::nullopt;
-}
-
-// A row's key as ls prints it: "SID_20" or a folder's path; a bare number is a song's key.
-std::optional<QString> RowKeyOf(const QString& word) {
-    bool ok = false;
-    word.toInt(&ok);
-    if (ok) {
-        return QStringLiteral("SID_") + word;
-    }
-    if (IsSongRowKey(word) || word.startsWith(u'/')) {
-        return word;
-    }
-    return std::nullopt;
 }
 
 // Playlist positions as the user counts them, from 1, made positions from 0.

@@ -222,5 +222,20 @@ inline constexpr TrText kExportNoSong{
     "commands", QT_TRANSLATE_NOOP("commands", "it names no song of the library")};
 inline constexpr TrText kProgressCopyingSongs{"commands",
                                               QT_TRANSLATE_NOOP("commands", "Copying songs")};
+inline constexpr TrText kProgressCopyingToComputer{
+    "commands", QT_TRANSLATE_NOOP("commands", "Copying songs to the computer")};
+inline constexpr TrText kExportIntoCardFolder{
+    "commands",
+    QT_TRANSLATE_NOOP("commands",
+                      "Songs cannot be copied into the card's folder %1: choose a folder on the "
+                      "computer.")};
+inline constexpr TrText kExportNoFreeName{
+    "commands", QT_TRANSLATE_NOOP("commands", "Every free name for %1 is taken in %2.")};
+// Why a song was copied without the library's values, after its file on the card.
+inline constexpr TrText kExportHeaderNotRewritten{
+    "commands",
+    QT_TRANSLATE_NOOP("commands",
+                      "copied as it is: its header could not be read to write the library's "
+                      "values into it")};
 
 }  // namespace orvane::texts
