@@ -38,6 +38,27 @@
             <numerusform>%n files</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n song(s) copied to %1.</source>
+        <translation>
+            <numerusform>%n song copied to %1.</numerusform>
+            <numerusform>%n songs copied to %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) were there already.</source>
+        <translation>
+            <numerusform>%n song was there already.</numerusform>
+            <numerusform>%n songs were there already.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copying was cancelled after %n song(s).</source>
+        <translation>
+            <numerusform>Copying was cancelled after %n song.</numerusform>
+            <numerusform>Copying was cancelled after %n songs.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>asf</name>

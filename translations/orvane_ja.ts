@@ -333,6 +333,32 @@ Orvane のウィンドウ: Docomo SH-01B 携帯電話のカードにある音楽
             <numerusform>%n 個のファイル</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Copy to computer</source>
+        <translation>コンピューターにコピー</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) copied to %1.</source>
+        <translation>
+            <numerusform>%n 曲を %1 にコピーしました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n song(s) were there already.</source>
+        <translation>
+            <numerusform>%n 曲はすでにありました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copying was cancelled after %n song(s).</source>
+        <translation>
+            <numerusform>%n 曲をコピーしたところでキャンセルしました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 Some songs need your attention:</source>
+        <translation>%1 次の曲を確認してください:</translation>
+    </message>
 </context>
 <context>
     <name>asf</name>
@@ -640,6 +666,10 @@ Orvane のウィンドウ: Docomo SH-01B 携帯電話のカードにある音楽
     <message>
         <source>Track</source>
         <translation>トラック</translation>
+    </message>
+    <message>
+        <source>Copy to computer...</source>
+        <translation>コンピューターにコピー...</translation>
     </message>
 </context>
 <context>

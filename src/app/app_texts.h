@@ -160,6 +160,16 @@ inline constexpr TrText kExportLeftOut{
     QT_TRANSLATE_NOOP("app", "The playlist was exported to %1, but these entries are not in it:")};
 inline constexpr TrText kExportCancelled{
     "app", QT_TRANSLATE_NOOP("app", "The export was cancelled; no playlist was written.")};
+inline constexpr TrText kCopyToComputerTitle{"app", QT_TRANSLATE_NOOP("app", "Copy to computer")};
+inline constexpr TrCountedText kCopiedToComputer{
+    "app", QT_TRANSLATE_N_NOOP("app", "%n song(s) copied to %1.")};
+// After kCopiedToComputer.
+inline constexpr TrCountedText kCopiesThereAlready{
+    "app", QT_TRANSLATE_N_NOOP("app", "%n song(s) were there already.")};
+inline constexpr TrCountedText kCopyCancelled{
+    "app", QT_TRANSLATE_N_NOOP("app", "Copying was cancelled after %n song(s).")};
+inline constexpr TrText kCopyLeftOut{
+    "app", QT_TRANSLATE_NOOP("app", "%1 Some songs need your attention:")};
 // The playlist's name, then kPlaylistImported.
 inline constexpr TrText kPlaylistMade{"app",
                                       QT_TRANSLATE_NOOP("app", "The playlist \"%1\" was made: %2")};

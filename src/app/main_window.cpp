@@ -300,11 +300,12 @@ void MainWindow::ShowRowMenu(QPoint position) {
     QMenu menu;
     menu.addActions(contextMenus_[choice->menu]->actions());
     AddPlaylistItems(menu, *choice);
+    AddCopyItems(menu);
     RunRowCommand(*choice, services_.dialogs.PopupMenu(menu, position));
 }
 
 void MainWindow::RunRowCommand(const ContextMenuChoice& choice, qint32 command) {
-    if (!RunPlaylistCommand(choice, command)) {
+    if (!RunPlaylistCommand(choice, command) && !RunCopyCommand(command)) {
         ItemCommandContext context{*session_, services_.prompt, *list_, *editBox_};
         RunItemCommand(context, choice, command);
     }

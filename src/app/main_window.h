@@ -219,6 +219,10 @@ private:
     std::optional<qint32> AskAndMakePlaylist();
     void AddRowsTo(qint32 playlistKey, const QStringList& rowKeys, qsizetype position = -1);
     void ExportPlaylistKeyed(qint32 playlistKey);
+    // "Copy to computer..." (main_window_copy.cpp): its items below a row's menu, and its
+    // command, which returns false for others.
+    void AddCopyItems(QMenu& menu);
+    bool RunCopyCommand(qint32 command);
     // Runs a change of the open playlist's entries and lists them again, the selection at
     // `selectRow` (as shown) when the change was made.
     void ChangeEntries(const std::function<bool()>& change, int selectRow);

@@ -91,4 +91,8 @@ void DesktopDialogs::ShowText(QWidget* owner, const QString& title, const QStrin
     window->show();
 }
 
+QString DesktopDialogs::ChooseCopyFolder(QWidget* owner) {
+    return QFileDialog::getExistingDirectory(owner, texts::kCopyToComputerTitle);
+}
+
 }  // namespace orvane

@@ -49,6 +49,8 @@ public:
     virtual QString ChooseExportFile(QWidget* owner, const QString& suggested) = 0;
     // Shows a text in a window of the program's own, beside the main window.
     virtual void ShowText(QWidget* owner, const QString& title, const QString& text) = 0;
+    // "Copy to computer...": the folder to copy into; empty when cancelled.
+    virtual QString ChooseCopyFolder(QWidget* owner) = 0;
 };
 
 // The real dialogs.
@@ -67,6 +69,7 @@ public:
     QString ChoosePlaylistFile(QWidget* owner) override;
     QString ChooseExportFile(QWidget* owner, const QString& suggested) override;
     void ShowText(QWidget* owner, const QString& title, const QString& text) override;
+    QString ChooseCopyFolder(QWidget* owner) override;
 };
 
 }  // namespace orvane

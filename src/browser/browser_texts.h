@@ -90,5 +90,7 @@ inline constexpr TrText kMenuMoveUp{"browser", QT_TRANSLATE_NOOP("browser", "Mov
 inline constexpr TrText kMenuMoveDown{"browser", QT_TRANSLATE_NOOP("browser", "Move down")};
 inline constexpr TrText kMenuExportPlaylist{"browser",
                                             QT_TRANSLATE_NOOP("browser", "Export playlist...")};
+inline constexpr TrText kMenuCopyToComputer{"browser",
+                                            QT_TRANSLATE_NOOP("browser", "Copy to computer...")};
 
 }  // namespace orvane::texts

@@ -88,6 +88,11 @@ const QList<ContextMenu>& ContextMenus() {
     return menus;
 }
 
+QList<ContextMenuItem> CopyMenuItems() {
+    return {Separator(ItemCommand::CopyItemsSeparator),
+            Command(ItemCommand::CopyToComputer, texts::kMenuCopyToComputer)};
+}
+
 const ContextMenu& ContextMenuFor(ContextMenuKind kind) {
     for (const ContextMenu& menu : ContextMenus()) {
         if (menu.kind == kind) {

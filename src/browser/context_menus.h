@@ -42,6 +42,9 @@ enum class ItemCommand : qint32 {
     MoveEntryDown = 5025,
     ExportPlaylist = 5026,
     PlaylistItemsSeparator = 5027,
+    // Below those: CopyMenuItems.
+    CopyToComputer = 5028,
+    CopyItemsSeparator = 5029,
 };
 
 // One item of a menu: a command with its text, or a separator (no text). All items are
@@ -63,6 +66,10 @@ const QList<ContextMenu>& ContextMenus();
 const ContextMenu& ContextMenuFor(ContextMenuKind kind);
 // Whether `menu` holds a command (not a separator) with that id.
 bool MenuHasCommand(ContextMenuKind menu, qint32 commandId);
+
+// The items the window puts at the foot of every row's menu, below the playlist items: a
+// separator and "Copy to computer...".
+QList<ContextMenuItem> CopyMenuItems();
 
 // Which menu a right click opens, and the key of the item it works on.
 struct ContextMenuChoice {

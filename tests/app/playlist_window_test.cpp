@@ -184,8 +184,8 @@ private Q_SLOTS:
         // The menu's item does the harmless one without asking.
         f.dialogs.menuChoice = static_cast<int>(ItemCommand::RemoveFromPlaylist);
         f.Click(2, 2, Qt::RightButton);
-        QCOMPARE(f.dialogs.shownMenus.last().mid(kSongMenu.size()),
-                 (QStringList{"Remove from playlist", "Move up", "Move down"}));
+        QCOMPARE(f.dialogs.shownMenus.last().mid(kSongItems.size()),
+                 (QStringList{"Remove from playlist", "Move up", "Move down"} + kCopyItems));
         QCOMPARE(f.Entries(f.mix), QStringLiteral("Gamma"));
     }
 

@@ -13,15 +13,18 @@
 
 namespace orvane::test {
 
-// The context menu of a song row, as the window shows it.
-inline const QStringList kSongMenu = {"Edit song title",
-                                      "Edit song artist",
-                                      "Edit song album",
-                                      "Edit song genre",
-                                      "",
-                                      "Delete song...",
-                                      "",
-                                      "Add to playlist"};
+// The context menu of a song row, as the window shows it: its own items, then the items every
+// row's menu ends with.
+inline const QStringList kSongItems = {"Edit song title",
+                                       "Edit song artist",
+                                       "Edit song album",
+                                       "Edit song genre",
+                                       "",
+                                       "Delete song...",
+                                       "",
+                                       "Add to playlist"};
+inline const QStringList kCopyItems = {"", "Copy to computer..."};
+inline const QStringList kSongMenu = kSongItems + kCopyItems;
 
 // A started, connected window whose library holds three songs, showing "/All songs":
 // row 2 "Alpha" (Ann, First, Rock), row 3 "Beta" (Bob, Second, Jazz), row 4 "Gamma" (Ann,

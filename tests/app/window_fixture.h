@@ -73,6 +73,10 @@ public:
     void ShowText(QWidget*, const QString& title, const QString& text) override {
         shownTexts.append({title, text});
     }
+    QString ChooseCopyFolder(QWidget*) override {
+        ++copyFolderAsked;
+        return copyFolder;
+    }
 
     QString libraryFile;
     QStringList importFiles;
@@ -103,6 +107,9 @@ public:
     QString exportFile;
     QStringList exportSuggested;
     QList<QStringList> shownTexts;  // each: the title, the text
+    // The folder "Copy to computer..." copies into, and how often it was asked.
+    QString copyFolder;
+    int copyFolderAsked = 0;
 };
 
 // A main window over a fixture card that the card search finds, with its own program folder

@@ -1,0 +1,64 @@
+// The window's "Copy to computer...": the work is the shared command's
+// (commands/song_export.h); this file asks for the folder and shows what was done.
+#include <QMenu>
+
+#include "app/app_texts.h"
+#include "app/browser_view.h"
+#include "app/main_window.h"
+#include "app/window_dialogs.h"
+#include "browser/context_menus.h"
+#include "commands/song_export.h"
+#include "import/import_texts.h"
+
+namespace orvane {
+
+void MainWindow::AddCopyItems(QMenu& menu) {
+    for (const ContextMenuItem& item : CopyMenuItems()) {
+        if (item.separator) {
+            menu.addSeparator();
+        } else {
+            menu.addAction(item.text)->setData(static_cast<int>(item.command));
+        }
+    }
+}
+
+bool MainWindow::RunCopyCommand(qint32 command) {
+    if (command != static_cast<qint32>(ItemCommand::CopyToComputer)) {
+        return false;
+    }
+    // The row the menu was opened on: one while the list selects one row at a time.
+    const int selected = list_->SelectedRow();
+    if (selected == 0 || !session_->IsConnected() || session_->Gate().HoldOff()) {
+        return true;
+    }
+    const QString folder = services_.dialogs.ChooseCopyFolder(this);
+    if (folder.isEmpty()) {
+        return true;
+    }
+    SongExportReport report;
+    {
+        OperationGate::BusyScope busy(session_->Gate());
+        report = ExportSongs(session_->Db(), services_.fileSystem, *this, services_.random,
+                             session_->ConnectedCardFolder(), {list_->RowKey(selected)}, folder);
+    }
+    QString summary = report.cancelled
+                          ? texts::kCopyCancelled.forCount(report.copied)
+                          : texts::kCopiedToComputer.forCount(report.copied).arg(folder);
+    if (report.unchanged > 0) {
+        summary += u' ' + texts::kCopiesThereAlready.forCount(report.unchanged);
+    }
+    QStringList lines;
+    for (const QList<ImportNote>* notes : {&report.leftOut, &report.copiedAsIs}) {
+        for (const ImportNote& note : *notes) {
+            lines.append(texts::kReportLine.arg(note.path, note.reason));
+        }
+    }
+    if (lines.isEmpty()) {
+        AddNotifyMessage(summary, 40);
+    } else {
+        services_.dialogs.ShowImportReport(this, texts::kCopyLeftOut.arg(summary), lines);
+    }
+    return true;
+}
+
+}  // namespace orvane
