@@ -12,13 +12,7 @@ namespace orvane {
 namespace {
 
 QList<AsfAttribute> Attributes(const AudioTags& tags) {
-    AsfSongTags songTags;
-    songTags.album = tags.album;
-    songTags.albumArtist = tags.albumArtist;
-    songTags.genre = tags.genre;
-    songTags.year = tags.year;
-    songTags.trackNumber = tags.trackNumber;
-    QList<AsfAttribute> attributes = SongAttributes(songTags);
+    QList<AsfAttribute> attributes = SongAttributes(tags);
     if (tags.picture) {
         QByteArray picture = EncodeWmPicture(*tags.picture);
         if (picture.size() <= kLargestAsfAttribute) {

@@ -5,19 +5,13 @@
 #include <optional>
 
 #include "asf/asf_picture.h"
+#include "asf/asf_song_tags.h"
 
 namespace orvane {
 
-// The tags a conversion carries from its source into the ASF header. Empty texts and a track
-// number of 0 are not written.
-struct AudioTags {
-    QString title;
-    QString artist;
-    QString album;
-    QString albumArtist;
-    QString genre;
-    QString year;
-    quint32 trackNumber = 0;
+// The tags a conversion carries from its source into the ASF header: the song's values, its
+// copyright and cover. Empty texts and a track number of 0 are not written.
+struct AudioTags : AsfSongTags {
     QString copyright;
     std::optional<CoverPicture> picture;
 };
