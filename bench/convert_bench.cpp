@@ -101,7 +101,7 @@ Timing BatchTiming(const QStringList& sources, const QString& folder) {
     const double cpuBefore = CpuSeconds(RUSAGE_SELF);
     QElapsedTimer timer;
     timer.start();
-    ConversionBatch batch(jobs);
+    ConversionBatch batch(jobs, LocalFileSystem());
     while (batch.Pending() > 0) {
         if (const std::optional<FinishedConversion> done = batch.WaitNext(100)) {
             if (!done->status.ok()) {

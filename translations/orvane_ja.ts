@@ -359,6 +359,14 @@ Orvane のウィンドウ: Docomo SH-01B 携帯電話のカードにある音楽
         <source>%1 Some songs need your attention:</source>
         <translation>%1 次の曲を確認してください:</translation>
     </message>
+    <message>
+        <source>An operation is running. Stop it and quit?</source>
+        <translation>操作を実行中です。中止して終了しますか?</translation>
+    </message>
+    <message>
+        <source>What is done so far is kept and written back to the card; the file under way is finished or taken off the card again.</source>
+        <translation>ここまでに済んだものは残してカードに書き戻します。処理中のファイルは完了させるか、カードから取り除きます。</translation>
+    </message>
 </context>
 <context>
     <name>asf</name>
@@ -1053,6 +1061,22 @@ The repaired library is kept in %2.</source>
             <numerusform>%n 件の参考情報</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Files of an Orvane session that did not finish</source>
+        <translation>完了しなかった Orvane のセッションのファイル</translation>
+    </message>
+    <message>
+        <source>An Orvane session that was stopped before it finished noted in %1 that it copied or was to delete %2, which no song names</source>
+        <translation>完了する前に止められた Orvane のセッションが、%2 をコピーしたか削除する予定だったことを %1 に記録しています。どの曲もこれを参照していません</translation>
+    </message>
+    <message>
+        <source>Finish it as every connect does: take those files off the card (a file a song names stays)</source>
+        <translation>接続のたびに行うのと同じようにそのセッションを完了します: それらのファイルをカードから取り除きます (曲が参照しているファイルは残ります)</translation>
+    </message>
+    <message>
+        <source>Took off the card what an unfinished session left: %1</source>
+        <translation>完了しなかったセッションが残したものをカードから取り除きました: %1</translation>
+    </message>
 </context>
 <context>
     <name>cli</name>
@@ -1063,14 +1087,6 @@ The repaired library is kept in %2.</source>
     <message>
         <source>Orvane&apos;s disk-service module did not load: %1; unmount the card with your file manager or the umount command instead.</source>
         <translation>Orvane のディスクサービスモジュールを読み込めませんでした: %1。代わりに、ファイルマネージャーか umount コマンドでカードをアンマウントしてください。</translation>
-    </message>
-    <message>
-        <source>
-Exit status: 0 done, 1 the operation failed, 2 a usage error.
-</source>
-        <translation>
-終了ステータス: 0 完了、1 操作に失敗、2 使い方の誤り。
-</translation>
     </message>
     <message>
         <source>orvane-cli %1
@@ -1580,6 +1596,20 @@ VPATH は ls の表示どおりに曲を指定します (20、SID_20、/Album/7�
         <translation>orvane-cli: キャンセルしました。それまでにコピーした曲は残ります
 </translation>
     </message>
+    <message>
+        <source>
+Exit status: 0 done, 1 the operation failed, 2 a usage error, 128 + N stopped by signal N (130 Ctrl+C, 143 SIGTERM, 129 SIGHUP).
+</source>
+        <translation>
+終了ステータス: 0 完了、1 操作に失敗、2 使い方の誤り、128 + N シグナル N で停止 (130 Ctrl+C、143 SIGTERM、129 SIGHUP)。
+</translation>
+    </message>
+    <message>
+        <source>orvane-cli: stopped by %1: what was under way was finished or taken back, and the card&apos;s library and song files agree.
+</source>
+        <translation>orvane-cli: %1 で停止しました: 処理中だったものは完了させるか元に戻しました。カードのライブラリと曲のファイルは一致しています。
+</translation>
+    </message>
 </context>
 <context>
     <name>commands</name>
@@ -1891,10 +1921,6 @@ To repair it, choose Tools &gt; Check card...</source>
         <translation>エラー %1</translation>
     </message>
     <message>
-        <source>Could not create &quot;%1&quot;: %2</source>
-        <translation>「%1」を作成できませんでした: %2</translation>
-    </message>
-    <message>
         <source>Could not write &quot;%1&quot;: out of memory</source>
         <translation>「%1」を書き込めませんでした: メモリが足りません</translation>
     </message>
@@ -1949,6 +1975,10 @@ To repair it, choose Tools &gt; Check card...</source>
     <message>
         <source>FFmpeg here has no Windows Media Audio 2 decoder</source>
         <translation>この環境の FFmpeg には Windows Media Audio 2 のデコーダーがありません</translation>
+    </message>
+    <message>
+        <source>a file of that name is there already</source>
+        <translation>その名前のファイルがすでにあります</translation>
     </message>
 </context>
 <context>
@@ -2528,6 +2558,22 @@ The card may not keep what is written to it, and its library may be damaged now.
             <numerusform>プレイリストに項目 %1 はありません。項目は %n 件です。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Orvane&apos;s note of an unfinished session on the card, %1, cannot be read; files that session copied may be left on the card (a check of the card lists them).</source>
+        <translation>カードにある、完了しなかったセッションの Orvane の記録 %1 を読み取れません。そのセッションがコピーしたファイルがカードに残っているかもしれません (カードのチェックで一覧できます)。</translation>
+    </message>
+    <message>
+        <source>The card&apos;s song folder %1 is a link (to %2). Orvane changes only what is on the card itself: make it a folder of the card, then connect again.</source>
+        <translation>カードの曲フォルダー %1 はリンクです (リンク先: %2)。Orvane はカードそのものにあるものしか変更しません: カード上のフォルダーにしてから、もう一度接続してください。</translation>
+    </message>
+    <message>
+        <source>The card&apos;s library folder %1 is a link (to %2). Orvane changes only what is on the card itself: make it a folder of the card, then connect again.</source>
+        <translation>カードのライブラリのフォルダー %1 はリンクです (リンク先: %2)。Orvane はカードそのものにあるものしか変更しません: カード上のフォルダーにしてから、もう一度接続してください。</translation>
+    </message>
+    <message>
+        <source>The card&apos;s library file %1 is a link (to %2). Orvane changes only what is on the card itself: put the library file itself in its place, then connect again.</source>
+        <translation>カードのライブラリのファイル %1 はリンクです (リンク先: %2)。Orvane はカードそのものにあるものしか変更しません: その場所にライブラリのファイルそのものを置いてから、もう一度接続してください。</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>
@@ -2642,6 +2688,18 @@ File version %2 (%3), internal name %4
         <translation>%1
 ファイル バージョン %2 (%3)、内部名 %4
 </translation>
+    </message>
+    <message>
+        <source>Could not create %1</source>
+        <translation>%1 を作成できませんでした</translation>
+    </message>
+    <message>
+        <source>Left %1 alone: it is not inside %2, and Orvane changes nothing outside it</source>
+        <translation>%1 には手を付けませんでした: %2 の中になく、Orvane はその外にあるものを何も変更しません</translation>
+    </message>
+    <message>
+        <source>Left %1 alone: %2 is a link (to %3), and Orvane changes nothing outside %4</source>
+        <translation>%1 には手を付けませんでした: %2 はリンク (リンク先: %3) で、Orvane は %4 の外にあるものを何も変更しません</translation>
     </message>
 </context>
 <context>

@@ -48,6 +48,12 @@ inline constexpr TrText kEngineMissing{
 inline constexpr TrText kQuitQuestion{
     "app",
     QT_TRANSLATE_NOOP("app", "Are you really want to quit?\r\n(Opened database will close)")};
+inline constexpr TrText kStopAndQuit{
+    "app", QT_TRANSLATE_NOOP("app", "An operation is running. Stop it and quit?")};
+inline constexpr TrText kStopAndQuitNote{
+    "app", QT_TRANSLATE_NOOP("app",
+                             "What is done so far is kept and written back to the card; the file "
+                             "under way is finished or taken off the card again.")};
 inline constexpr TrText kDetailsUnreadable{
     "app", QT_TRANSLATE_NOOP("app", "The song's details could not be read.\r\n%1")};
 inline constexpr TrText kListingFailed{

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
@@ -19,6 +20,7 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <optional>
+#include <utility>
 
 #include "app/app_icon.h"
 #include "app/app_texts.h"
@@ -526,13 +528,17 @@ void MainWindow::RememberChosenOrder() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (session_->Gate().HoldOff()) {
+    if (session_->Gate().IsBusy()) {
         event->ignore();
+        AskToStopAndQuit();
         return;
     }
+    // Quitting was answered already when the operation it stopped ran.
+    const bool quitAnswered = std::exchange(quitWhenIdle_, false);
     SaveSettings();
     if (session_->IsConnected()) {
-        if (!services_.prompt.Ask({texts::kTitleOrvane, texts::kQuitQuestion,
+        if (!quitAnswered &&
+            !services_.prompt.Ask({texts::kTitleOrvane, texts::kQuitQuestion,
                                    WriteBackNote(session_->Card().PendingDeletes()), false})) {
             event->ignore();
             return;
@@ -551,6 +557,20 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         ShowDisconnected();
     }
     event->accept();
+}
+
+void MainWindow::AskToStopAndQuit() {
+    // Only what the user can cancel stops; the rest is waited for, as every command waits.
+    if (progressCancel_->isHidden() || cancelRequested_) {
+        session_->Gate().HoldOff();
+        return;
+    }
+    if (services_.prompt.Ask(
+            {texts::kTitleOrvane, texts::kStopAndQuit, texts::kStopAndQuitNote, false})) {
+        cancelRequested_ = true;
+        progressCancel_->setEnabled(false);
+        quitWhenIdle_ = true;
+    }
 }
 
 void MainWindow::ShowConnected() {
@@ -833,6 +853,10 @@ void MainWindow::dropEvent(QDropEvent* event) {
 void MainWindow::NotifyTick() {
     if (const auto text = notifications_.Tick(panels_[2]->text())) {
         panels_[2]->setText(*text);
+    }
+    // Once what it stopped has ended, and what that shows (its report) is closed.
+    if (quitWhenIdle_ && !session_->Gate().IsBusy() && !QApplication::activeModalWidget()) {
+        close();
     }
 }
 

@@ -117,7 +117,8 @@ public:
     // The system's mount table changed: a card may have come or gone.
     void MountsChanged();
 
-    // One tick of the notification timer.
+    // One tick of the notification timer; closes the window once an operation that closing it
+    // stopped has ended.
     void NotifyTick();
     // The text of status bar panel 1, 2 or 3.
     QString PanelText(int panel) const;
@@ -181,6 +182,9 @@ private:
     // chooses it.
     void ShowLevelInChosenOrder();
     void RememberChosenOrder();
+    // Closing the window while an operation runs: one that can be cancelled is, when the user
+    // says so, and the window closes after it; the others are waited for.
+    void AskToStopAndQuit();
     // The status bar and the list for a library just opened.
     void ShowConnected();
     void ShowRoot();
@@ -257,6 +261,8 @@ private:
     bool cancelRequested_ = false;
     // The size read from the settings, frame included, until the window shows with its frame.
     QSize storedOuterSize_;
+    // Closing the window stopped the running operation: the window closes once it ended.
+    bool quitWhenIdle_ = false;
 };
 
 }  // namespace orvane

@@ -138,21 +138,20 @@ RepairReport RepairCard(LibrarySession& session, const QString& cardFolder,
         report.failure = texts::kRepairNotRechecked.arg(error.message());
         return report;
     }
-    // The write-back itself finished these.
+    // The connect and the write-back themselves finished these.
+    const std::pair<FindingKind, const TrText*> finishedOnTheWay[] = {
+        {FindingKind::PendingJournal, &texts::kRepairedJournal},
+        {FindingKind::UnfinishedSession, &texts::kRepairedUnfinished},
+        {FindingKind::TemporaryFile, &texts::kRepairedRemoved}};
     for (const Finding& finding : report.before.findings) {
-        if (finding.kind == FindingKind::PendingJournal && !Holds(report.after, finding.kind)) {
-            report.steps.append(
-                {finding.kind,
-                 texts::kRepairedJournal.arg(finding.paths.join(texts::kListSeparator.toString())),
-                 {},
-                 finding.paths});
-        } else if (finding.kind == FindingKind::TemporaryFile &&
-                   !Holds(report.after, finding.kind)) {
-            report.steps.append(
-                {finding.kind,
-                 texts::kRepairedRemoved.arg(finding.paths.join(texts::kListSeparator.toString())),
-                 {},
-                 finding.paths});
+        for (const auto& [kind, done] : finishedOnTheWay) {
+            if (finding.kind == kind && !Holds(report.after, kind)) {
+                report.steps.append(
+                    {kind,
+                     done->arg(finding.paths.join(texts::kListSeparator.toString())),
+                     {},
+                     finding.paths});
+            }
         }
     }
     progress.Advance();

@@ -14,6 +14,8 @@ inline constexpr TrText kFindingsUnusualHeader{
     "check", QT_TRANSLATE_NOOP("check", "The library file is laid out unlike the phone's")};
 inline constexpr TrText kFindingsTemporaryFile{
     "check", QT_TRANSLATE_NOOP("check", "Temporary files left by Orvane")};
+inline constexpr TrText kFindingsUnfinishedSession{
+    "check", QT_TRANSLATE_NOOP("check", "Files of an Orvane session that did not finish")};
 inline constexpr TrText kFindingsKeyCounter{"check",
                                             QT_TRANSLATE_NOOP("check", "The key counter is wrong")};
 inline constexpr TrText kFindingsDanglingRecord{
@@ -69,6 +71,14 @@ inline constexpr TrText kFoundTemporaryLibrary{
         "read it")};
 inline constexpr TrText kFixTemporaryLibrary{
     "check", QT_TRANSLATE_NOOP("check", "Remove it; the library beside it stays")};
+inline constexpr TrText kFoundUnfinishedSession{
+    "check", QT_TRANSLATE_NOOP("check",
+                               "An Orvane session that was stopped before it finished noted in %1 "
+                               "that it copied or was to delete %2, which no song names")};
+inline constexpr TrText kFixUnfinishedSession{
+    "check", QT_TRANSLATE_NOOP("check",
+                               "Finish it as every connect does: take those files off the card (a "
+                               "file a song names stays)")};
 inline constexpr TrText kFoundPageSize{
     "check",
     QT_TRANSLATE_NOOP(
@@ -234,6 +244,8 @@ inline constexpr TrText kRepairedEntry{
     "check", QT_TRANSLATE_NOOP("check", "Dropped the playlist entry of playlist %1 and song %2")};
 inline constexpr TrText kRepairedOrphanFile{
     "check", QT_TRANSLATE_NOOP("check", "Imported %1 where it lies, as song %2")};
+inline constexpr TrText kRepairedUnfinished{
+    "check", QT_TRANSLATE_NOOP("check", "Took off the card what an unfinished session left: %1")};
 inline constexpr TrText kRepairedJournal{
     "check",
     QT_TRANSLATE_NOOP(

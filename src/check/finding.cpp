@@ -18,6 +18,8 @@ const KindText kKinds[] = {
     {FindingKind::PendingJournal, "pending-journal", texts::kFindingsPendingJournal, false},
     {FindingKind::UnusualHeader, "unusual-header", texts::kFindingsUnusualHeader, true},
     {FindingKind::TemporaryFile, "temporary-file", texts::kFindingsTemporaryFile, false},
+    {FindingKind::UnfinishedSession, "unfinished-session", texts::kFindingsUnfinishedSession,
+     false},
     {FindingKind::KeyCounter, "key-counter", texts::kFindingsKeyCounter, false},
     {FindingKind::DanglingRecord, "dangling-record", texts::kFindingsDanglingRecord, false},
     {FindingKind::BrokenReference, "broken-reference", texts::kFindingsBrokenReference, false},

@@ -15,6 +15,7 @@ enum class FindingKind {
     PendingJournal,
     UnusualHeader,  // information
     TemporaryFile,
+    UnfinishedSession,
     KeyCounter,
     DanglingRecord,
     BrokenReference,

@@ -8,10 +8,12 @@
 #include "import/import_in_place.h"
 #include "import/import_sources.h"
 #include "import/known_records.h"
+#include "library/card_intent.h"
 #include "library/card_layout.h"
 #include "library/library_db.h"
 #include "library/removal.h"
 #include "platform/file_system.h"
+#include "platform/platform_texts.h"
 
 namespace orvane {
 
@@ -71,8 +73,20 @@ SongFileSurvey SurveySongFiles(LibraryDb& db, FileSystem& fileSystem, const QStr
                                         path ? CardRelativePath(cardFolder, *path) : QString()});
             }
         });
+    QSet<QString> noted;
+    if (const std::optional<CardIntent> note = ReadCardNote(fileSystem, cardFolder)) {
+        for (const QString& relative : note->copies + note->deletes) {
+            noted.insert(CardPathInSongFolder(cardFolder, relative).toLower());
+        }
+    }
     for (const ImportEntry& file : files) {
-        if (PassesExtensionTest(file.path) && !named.contains(file.path.toLower())) {
+        const QString lower = file.path.toLower();
+        if (named.contains(lower)) {
+            continue;
+        }
+        if (noted.contains(lower)) {
+            survey.unfinished.append(file.path);
+        } else if (PassesExtensionTest(file.path)) {
             survey.unnamed.append(file);
         }
     }
@@ -93,6 +107,19 @@ QList<Finding> SongFileFindings(LibraryDb& db, const SongFileSurvey& survey,
                          {song.key},
                          song.file.isEmpty() ? QStringList{} : QStringList{song.file},
                          texts::kFixDanglingSong});
+    }
+    if (!survey.unfinished.isEmpty()) {
+        QStringList paths;
+        for (const QString& file : survey.unfinished) {
+            paths.append(CardRelativePath(cardFolder, file));
+        }
+        findings.append({FindingKind::UnfinishedSession,
+                         texts::kFoundUnfinishedSession.arg(
+                             CardRelativePath(cardFolder, CardNotePath(cardFolder)),
+                             paths.join(texts::kListSeparator.toString())),
+                         {},
+                         paths,
+                         texts::kFixUnfinishedSession});
     }
     ASFMeta meta;
     const KnownRecords known(db);

@@ -27,17 +27,23 @@ struct SongFileSurvey {
     // Songs whose file is not on the card.
     QList<Dangling> dangling;
     // Files below WM/ that an import would take by their name and that no song names, with
-    // host paths and sizes.
+    // host paths and sizes; but not those of `unfinished`.
     ImportList unnamed;
+    // Files below WM/ that no song names and that the note of an Orvane session that did not
+    // finish lists (CardIntent): its own copies and the files it was to delete, which the next
+    // connect takes off the card. Host paths.
+    QStringList unfinished;
 };
 
-// Reads the song records and walks the card's song folder. Throws DbError, or Error when a
-// folder below WM/ cannot be read (every song in it would look missing).
+// Reads the song records, walks the card's song folder and reads the note of an unfinished
+// session on the card. Throws DbError, or Error when a folder below WM/ cannot be read (every
+// song in it would look missing).
 SongFileSurvey SurveySongFiles(LibraryDb& db, FileSystem& fileSystem, const QString& cardFolder);
 
-// The findings of the survey: dangling records; unnamed files an import takes (orphans) and
-// those it leaves out or whose song the library has already (information). Reads the headers
-// of the unnamed files as an import reads them. Throws DbError.
+// The findings of the survey: dangling records; the files of an unfinished session; unnamed
+// files an import takes (orphans) and those it leaves out or whose song the library has
+// already (information). Reads the headers of the unnamed files as an import reads them.
+// Throws DbError.
 QList<Finding> SongFileFindings(LibraryDb& db, const SongFileSurvey& survey,
                                 const QString& cardFolder, const DefaultNames& defaults,
                                 RandomSource& random);

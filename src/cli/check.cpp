@@ -10,6 +10,7 @@
 #include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "cli/connected_library.h"
+#include "cli/stop_signals.h"
 #include "cli/stored_defaults.h"
 #include "cli/terminal_text.h"
 #include "commands/card_check_command.h"
@@ -163,8 +164,9 @@ int CheckCommand::Run(CliContext& context, const Arguments& arguments) const {
     if (!cardFolder) {
         return kExitFailed;
     }
-    return arguments.Has(QStringLiteral("repair")) ? Repair(context, *cardFolder, json)
-                                                   : Check(context, *cardFolder, json);
+    return arguments.Has(QStringLiteral("repair"))
+               ? RunStoppable(context, [&] { return Repair(context, *cardFolder, json); })
+               : Check(context, *cardFolder, json);
 }
 
 }  // namespace orvane::cli

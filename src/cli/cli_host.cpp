@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cli/stop_signals.h"
 #include "commands/commands_texts.h"
 #include "import/import_texts.h"
 #include "library/library_texts.h"
@@ -65,6 +66,10 @@ void CliHost::ShowProgress(const Progress& progress) {
 void CliHost::EndProgress() {
     EndBar();
     lastProgress_.clear();
+}
+
+bool CliHost::CancelRequested() {
+    return StopSignals::Received() != 0;
 }
 
 void CliHost::AddNotifyMessage(const QString& text, int) {

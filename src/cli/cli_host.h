@@ -10,7 +10,7 @@ namespace orvane::cli {
 // Shows an operation's progress on the error stream, as the window's caption shows it: a bar
 // redrawn in place on a terminal, one line per change otherwise. Notifications become lines
 // of their own, except the window's notices of a flow's steps ("Synchonization completed, ..."),
-// which only --verbose shows.
+// which only --verbose shows. A stop signal is its Cancel.
 class CliHost : public Host {
 public:
     CliHost(QTextStream& err, bool isTerminal, bool verbose)
@@ -23,6 +23,8 @@ public:
     void AddNotifyMessage(const QString& text, int delay) override;
     void SetBrowserEnabled(bool) override {}
     void RefreshBrowser() override {}
+    // Once SIGINT, SIGTERM or SIGHUP came (StopSignals).
+    bool CancelRequested() override;
 
 private:
     void EndBar();

@@ -32,8 +32,13 @@ inline constexpr TrText kCliHelpHead{
         "volumes are searched\n  --verbose    also prints the window's notices of each step\n  "
         "--help       shows this text\n  --version    shows the version\n\nCommands:\n")};
 inline constexpr TrText kCliHelpTail{
-    "cli",
-    QT_TRANSLATE_NOOP("cli", "\nExit status: 0 done, 1 the operation failed, 2 a usage error.\n")};
+    "cli", QT_TRANSLATE_NOOP("cli",
+                             "\nExit status: 0 done, 1 the operation failed, 2 a usage error, 128 "
+                             "+ N stopped by signal N (130 Ctrl+C, 143 SIGTERM, 129 SIGHUP).\n")};
+inline constexpr TrText kCliStopped{
+    "cli", QT_TRANSLATE_NOOP("cli",
+                             "orvane-cli: stopped by %1: what was under way was finished or taken "
+                             "back, and the card's library and song files agree.\n")};
 inline constexpr TrText kCliVersion{"cli", QT_TRANSLATE_NOOP("cli", "orvane-cli %1\n")};
 inline constexpr TrText kCliMessage{"cli", QT_TRANSLATE_NOOP("cli", "orvane-cli: %1\n")};
 inline constexpr TrText kCliCardNeedsFolder{

@@ -2,6 +2,7 @@
 
 #include "cli/card_folder.h"
 #include "cli/cli_texts.h"
+#include "cli/stop_signals.h"
 #include "commands/connected_run.h"
 #include "commands/connection_commands.h"
 #include "library/card_layout.h"
@@ -65,12 +66,14 @@ int WithConnectedLibrary(CliContext& context, const std::function<int(LibrarySes
     if (!cardFolder) {
         return kExitFailed;
     }
-    CardSession card(context, *cardFolder);
-    RunPrintout printout(context, written);
-    int status = kExitFailed;
-    const ConnectedRun run = RunConnected(
-        card.Session(), *cardFolder, [&] { status = work(card.Session()); }, printout);
-    return run.complete ? status : kExitFailed;
+    return RunStoppable(context, [&] {
+        CardSession card(context, *cardFolder);
+        RunPrintout printout(context, written);
+        int status = kExitFailed;
+        const ConnectedRun run = RunConnected(
+            card.Session(), *cardFolder, [&] { status = work(card.Session()); }, printout);
+        return run.complete ? status : kExitFailed;
+    });
 }
 
 int WithLibraryReadOnly(CliContext& context, const std::function<int(LibraryDb&)>& work) {

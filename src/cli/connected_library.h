@@ -29,7 +29,8 @@ private:
 // Errors of any step go to context.err. `work` returns the command's exit status; the library
 // is written back whatever it returns. Then `written`, when given, runs with whether the
 // library reached the card: for what a command may say only once its change is there.
-// Returns kExitFailed when any step failed.
+// Returns kExitFailed when any step failed. A stop signal is the work's Cancel
+// (RunStoppable); work not begun when it came is not begun at all.
 int WithConnectedLibrary(CliContext& context, const std::function<int(LibrarySession&)>& work,
                          const std::function<void(bool onCard)>& written = {});
 

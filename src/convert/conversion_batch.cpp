@@ -6,14 +6,15 @@
 
 namespace orvane {
 
-ConversionBatch::ConversionBatch(QList<ConversionJob> jobs, int threads) : jobs_(std::move(jobs)) {
+ConversionBatch::ConversionBatch(QList<ConversionJob> jobs, FileSystem& files, int threads)
+    : jobs_(std::move(jobs)), files_(files) {
     pool_.setMaxThreadCount(threads > 0 ? threads : QThread::idealThreadCount());
     for (qsizetype i = 0; i < jobs_.size(); ++i) {
         pool_.start([this, i] {
             const ConversionJob& job = jobs_[i];
             ConvertedAudio audio;
             ConvertStatus status =
-                ConvertToWma(job.source, job.target, job.options, cancel_, &audio);
+                ConvertToWma(files_, job.source, job.target, job.options, cancel_, &audio);
             const QMutexLocker lock(&mutex_);
             done_.append({i, std::move(status), audio});
             finished_.wakeAll();

@@ -29,9 +29,10 @@ struct FinishedConversion {
 // handed back exactly once, converted, failed or cancelled. Made and used on one thread.
 class ConversionBatch {
 public:
-    // Starts the jobs at once. `threads` 0 means one per core.
-    explicit ConversionBatch(QList<ConversionJob> jobs, int threads = 0);
-    // Cancels the jobs not finished and waits for them: no partial target stays behind.
+    // Starts the jobs at once, writing through `files`, which must outlive the batch and take
+    // calls from its threads. `threads` 0 means one per core.
+    ConversionBatch(QList<ConversionJob> jobs, FileSystem& files, int threads = 0);
+    // Cancels the jobs not finished and waits for them: no partial file stays behind.
     ~ConversionBatch();
     ConversionBatch(const ConversionBatch&) = delete;
     ConversionBatch& operator=(const ConversionBatch&) = delete;
@@ -39,7 +40,7 @@ public:
     // The next finished job, waiting up to `timeoutMs` for one (0: only looks). Nothing when
     // none finished in that time or every job was handed back already.
     std::optional<FinishedConversion> WaitNext(int timeoutMs);
-    // Running conversions stop at their next packet and remove their targets; jobs not yet
+    // Running conversions stop at their next packet and remove their files; jobs not yet
     // started do not start. All are handed back as cancelled.
     void Cancel();
 
@@ -49,6 +50,7 @@ public:
 
 private:
     const QList<ConversionJob> jobs_;
+    FileSystem& files_;
     std::atomic<bool> cancel_{false};
     QMutex mutex_;
     QWaitCondition finished_;

@@ -6,8 +6,6 @@
 namespace orvane::texts {
 
 inline constexpr TrText kFfmpegError{"convert", QT_TRANSLATE_NOOP("convert", "error %1")};
-inline constexpr TrText kCouldNotCreate{
-    "convert", QT_TRANSLATE_NOOP("convert", "Could not create \"%1\": %2")};
 inline constexpr TrText kOutOfMemory{
     "convert", QT_TRANSLATE_NOOP("convert", "Could not write \"%1\": out of memory")};
 inline constexpr TrText kCouldNotWriteQuoted{
@@ -31,6 +29,8 @@ inline constexpr TrText kNoWmaEncoder{
     "convert", QT_TRANSLATE_NOOP("convert", "FFmpeg here has no Windows Media Audio 2 encoder")};
 inline constexpr TrText kNoWmaDecoder{
     "convert", QT_TRANSLATE_NOOP("convert", "FFmpeg here has no Windows Media Audio 2 decoder")};
+inline constexpr TrText kTargetTaken{
+    "convert", QT_TRANSLATE_NOOP("convert", "a file of that name is there already")};
 inline constexpr TrText kNotWma2{
     "convert", QT_TRANSLATE_NOOP("convert", "the written file is no Windows Media Audio 2 file")};
 inline constexpr TrText kCouldNotDecode{

@@ -16,7 +16,7 @@ namespace orvane {
 namespace ffmpeg {
 
 // ConvertToWma and ReadConvertibleTags as the module does them.
-ConvertStatus ConvertToWma(const QString& source, const QString& target,
+ConvertStatus ConvertToWma(FileSystem& files, const QString& source, const QString& target,
                            const ConversionOptions& options, const std::atomic<bool>& cancel,
                            ConvertedAudio* converted);
 ConvertStatus ReadConvertibleTags(const QString& path, AudioTags& tags);

@@ -29,11 +29,11 @@ const FfmpegModule& Module() {
 
 }  // namespace
 
-ConvertStatus ConvertToWma(const QString& source, const QString& target,
+ConvertStatus ConvertToWma(FileSystem& files, const QString& source, const QString& target,
                            const ConversionOptions& options, const std::atomic<bool>& cancel,
                            ConvertedAudio* converted) {
     if (const FfmpegFunctions* module = Module().functions) {
-        return module->convertToWma(source, target, options, cancel, converted);
+        return module->convertToWma(files, source, target, options, cancel, converted);
     }
     return ConvertStatus::Failure(ConvertStatus::Code::Failed, Module().error);
 }

@@ -1,10 +1,5 @@
 #include "convert/tagged_asf_output.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <QFile>
-#include <cerrno>
 #include <cstring>
 
 #include "asf/asf_header_objects.h"
@@ -31,13 +26,13 @@ TaggedAsfOutput::~TaggedAsfOutput() {
     }
 }
 
+ConvertStatus TaggedAsfOutput::Failed(const IoStatus& status) {
+    return ConvertStatus::Failure(ConvertStatus::Code::Failed, status.message());
+}
+
 ConvertStatus TaggedAsfOutput::Create(const QString& path) {
-    fd_ =
-        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd_ < 0) {
-        return ConvertStatus::Failure(
-            ConvertStatus::Code::Failed,
-            texts::kCouldNotCreate.arg(path, FfmpegErrorText(AVERROR(errno))));
+    if (const IoStatus created = files_.CreateFile(path, file_); !created.ok()) {
+        return Failed(created);
     }
     // Set only now: a file that was there before is never this output's to remove.
     path_ = path;
@@ -99,26 +94,17 @@ int TaggedAsfOutput::Write(const char* data, qint64 size) {
         size -= held;
     }
     if (size > 0 && !WriteToFile(data, size, position_ - size + shift_)) {
-        return AVERROR(error_);
+        return AVERROR(EIO);
     }
     return total;
 }
 
 bool TaggedAsfOutput::WriteToFile(const char* data, qint64 size, qint64 at) {
-    while (size > 0) {
-        const ssize_t written = ::pwrite(fd_, data, size, at);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            error_ = error_ != 0 ? error_ : errno;
-            return false;
-        }
-        data += written;
-        size -= written;
-        at += written;
+    const IoStatus written = file_->WriteAt(at, QByteArrayView(data, size));
+    if (!written.ok() && writeError_.ok()) {
+        writeError_ = written;
     }
-    return true;
+    return written.ok();
 }
 
 ConvertStatus TaggedAsfOutput::WriteFailure(const QString& what) const {
@@ -141,32 +127,38 @@ ConvertStatus TaggedAsfOutput::BeginData(const AudioTags& tags) {
 
 ConvertStatus TaggedAsfOutput::Finish() {
     avio_flush(context_);
-    if (error_ != 0 || context_->error < 0) {
-        return WriteFailure(FfmpegErrorText(error_ != 0 ? AVERROR(error_) : context_->error));
+    if (!writeError_.ok()) {
+        return Failed(writeError_);
+    }
+    if (context_->error < 0) {
+        return WriteFailure(FfmpegErrorText(context_->error));
     }
     const std::optional<QByteArray> tagged = WithAsfTags(header_, tags_);
     if (!tagged || tagged->size() != header_.size() + shift_) {
         return WriteFailure(texts::kMuxerHeaderResized);
     }
-    if (!WriteToFile(tagged->constData(), tagged->size(), 0) || ::fsync(fd_) != 0) {
-        return WriteFailure(FfmpegErrorText(AVERROR(error_ != 0 ? error_ : errno)));
+    IoStatus status = file_->WriteAt(0, *tagged);
+    if (status.ok()) {
+        status = file_->Sync();
     }
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) {
-        return WriteFailure(FfmpegErrorText(AVERROR(errno)));
+    if (status.ok()) {
+        status = file_->Close();
     }
+    if (!status.ok()) {
+        return Failed(status);
+    }
+    file_.reset();
     finished_ = true;
     return {};
 }
 
 void TaggedAsfOutput::Discard() {
-    if (fd_ >= 0) {
-        ::close(fd_);
-        fd_ = -1;
+    if (file_) {
+        file_->Close();
+        file_.reset();
     }
     if (!path_.isEmpty()) {
-        ::unlink(QFile::encodeName(path_).constData());
+        files_.RemoveFile(path_);
         path_.clear();
     }
 }

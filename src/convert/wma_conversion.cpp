@@ -77,14 +77,17 @@ ConvertStatus ChooseGain(const QString& path, bool replayGain, const std::atomic
 // One attempt at a conversion with one gain, run once on the thread that made it.
 class Conversion {
 public:
-    Conversion(const QString& source, const QString& target, const ConversionOptions& options,
-               const std::atomic<bool>& cancel, double gain)
-        : source_(source),
+    Conversion(FileSystem& files, const QString& source, const QString& target,
+               const ConversionOptions& options, const std::atomic<bool>& cancel, double gain)
+        : files_(files),
+          source_(source),
           target_(target),
+          temporary_(ConversionTemporaryPath(target)),
           options_(options),
           cancel_(cancel),
           gain_(static_cast<float>(gain)),
-          decoded_(source, log_, cancel) {}
+          decoded_(source, log_, cancel),
+          file_(files) {}
     Conversion(const Conversion&) = delete;
     Conversion& operator=(const Conversion&) = delete;
 
@@ -116,6 +119,12 @@ public:
         }
         if (status.ok()) {
             status = Verify();
+        }
+        if (status.ok()) {
+            status = MoveIntoPlace();
+        }
+        if (status.code() == ConvertStatus::Code::Failed && !file_.WriteError().ok()) {
+            status = Failed(file_.WriteError().message());  // the cause, not what it led to
         }
         if (!status.ok()) {
             file_.Discard();
@@ -202,7 +211,10 @@ private:
             return Failed(log_.Reason(made));
         }
         output_.reset(output);
-        if (ConvertStatus created = file_.Create(target_); !created.ok()) {
+        if (files_.Stat(target_)) {
+            return Failed(texts::kTargetTaken);
+        }
+        if (ConvertStatus created = file_.Create(temporary_); !created.ok()) {
             return created;
         }
         output->pb = file_.Context();
@@ -330,12 +342,21 @@ private:
     ConvertStatus Verify() const {
         ASFMeta meta;
         try {
-            meta.ASF(target_);
+            meta.ASF(temporary_);
         } catch (const AsfParseError& error) {
             return Failed(error.message());
         }
         if (!IsAcceptedAudio(meta)) {
             return Failed(texts::kNotWma2);
+        }
+        return {};
+    }
+
+    // Never over a file that came meanwhile: the target was chosen free, and stays another's.
+    ConvertStatus MoveIntoPlace() {
+        if (const IoStatus moved = files_.Rename(temporary_, target_, RenameMode::Keep);
+            !moved.ok()) {
+            return Failed(moved.message());
         }
         return {};
     }
@@ -351,8 +372,10 @@ private:
         return Failure(ConvertStatus::Code::Cancelled, texts::kConversionCancelled.arg(source_));
     }
 
+    FileSystem& files_;
     const QString& source_;
     const QString& target_;
+    const QString temporary_;
     const ConversionOptions& options_;
     const std::atomic<bool>& cancel_;
     const float gain_;
@@ -375,7 +398,7 @@ private:
 
 namespace ffmpeg {
 
-ConvertStatus ConvertToWma(const QString& source, const QString& target,
+ConvertStatus ConvertToWma(FileSystem& files, const QString& source, const QString& target,
                            const ConversionOptions& options, const std::atomic<bool>& cancel,
                            ConvertedAudio* converted) {
     double gain = 1;
@@ -383,7 +406,7 @@ ConvertStatus ConvertToWma(const QString& source, const QString& target,
         return chosen;
     }
     for (int attempt = 1;; ++attempt) {
-        Conversion conversion(source, target, options, cancel, gain);
+        Conversion conversion(files, source, target, options, cancel, gain);
         if (const std::optional<ConvertStatus> status = conversion.Run(attempt == kAttempts)) {
             if (status->ok() && converted != nullptr) {
                 *converted = conversion.Converted();

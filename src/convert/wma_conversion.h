@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "convert/convert_status.h"
+#include "platform/file_system.h"
 
 namespace orvane {
 
@@ -43,6 +44,12 @@ struct ConvertedAudio {
     bool Damaged() const { return damagedPackets > 0 || MissingMs() > 0; }
 };
 
+// Where ConvertToWma writes `target` until it is complete: beside it, under a name that no
+// import or check takes for a song.
+inline QString ConversionTemporaryPath(const QString& target) {
+    return target + QStringLiteral(".part");
+}
+
 // Decodes the audio of `source` (any file FFmpeg reads; its best audio stream) and writes it
 // to `target` as Windows Media Audio 2 (WMA 9, format tag 353) in an ASF file with that one
 // stream: 44.1 kHz, mono for a mono source, otherwise stereo (more channels are mixed down),
@@ -50,14 +57,16 @@ struct ConvertedAudio {
 // track gain the source's tags give, lowered where needed so that the decoded file never
 // reaches full scale: the encoder's output peaks higher than its input. The source's title, artist,
 // album, album artist, genre, year, track number, copyright and cover picture go into the header as
-// WithAsfTags places them; no other stream is kept. Ok only once the file is complete, flushed to
-// the device and accepted by the import's reader (IsAcceptedAudio). Damaged packets are skipped; a
-// source with no decodable audio, or more damaged packets than good ones, is Undecodable. When the
-// file is made and `converted` is given, it receives what the conversion made of the source.
-// `target` must not exist (it is never replaced); its folder must. On any failure, and when
-// `cancel` is found set (it is read between packets), the target is removed. Conversions may run at
-// the same time on different threads.
-ConvertStatus ConvertToWma(const QString& source, const QString& target,
+// WithAsfTags places them; no other stream is kept. The file is written through `files` at
+// ConversionTemporaryPath(target) and renamed to `target` only once it is complete, flushed to the
+// device and accepted by the import's reader (IsAcceptedAudio): a stop at any moment leaves no
+// song-shaped file. Ok once it is there. Damaged packets are skipped; a source with no decodable
+// audio, or more damaged packets than good ones, is Undecodable. When the file is made and
+// `converted` is given, it receives what the conversion made of the source. `target` must not
+// exist (it is never replaced); its folder must. On any failure, and when `cancel` is found set
+// (it is read between packets), the temporary file is removed. Conversions may run at the same
+// time on different threads.
+ConvertStatus ConvertToWma(FileSystem& files, const QString& source, const QString& target,
                            const ConversionOptions& options, const std::atomic<bool>& cancel,
                            ConvertedAudio* converted = nullptr);
 

@@ -137,7 +137,7 @@ public:
                                                    return card.PrepareSongFolder(folder);
                                                },
                                                CopyFlush::Later},
-                              services_.fileSystem);
+                              card.CardFiles());
             }
             conversions = StartConversions(planned, noted);
             try {
@@ -274,11 +274,15 @@ private:
         report_.notImported.append({path, reason});
     }
 
+    // Every file the run may leave on the card: the targets, and where conversions write.
     static QStringList Targets(const QList<PlannedSong>& planned) {
         QStringList targets;
         for (const PlannedSong& song : planned) {
             if (!song.copy.target.isEmpty()) {
                 targets.append(song.copy.target);
+                if (song.converted) {
+                    targets.append(ConversionTemporaryPath(song.copy.target));
+                }
             }
         }
         return targets;
@@ -308,7 +312,7 @@ private:
         if (jobs.isEmpty()) {
             return nullptr;
         }
-        return std::make_unique<ConversionBatch>(std::move(jobs));
+        return std::make_unique<ConversionBatch>(std::move(jobs), session_.Card().CardFiles());
     }
 
     // The records of the files copied as they are, in one transaction; each new song's file
@@ -372,7 +376,7 @@ private:
     }
 
     void RemoveFromCard(const QString& file) {
-        if (!services_.fileSystem.RemoveFile(file).ok()) {
+        if (!session_.Card().CardFiles().RemoveFile(file).ok()) {
             session_.Card().DeleteAfterCommit(file);
         }
     }

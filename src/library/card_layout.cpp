@@ -9,6 +9,7 @@ const QString kCardFolderBelowRoot = QStringLiteral("PRIVATE/DOCOMO/MMFILE/");
 const QString kLibraryFolderName = QStringLiteral("WM_SYSTEM");
 const QString kSongFolderName = QStringLiteral("WM");
 const QString kTemporarySuffix = QStringLiteral(".new");
+const QString kOwnFolderName = QStringLiteral(".orvane");
 
 }  // namespace
 
@@ -56,6 +57,18 @@ QString CardTemporaryLibraryPath(const QString& cardFolder) {
 
 QString CardSongFolder(const QString& cardFolder) {
     return cardFolder + kSongFolderName;
+}
+
+QString CardOwnFolder(const QString& cardFolder) {
+    return cardFolder + kOwnFolderName;
+}
+
+QString CardNotePath(const QString& cardFolder) {
+    return CardOwnFolder(cardFolder) + QStringLiteral("/card-transaction.json");
+}
+
+QString CardIdPath(const QString& cardFolder) {
+    return CardOwnFolder(cardFolder) + QStringLiteral("/card-id");
 }
 
 QString SongFolderOnCard(const QString& cardFolder, const QString& artistFolder,

@@ -41,6 +41,13 @@ QString LibraryPathInCardFolder();
 QString CardTemporaryLibraryPath(const QString& cardFolder);
 // The song folder, "WM" (no trailing "/").
 QString CardSongFolder(const QString& cardFolder);
+// Orvane's own folder on the card, ".orvane" beside WM and WM_SYSTEM (no trailing "/"): the
+// note of what a session copies and will delete, and the card's id. The phone never opens it.
+QString CardOwnFolder(const QString& cardFolder);
+// The note of a session's work on the card that is not finished yet (CardIntent).
+QString CardNotePath(const QString& cardFolder);
+// The card's own id, kept when its file system gives no UUID (CardIdentity).
+QString CardIdPath(const QString& cardFolder);
 
 // The folder of a new song's file: "WM/<artist>/<album>" (no trailing "/"), from folder names
 // already made safe for the card.

@@ -51,9 +51,9 @@ QSet<QString> NamedSongFiles(LibraryDb& db, const QString& cardFolder) {
 }
 
 CardTransaction::CardTransaction(Services services, const QString& cardFolder)
-    : services_(std::move(services)) {
-    intent_.cardFolder = cardFolder;
-}
+    : services_(std::move(services)),
+      cardFolder_(cardFolder),
+      cardFiles_(services_.fileSystem, cardFolder) {}
 
 CardTransaction::~CardTransaction() {
     db_.CloseFile();
@@ -88,6 +88,7 @@ void CardTransaction::Open(Admit admit) {
     if (IsInside(data, card) || (volume != QStringLiteral("/") && IsInside(data, volume))) {
         throw SessionError(texts::kDataFolderOnCard.arg(data));
     }
+    RefuseLinks();
 
     const IoStatus locked = files.LockFolder(CardLibraryFolder(card), cardLock_);
     if (locked.code() == IoStatus::Code::Busy) {
@@ -159,6 +160,15 @@ void CardTransaction::Open(Admit admit) {
                 verdict.repairable);
     }
 
+    // The card's own id, when it needs one, is made only now: a card refused above is
+    // left as it was. A card that cannot take one has none.
+    identity_ = ReadCardIdentity(cardFiles_, card);
+    if (!identity_ && PrepareOwnFolder().ok()) {
+        CardIdentity made;
+        if (EstablishCardIdentity(cardFiles_, card, made).ok()) {
+            identity_ = made;
+        }
+    }
     FinishEarlierSessions(leftovers);
 
     const IoStatus backup =
@@ -168,56 +178,115 @@ void CardTransaction::Open(Admit admit) {
     }
 }
 
-void CardTransaction::FinishEarlierSessions(const QStringList& leftovers) {
+void CardTransaction::RefuseLinks() {
     FileSystem& files = services_.fileSystem;
-    Host& host = services_.host;
-    std::optional<QSet<QString>> named;
+    const std::optional<QString> card = files.RealPath(CardFolder());
+    if (!card) {
+        return;  // copying the library in fails with the reason
+    }
+    const QString library = CardLibraryPath(CardFolder());
+    std::vector<std::pair<QString, const TrText*>> places = {
+        {CardLibraryFolder(CardFolder()), &texts::kLibraryFolderIsLink},
+        {CardSongFolder(CardFolder()), &texts::kSongFolderIsLink},
+        {library, &texts::kLibraryFileIsLink}};
+    // SQLite writes the library, and what lies beside it, in place when it finishes them.
+    for (const QString& suffix : {kJournalSuffix, kWalSuffix, kWalIndexSuffix}) {
+        places.push_back({library + suffix, &texts::kLibraryFileIsLink});
+    }
+    for (const auto& [place, message] : places) {
+        if (const std::optional<QString> real = files.RealPath(place);
+            real && *real != *card + u'/' + place.mid(CardFolder().size())) {
+            throw SessionError(message->arg(place, *real));
+        }
+    }
+}
+
+void CardTransaction::KeepLeftoverLibraries(const QStringList& leftovers) {
+    FileSystem& files = services_.fileSystem;
     for (const QString& leftover : leftovers) {
         const QString workingCopy = leftover + u'/' + kLibraryFileName;
-        if (files.Stat(workingCopy)) {
-            QByteArray fingerprint;
-            if (FingerprintLibraryFiles(files, workingCopy, fingerprint).ok() &&
-                fingerprint == cardFingerprint_) {
-                // The card holds it already; if it stays, the next connect tries again.
-                static_cast<void>(RemoveLibraryFiles(files, workingCopy));
-            } else {
-                QString kept;
-                const IoStatus moved =
-                    LibraryBackups(files, services_.clock, services_.paths.BackupsFolder())
-                        .KeepUnsaved(workingCopy, kept);
-                host.AddNotifyMessage(moved.ok()
-                                          ? texts::kLeftoverKept.arg(kept)
-                                          : texts::kLeftoverStays.arg(workingCopy, moved.message()),
-                                      50);
-            }
+        if (!files.Stat(workingCopy)) {
+            continue;
         }
+        QByteArray fingerprint;
+        if (FingerprintLibraryFiles(files, workingCopy, fingerprint).ok() &&
+            fingerprint == cardFingerprint_) {
+            RemoveLibraryFiles(files, workingCopy);  // the card holds it already
+            continue;
+        }
+        QString kept;
+        const IoStatus moved =
+            LibraryBackups(files, services_.clock, services_.paths.BackupsFolder())
+                .KeepUnsaved(workingCopy, kept);
+        services_.host.AddNotifyMessage(
+            moved.ok() ? texts::kLeftoverKept.arg(kept)
+                       : texts::kLeftoverStays.arg(workingCopy, moved.message()),
+            50);
+    }
+}
 
+void CardTransaction::FinishEarlierSessions(const QStringList& leftovers) {
+    FileSystem& files = services_.fileSystem;
+    KeepLeftoverLibraries(leftovers);
+    std::optional<QSet<QString>> named;
+    const auto finish = [&](const CardIntent& note) {
+        if (!named) {
+            named = NamedSongFiles(db_, CardFolder());
+        }
+        FinishNote(note, *named);
+    };
+    // The notes earlier versions kept in their session folders, naming their card by path.
+    QStringList finishedHere;
+    for (const QString& leftover : leftovers) {
         const QString intentFile = leftover + u'/' + kIntentFileName;
         QByteArray json;
         const std::optional<CardIntent> earlier =
             files.ReadFile(intentFile, json).ok() ? CardIntent::FromJson(json) : std::nullopt;
         if (earlier && earlier->cardFolder == CardFolder()) {
-            if (!named) {
-                named = NamedSongFiles(db_, CardFolder());
-            }
-            const DeleteTreeReport report =
-                DeleteUnnamed(earlier->copies + earlier->deletes, earlier->folders, *named);
-            leftoversDeleted_ += report.filesDeleted;
-            // What could not be deleted now is this session's to finish.
-            for (const QString& left : report.filesLeft) {
-                intent_.deletes.append(Relative(left));
-            }
-            if (!earlier->unsavedBackup.isEmpty()) {
-                host.AddNotifyMessage(texts::kUnsavedChangesKept.arg(earlier->unsavedBackup), 50);
-            }
-            // An intent that stays is done again next time: it deletes only unnamed files.
-            static_cast<void>(files.RemoveFile(intentFile));
+            finish(*earlier);
+            finishedHere.append(intentFile);
         }
-        // Stays while it holds another card's intent, or what could not be removed.
+    }
+    bool damaged = false;
+    const std::optional<CardIntent> note = ReadCardNote(cardFiles_, CardFolder(), &damaged);
+    if (note) {
+        finish(*note);
+    } else if (damaged) {
+        services_.host.AddNotifyMessage(texts::kCardNoteDamaged.arg(CardNotePath(CardFolder())),
+                                        50);
+    }
+    // The deletes reach the card before the notes that list them go; what could not be
+    // deleted stays noted on the card, now as this session's.
+    IoStatus done;
+    if (named) {
+        done = cardFiles_.SyncFileSystem(CardFolder());
+    }
+    if (done.ok() && intent_.HasCardWork()) {
+        done = WriteNote();
+    } else if (done.ok() && (note || damaged)) {
+        done = RemoveNote();
+    }
+    for (const QString& leftover : leftovers) {
+        if (done.ok() && finishedHere.contains(leftover + u'/' + kIntentFileName)) {
+            // A note that stays is finished again next time: it deletes only unnamed files.
+            static_cast<void>(files.RemoveFile(leftover + u'/' + kIntentFileName));
+        }
+        // Stays while it holds another card's note, or what could not be removed.
         static_cast<void>(files.RemoveFolder(leftover));
     }
     if (leftoversDeleted_ > 0) {
-        host.AddNotifyMessage(texts::kLeftoversDeleted.forCount(leftoversDeleted_), 50);
+        services_.host.AddNotifyMessage(texts::kLeftoversDeleted.forCount(leftoversDeleted_), 50);
+    }
+}
+
+void CardTransaction::FinishNote(const CardIntent& note, const QSet<QString>& named) {
+    const DeleteTreeReport report = DeleteUnnamed(note.copies + note.deletes, note.folders, named);
+    for (const QString& left : report.filesLeft) {
+        intent_.deletes.append(Relative(left));
+    }
+    leftoversDeleted_ += report.filesDeleted;
+    if (!note.unsavedBackup.isEmpty()) {
+        services_.host.AddNotifyMessage(texts::kUnsavedChangesKept.arg(note.unsavedBackup), 50);
     }
 }
 
@@ -240,12 +309,45 @@ DeleteTreeReport CardTransaction::DeleteUnnamed(const QStringList& relativeFiles
     if (doomed.isEmpty() && folders.isEmpty()) {
         return {};
     }
-    return DeleteFilesAndFolders(services_.fileSystem, services_.host, doomed, folders);
+    return DeleteFilesAndFolders(cardFiles_, services_.host, doomed, folders);
 }
 
-IoStatus CardTransaction::WriteIntent() {
-    return services_.fileSystem.WriteFileAtomically(folder_ + u'/' + kIntentFileName,
-                                                    intent_.ToJson());
+IoStatus CardTransaction::PrepareOwnFolder() {
+    const QString own = CardOwnFolder(CardFolder());
+    const bool there = services_.fileSystem.Stat(own).has_value();
+    IoStatus status = PrepareSongFolder(own);
+    // Made now: it reaches the card before anything in it relies on it.
+    if (status.ok() && !there) {
+        status = cardFiles_.SyncFolder(CardFolder());
+    }
+    return status;
+}
+
+IoStatus CardTransaction::WriteNote() {
+    IoStatus status = PrepareOwnFolder();
+    if (status.ok()) {
+        status = cardFiles_.WriteFileAtomically(CardNotePath(CardFolder()), intent_.ToJson());
+    }
+    if (status.ok()) {
+        noteOnCard_ = true;
+    }
+    return status;
+}
+
+IoStatus CardTransaction::RemoveNote() {
+    IoStatus status = cardFiles_.RemoveFile(CardNotePath(CardFolder()));
+    if (status.code() == IoStatus::Code::NotFound) {
+        status = {};
+    }
+    // A removal the card never kept would bring back a note already done: harmless, as
+    // every note is, but flushed all the same.
+    if (status.ok()) {
+        status = cardFiles_.SyncFolder(CardOwnFolder(CardFolder()));
+    }
+    if (status.ok()) {
+        noteOnCard_ = false;
+    }
+    return status;
 }
 
 IoStatus CardTransaction::WillCopy(const QStringList& targets) {
@@ -254,7 +356,7 @@ IoStatus CardTransaction::WillCopy(const QStringList& targets) {
             intent_.copies.append(relative);
         }
     }
-    return WriteIntent();
+    return WriteNote();
 }
 
 bool CardTransaction::IsOnCard(const QString& path) {
@@ -273,7 +375,7 @@ IoStatus CardTransaction::PrepareSongFolder(const QString& folder) {
     if (!IsOnCard(CardFolder())) {
         return IoStatus::Failure(IoStatus::Code::NotFound, texts::kCardGoneForFolder.arg(folder));
     }
-    const IoStatus made = CreateFolderPath(services_.fileSystem, folder, CardFolder());
+    const IoStatus made = CreateFolderPath(cardFiles_, folder, CardFolder());
     if (!made.ok()) {
         return made;
     }
@@ -339,7 +441,7 @@ CommitReport CardTransaction::Commit(Overwrite overwrite) {
         fail(CardChangedError(texts::kCardChanged.arg(library)));
     }
     if (intent_.HasCardWork()) {
-        if (const IoStatus written = WriteIntent(); !written.ok()) {
+        if (const IoStatus written = WriteNote(); !written.ok()) {
             fail(WriteBackError(FailedWriteBack(written.message())));
         }
     }
@@ -369,12 +471,12 @@ CommitReport CardTransaction::Commit(Overwrite overwrite) {
         fail(WriteBackError(FailedWriteBack(read.message())));
     }
     if (const IoStatus replaced =
-            ReplaceCardLibrary(files, WorkingCopy(), card, services_.onLibraryChunk);
+            ReplaceCardLibrary(cardFiles_, WorkingCopy(), card, services_.onLibraryChunk);
         !replaced.ok()) {
         fail(WriteBackError(FailedWriteBack(replaced.message())));
     }
 
-    const IoStatus flushed = ConfirmCardLibrary(files, card);
+    const IoStatus flushed = ConfirmCardLibrary(cardFiles_, card);
     if (const QString mismatch = VerifyWrittenLibrary(files, library, sent); !mismatch.isEmpty()) {
         // What the card holds now came from this session: writing again asks nothing.
         unverifiedWrite_ = true;
@@ -382,10 +484,13 @@ CommitReport CardTransaction::Commit(Overwrite overwrite) {
     }
     CommitReport report;
     if (!flushed.ok()) {
-        // The intent written above lets the next connect judge by what the card really kept.
+        // The note written above lets the next connect judge by what the card really kept.
         report.unconfirmed = flushed.message();
     } else {
+        const bool deleting = !intent_.deletes.isEmpty() || !intent_.folders.isEmpty();
         const DeleteTreeReport deleted = DeleteUnnamed(intent_.deletes, intent_.folders, named);
+        // The deletes reach the card before the note that lists them goes.
+        const IoStatus deletesFlushed = deleting ? files.SyncFileSystem(card) : IoStatus();
         report.filesNotDeleted = deleted.filesNotDeleted;
         report.foldersNotRemoved = deleted.foldersNotRemoved;
         report.firstFailure = deleted.firstFailure;
@@ -395,12 +500,11 @@ CommitReport CardTransaction::Commit(Overwrite overwrite) {
         for (const QString& left : deleted.filesLeft) {
             intent_.deletes.append(Relative(left));
         }
-        // Either way a failure leaves the intent written before the write-back, which names
-        // these files too: the next connect deletes those that no song names.
-        if (intent_.HasCardWork()) {
-            static_cast<void>(WriteIntent());
-        } else {
-            static_cast<void>(files.RemoveFile(folder_ + u'/' + kIntentFileName));
+        // A note that cannot be updated stays as it was: the next connect finishes it.
+        if (deletesFlushed.ok() && intent_.HasCardWork()) {
+            static_cast<void>(WriteNote());
+        } else if (deletesFlushed.ok() && noteOnCard_) {
+            static_cast<void>(RemoveNote());
         }
     }
     // A working copy that stays is one the card holds: the next connect removes it.
@@ -425,9 +529,11 @@ QString CardTransaction::Abandon() {
         kept = WorkingCopy();  // the next connect finds it here and keeps it then
     }
     intent_.unsavedBackup = kept;
-    // The caller tells the user where `kept` is now; the intent only repeats it at the next
-    // connect. The copies to take off the card were written down as they were made.
-    static_cast<void>(WriteIntent());
+    // The card is most often gone by now; when it is there, its next connect names the backup.
+    // The caller tells the user where `kept` is; the note only repeats it at the next connect.
+    if (IsOnCard(CardLibraryFolder(CardFolder()))) {
+        static_cast<void>(WriteNote());
+    }
     Release();
     return kept;
 }

@@ -6,10 +6,12 @@
 #include <QStringList>
 #include <memory>
 
+#include "library/card_identity.h"
 #include "library/card_intent.h"
 #include "library/delete_tree.h"
 #include "library/library_db.h"
 #include "platform/app_paths.h"
+#include "platform/confined_file_system.h"
 #include "platform/file_system.h"
 
 namespace orvane {
@@ -36,8 +38,10 @@ struct CommitReport {
 // It holds the card (no second Orvane, of any user, works on it meanwhile) and a working
 // copy of the card's library in a folder of its own. Song files are copied onto the card
 // before the commit; files to delete wait until the library that no longer names them is on
-// the card. What was copied and what is to be deleted is written beside the working copy
-// first, so that the next connect to the card can undo or finish it after a kill.
+// the card. What was copied and what is to be deleted is first written in a note on the card
+// itself, so that the next connect to the card, from any program folder, user or mount point,
+// can undo or finish it after a kill. Nothing is made, written or deleted on the card through
+// a link: every change goes through CardFiles().
 class CardTransaction {
 public:
     struct Services {
@@ -57,21 +61,29 @@ public:
     // earlier, killed session left on it, copies in the card's library with its journal as
     // the phone would read it, checks it, and keeps a backup. Throws SessionError, having
     // changed nothing on the card, when the card is held by another Orvane, its library
-    // cannot be read or is not admitted, or the program's folder lies on the card.
+    // cannot be read or is not admitted, its song or library folder or its library is a
+    // link, or the program's folder lies on the card.
     static std::unique_ptr<CardTransaction> Begin(Services services, const QString& cardFolder,
                                                   Admit admit = Admit::Usable);
     // Closes the library without a commit: the working copy stays for the next connect to
-    // keep among the backups, with the list of what this session copied.
+    // keep among the backups, and the note on the card lists what this session copied.
     ~CardTransaction();
     CardTransaction(const CardTransaction&) = delete;
     CardTransaction& operator=(const CardTransaction&) = delete;
 
     LibraryDb& Db() { return db_; }
-    const QString& CardFolder() const { return intent_.cardFolder; }
+    const QString& CardFolder() const { return cardFolder_; }
     QString WorkingCopy() const;
+    // The files of the card: every change to the card goes through it, so none leaves the
+    // card folder through a link. May be used from other threads.
+    FileSystem& CardFiles() { return cardFiles_; }
+    // The card's identity; nothing when its file system gives no UUID and its id could not
+    // be written.
+    const std::optional<CardIdentity>& Identity() const { return identity_; }
 
-    // Before song files are copied onto the card (host paths below its song folder): writes
-    // them down once, so that a kill mid-copy is undone by the next connect.
+    // Before song files are copied or converted onto the card (host paths below its song
+    // folder, with the temporary files of conversions): writes them down once, in the note
+    // on the card, so that a kill mid-copy is undone by the next connect.
     IoStatus WillCopy(const QStringList& targets);
     // Makes a folder below the card folder (never the card folder itself) and checks that it
     // is on the card's file system, not on an empty mount point left by a pulled card. A
@@ -98,34 +110,47 @@ public:
     // previous library and the session going on with the library open, when it cannot write.
     [[nodiscard]] CommitReport Commit(Overwrite overwrite);
     // Ends the session without a commit: the working copy goes to the backups as an unsaved
-    // library (returned), and the next connect to the card undoes this session's copies and
-    // names that backup.
+    // library (returned), and the next connect to the card undoes this session's copies and,
+    // when the card was there to note it, names that backup.
     QString Abandon();
 
 private:
     CardTransaction(Services services, const QString& cardFolder);
     void Open(Admit admit);
+    // Refuses a song or library folder, or a library file, that is a link: changes there
+    // would leave the card.
+    void RefuseLinks();
+    void KeepLeftoverLibraries(const QStringList& leftovers);
     void FinishEarlierSessions(const QStringList& leftovers);
+    // Does what a killed session's note asks, by what the library as read (`named`) names;
+    // what could not be deleted becomes this session's to delete.
+    void FinishNote(const CardIntent& note, const QSet<QString>& named);
     // Deletes the listed files (relative to the card folder) that `named` does not hold, then
     // the listed folders that ended up empty.
-    [[nodiscard]] DeleteTreeReport DeleteUnnamed(const QStringList& relativeFiles,
-                                                 const QStringList& relativeFolders,
-                                                 const QSet<QString>& named);
-    IoStatus WriteIntent();
+    DeleteTreeReport DeleteUnnamed(const QStringList& relativeFiles,
+                                   const QStringList& relativeFolders, const QSet<QString>& named);
+    // Makes Orvane's own folder on the card when it is missing, and flushes it there.
+    IoStatus PrepareOwnFolder();
+    // Writes this session's note on the card (flushed), or removes it.
+    IoStatus WriteNote();
+    IoStatus RemoveNote();
     // Whether `path` is there, on the card's own file system.
     bool IsOnCard(const QString& path);
     QString Relative(const QString& hostPath) const;
     void Release();
 
     Services services_;
+    QString cardFolder_;
+    ConfinedFileSystem cardFiles_;
+    std::optional<CardIdentity> identity_;
     CardIntent intent_;
-    QString folder_;  // this session's folder, beside the others in the sessions folder
+    bool noteOnCard_ = false;  // this session's note is on the card
+    QString folder_;           // this session's folder, beside the others in the sessions folder
     std::unique_ptr<FileLock> cardLock_;
     std::unique_ptr<FileLock> folderLock_;
     LibraryDb db_;
     QByteArray cardFingerprint_;  // the card's library as this session last knew it
     quint64 cardDevice_ = 0;
-    bool intentWritten_ = false;
     int leftoversDeleted_ = 0;
     // The last commit put the library on the card, but the card did not give it back as
     // written.

@@ -63,6 +63,28 @@ inline constexpr TrCountedText kLeftoversDeleted{
 inline constexpr TrText kUnsavedChangesKept{
     "library",
     QT_TRANSLATE_NOOP("library", "Changes that were never written to this card are kept in %1")};
+inline constexpr TrText kCardNoteDamaged{
+    "library",
+    QT_TRANSLATE_NOOP(
+        "library",
+        "Orvane's note of an unfinished session on the card, %1, cannot be read; files that "
+        "session copied may be left on the card (a check of the card lists them).")};
+inline constexpr TrText kSongFolderIsLink{
+    "library",
+    QT_TRANSLATE_NOOP("library",
+                      "The card's song folder %1 is a link (to %2). Orvane changes only what is on "
+                      "the card itself: make it a folder of the card, then connect again.")};
+inline constexpr TrText kLibraryFolderIsLink{
+    "library",
+    QT_TRANSLATE_NOOP("library",
+                      "The card's library folder %1 is a link (to %2). Orvane changes only what is "
+                      "on the card itself: make it a folder of the card, then connect again.")};
+inline constexpr TrText kLibraryFileIsLink{
+    "library",
+    QT_TRANSLATE_NOOP(
+        "library",
+        "The card's library file %1 is a link (to %2). Orvane changes only what is on the card "
+        "itself: put the library file itself in its place, then connect again.")};
 inline constexpr TrText kCardGoneForFolder{
     "library",
     QT_TRANSLATE_NOOP(

@@ -67,6 +67,25 @@ public:
     virtual ~FileLock() = default;
 };
 
+// A file being written, made by FileSystem::CreateFile. Used by one thread at a time.
+class WritableFile {
+public:
+    // Closes the file when Close was not called; what was written stays.
+    virtual ~WritableFile() = default;
+    // Writes all of `data` at `offset`.
+    virtual IoStatus WriteAt(qint64 offset, QByteArrayView data) = 0;
+    // Flushes what was written to the device.
+    virtual IoStatus Sync() = 0;
+    // Closes the file; a write error may show only here.
+    virtual IoStatus Close() = 0;
+};
+
+// How Rename treats a file already at its target.
+enum class RenameMode {
+    Replace,  // replaced in one step
+    Keep,     // kept: the rename fails with Code::AlreadyExists
+};
+
 // How CopyFile treats its target.
 enum class CopyMode {
     Replace,    // an existing target is overwritten
@@ -109,6 +128,9 @@ public:
     // Replaces `path` with `content` in one step: written beside it, flushed, renamed over
     // it, its folder flushed. A kill leaves the old content or the new, never a mix.
     virtual IoStatus WriteFileAtomically(const QString& path, const QByteArray& content) = 0;
+    // Creates a new file to write: exclusively (a file there already fails with
+    // Code::AlreadyExists) and never through a link. Its folder must exist.
+    virtual IoStatus CreateFile(const QString& path, std::unique_ptr<WritableFile>& file) = 0;
     virtual IoStatus RemoveFile(const QString& path) = 0;
     // Creates one folder; its parent must exist.
     virtual IoStatus MakeFolder(const QString& path) = 0;
@@ -117,8 +139,9 @@ public:
     virtual IoStatus MakeUniqueFolder(const QString& prefix, QString& made) = 0;
     // Removes an empty folder; a folder that is not empty fails with Code::NotEmpty.
     virtual IoStatus RemoveFolder(const QString& path) = 0;
-    // Renames `from` to `to`, replacing `to` in one step.
-    virtual IoStatus Rename(const QString& from, const QString& to) = 0;
+    // Renames `from` to `to`; a file at `to` is replaced in one step, or kept as `mode` says.
+    virtual IoStatus Rename(const QString& from, const QString& to,
+                            RenameMode mode = RenameMode::Replace) = 0;
     // Flushes a folder's entries (after a rename or a new file) to the device.
     virtual IoStatus SyncFolder(const QString& path) = 0;
     // Flushes everything written to the file system that holds `path`.
@@ -128,11 +151,18 @@ public:
     virtual IoStatus LockFolder(const QString& path, std::unique_ptr<FileLock>& lock) = 0;
     // Follows links; nothing when the path does not exist.
     virtual std::optional<FileInfo> Stat(const QString& path) = 0;
+    // The path with every link resolved and without "." or ".." (realpath); nothing when it
+    // does not exist.
+    virtual std::optional<QString> RealPath(const QString& path) = 0;
     // The entries of a folder without "." and "..", sorted by name; nothing when it cannot
     // be read.
     virtual std::optional<QList<FolderEntry>> ListFolder(const QString& path) = 0;
     // Bytes available to this user on the file system holding `path`; 0 when unknown.
     virtual quint64 FreeBytes(const QString& path) = 0;
+    // The UUID of the file system mounted at `mountPoint`, as the system names it in
+    // /dev/disk/by-uuid; nothing when no file system is mounted right there or the system
+    // gives none.
+    virtual std::optional<QString> VolumeUuid(const QString& mountPoint) = 0;
 };
 
 // The real file system.

@@ -8,10 +8,12 @@
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "platform/file_system.h"
+#include "platform/mount_table.h"
 #include "platform/platform_texts.h"
 #include "platform/regular_file.h"
 
@@ -175,6 +177,47 @@ private:
     Descriptor fd_;
 };
 
+class PosixWritableFile final : public WritableFile {
+public:
+    PosixWritableFile(int fd, const QString& path) : fd_(fd), path_(path) {}
+
+    IoStatus WriteAt(qint64 offset, QByteArrayView data) override {
+        const char* from = data.data();
+        qint64 left = data.size();
+        while (left > 0) {
+            const ssize_t written = ::pwrite(fd_.get(), from, static_cast<size_t>(left), offset);
+            if (written < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                return IoStatus::FromErrno(errno, texts::kCouldNotWrite.arg(path_));
+            }
+            from += written;
+            left -= written;
+            offset += written;
+        }
+        return {};
+    }
+
+    IoStatus Sync() override {
+        if (::fsync(fd_.get()) != 0) {
+            return IoStatus::FromErrno(errno, texts::kCouldNotWrite.arg(path_));
+        }
+        return {};
+    }
+
+    IoStatus Close() override {
+        if (fd_.valid() && fd_.Close() != 0) {
+            return IoStatus::FromErrno(errno, texts::kCouldNotWrite.arg(path_));
+        }
+        return {};
+    }
+
+private:
+    Descriptor fd_;
+    QString path_;
+};
+
 class PosixFileSystem final : public FileSystem {
 public:
     IoStatus CopyFile(const QString& source, const QString& target, const ChunkCallback& onChunk,
@@ -265,6 +308,16 @@ public:
         return SyncFolder(slash > 0 ? path.left(slash) : QStringLiteral("/"));
     }
 
+    IoStatus CreateFile(const QString& path, std::unique_ptr<WritableFile>& file) override {
+        const int fd = ::open(Native(path).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            return IoStatus::FromErrno(errno, texts::kCouldNotCreateFile.arg(path));
+        }
+        file = std::make_unique<PosixWritableFile>(fd, path);
+        return {};
+    }
+
     IoStatus RemoveFile(const QString& path) override {
         if (::unlink(Native(path).constData()) != 0) {
             return IoStatus::FromErrno(errno, texts::kCouldNotDelete.arg(path));
@@ -295,8 +348,25 @@ public:
         return {};
     }
 
-    IoStatus Rename(const QString& from, const QString& to) override {
-        if (::rename(Native(from).constData(), Native(to).constData()) != 0) {
+    IoStatus Rename(const QString& from, const QString& to, RenameMode mode) override {
+        const QByteArray source = Native(from);
+        const QByteArray target = Native(to);
+        int renamed = 0;
+        if (mode == RenameMode::Keep) {
+            renamed = ::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(),
+                                  RENAME_NOREPLACE);
+            // A file system that cannot keep the target in the rename itself: looked at first.
+            if (renamed != 0 && (errno == EINVAL || errno == ENOSYS)) {
+                struct stat st {};
+                if (::lstat(target.constData(), &st) == 0) {
+                    return IoStatus::FromErrno(EEXIST, texts::kCouldNotRename.arg(from, to));
+                }
+                renamed = ::rename(source.constData(), target.constData());
+            }
+        } else {
+            renamed = ::rename(source.constData(), target.constData());
+        }
+        if (renamed != 0) {
             return IoStatus::FromErrno(errno, texts::kCouldNotRename.arg(from, to));
         }
         return {};
@@ -352,6 +422,16 @@ public:
                         static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)};
     }
 
+    std::optional<QString> RealPath(const QString& path) override {
+        char* resolved = ::realpath(Native(path).constData(), nullptr);
+        if (resolved == nullptr) {
+            return std::nullopt;
+        }
+        const QString real = QFile::decodeName(resolved);
+        std::free(resolved);
+        return real;
+    }
+
     std::optional<QList<FolderEntry>> ListFolder(const QString& path) override {
         DIR* dir = ::opendir(Native(path).constData());
         if (dir == nullptr) {
@@ -395,6 +475,19 @@ public:
             return 0;
         }
         return static_cast<quint64>(st.f_bavail) * static_cast<quint64>(st.f_frsize);
+    }
+
+    std::optional<QString> VolumeUuid(const QString& mountPoint) override {
+        QFile mounts(QStringLiteral("/proc/self/mountinfo"));
+        const std::optional<QString> real = RealPath(mountPoint);
+        if (!real || !mounts.open(QIODevice::ReadOnly)) {
+            return std::nullopt;
+        }
+        const std::optional<QString> source = MountSourceAt(mounts.readAll(), *real);
+        if (!source || !source->startsWith(QStringLiteral("/dev/"))) {
+            return std::nullopt;
+        }
+        return UuidOfDevice(*source, QStringLiteral("/dev/disk/by-uuid"));
     }
 
 private:

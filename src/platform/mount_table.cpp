@@ -1,9 +1,11 @@
 #include "platform/mount_table.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
+#include <optional>
 
 namespace orvane {
 
@@ -54,28 +56,71 @@ bool IsRemovableDevice(const QString& sysfsRoot, const QString& majorMinor) {
     return busPath.contains(QStringLiteral("/usb")) || busPath.contains(QStringLiteral("/mmc"));
 }
 
+// One line of mountinfo: ID, parent ID, MAJ:MIN, root within the file system, mount point,
+// options, optional fields ended by "-", then the file system's type, source and options.
+struct MountLine {
+    QString majorMinor;
+    QString mountPoint;
+    QString source;
+};
+
+std::optional<MountLine> ParseMountLine(const QByteArray& line) {
+    static const QRegularExpression kMajorMinor(QStringLiteral("^\\d+:\\d+$"));
+    const QList<QByteArray> fields = line.split(' ');
+    const qsizetype separator = fields.indexOf("-", 6);
+    if (fields.size() < 7 || separator < 0) {
+        return std::nullopt;
+    }
+    MountLine parsed{QString::fromLatin1(fields[2]), DecodeMountPoint(fields[4]), {}};
+    if (!kMajorMinor.match(parsed.majorMinor).hasMatch() || !parsed.mountPoint.startsWith(u'/')) {
+        return std::nullopt;
+    }
+    if (separator + 2 < fields.size()) {
+        parsed.source = DecodeMountPoint(fields[separator + 2]);
+    }
+    return parsed;
+}
+
 }  // namespace
 
 QList<Volume> VolumesFromMountInfo(const QByteArray& mountInfo, const QString& sysfsRoot) {
-    static const QRegularExpression kMajorMinor(QStringLiteral("^\\d+:\\d+$"));
     // Keyed by the mount point: sorted by root path, and a later mount replaces the one it
     // hides.
     QMap<QString, Volume> byRoot;
     for (const QByteArray& line : mountInfo.split('\n')) {
-        // ID, parent ID, MAJ:MIN, root within the file system, mount point, options, optional
-        // fields ended by "-", then the file system's type, source and options.
-        const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() < 7 || !fields.mid(6).contains("-")) {
-            continue;
+        if (const std::optional<MountLine> mount = ParseMountLine(line)) {
+            byRoot.insert(
+                mount->mountPoint,
+                Volume{mount->mountPoint, IsRemovableDevice(sysfsRoot, mount->majorMinor)});
         }
-        const QString majorMinor = QString::fromLatin1(fields[2]);
-        const QString root = DecodeMountPoint(fields[4]);
-        if (!kMajorMinor.match(majorMinor).hasMatch() || !root.startsWith(u'/')) {
-            continue;
-        }
-        byRoot.insert(root, Volume{root, IsRemovableDevice(sysfsRoot, majorMinor)});
     }
     return byRoot.values();
+}
+
+std::optional<QString> MountSourceAt(const QByteArray& mountInfo, const QString& mountPoint) {
+    std::optional<QString> source;
+    for (const QByteArray& line : mountInfo.split('\n')) {
+        if (const std::optional<MountLine> mount = ParseMountLine(line);
+            mount && mount->mountPoint == mountPoint) {
+            source = mount->source;  // a later mount hides an earlier one
+        }
+    }
+    return source;
+}
+
+std::optional<QString> UuidOfDevice(const QString& device, const QString& byUuidFolder) {
+    const QString target = QFileInfo(device).canonicalFilePath();
+    if (target.isEmpty()) {
+        return std::nullopt;
+    }
+    const QDir folder(byUuidFolder);
+    for (const QString& name :
+         folder.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (QFileInfo(folder.filePath(name)).canonicalFilePath() == target) {
+            return name;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace orvane

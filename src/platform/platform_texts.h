@@ -50,6 +50,16 @@ inline constexpr TrText kCouldNotWrite{"platform",
                                        QT_TRANSLATE_NOOP("platform", "Could not write %1")};
 inline constexpr TrText kCouldNotDelete{"platform",
                                         QT_TRANSLATE_NOOP("platform", "Could not delete %1")};
+inline constexpr TrText kCouldNotCreateFile{"platform",
+                                            QT_TRANSLATE_NOOP("platform", "Could not create %1")};
+inline constexpr TrText kOutsideFloor{
+    "platform",
+    QT_TRANSLATE_NOOP("platform",
+                      "Left %1 alone: it is not inside %2, and Orvane changes nothing outside it")};
+inline constexpr TrText kBeyondLink{
+    "platform",
+    QT_TRANSLATE_NOOP(
+        "platform", "Left %1 alone: %2 is a link (to %3), and Orvane changes nothing outside %4")};
 inline constexpr TrText kCouldNotCreateFolder{
     "platform", QT_TRANSLATE_NOOP("platform", "Could not create the folder %1")};
 inline constexpr TrText kCouldNotCreateFolderBeside{

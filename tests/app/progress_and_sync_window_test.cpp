@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/main_window.h"
+#include "card_state.h"
 #include "library/library_db.h"
 #include "samples.h"
 #include "window_fixture.h"
@@ -68,8 +69,24 @@ struct ConnectedWindow : WindowFixture {
     Glimpse Look() {
         return {ProgressText()->text(), Cancel()->isVisible(), window->windowTitle()};
     }
+    // The second song file's copy, once begun, waits until `released`: the test acts while
+    // the import copies.
+    void HoldTheSecondCopy() {
+        files.beforeChange = [this](const QString& kind, const QString& path) {
+            if (kind == QStringLiteral("copy") && path.contains(QStringLiteral("/WM/")) &&
+                ++copies == 2) {
+                secondWaits = true;
+                while (!released) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                }
+            }
+        };
+    }
 
     std::unique_ptr<QTimer> watch;
+    std::atomic<bool> secondWaits{false};
+    std::atomic<bool> released{false};
+    int copies = 0;  // on the copying thread
 };
 
 }  // namespace
@@ -84,19 +101,8 @@ private Q_SLOTS:
         WriteGeneratedWmaFiles(f.Music(), 4);
         // Cancel is pressed while the second file copies, which waits until the import has
         // seen it (at the next event pass); the first showed the bar.
-        std::atomic<bool> secondWaits{false};
-        std::atomic<bool> released{false};
         bool pressed = false;
-        int copies = 0;  // on the copying thread
-        f.files.beforeChange = [&](const QString& kind, const QString& path) {
-            if (kind == QStringLiteral("copy") && path.contains(QStringLiteral("/WM/")) &&
-                ++copies == 2) {
-                secondWaits = true;
-                while (!released) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-                }
-            }
-        };
+        f.HoldTheSecondCopy();
         f.clock.Advance(1000);  // the caption's last update was at connect
         QList<Glimpse> seen;
         f.Watch([&] {
@@ -104,8 +110,8 @@ private Q_SLOTS:
                 seen.append(f.Look());
             }
             if (pressed) {
-                released = true;
-            } else if (secondWaits && f.Cancel()->isVisible()) {
+                f.released = true;
+            } else if (f.secondWaits && f.Cancel()->isVisible()) {
                 QTest::mouseClick(f.Cancel(), Qt::LeftButton);
                 QVERIFY(!f.Cancel()->isEnabled());
                 pressed = true;
@@ -141,6 +147,57 @@ private Q_SLOTS:
             told = f.window->PanelText(3).startsWith(QStringLiteral("Import cancelled: 2 songs"));
         }
         QVERIFY(told);
+    }
+
+    // Closing the window while an import copies asks first. Yes stops the import as its
+    // Cancel does, and the window closes once it has, writing the library back; No lets the
+    // import go on and the window stay.
+    void closingDuringAnImportAsksToStopIt_data() {
+        QTest::addColumn<bool>("stop");
+        QTest::newRow("stop and quit") << true;
+        QTest::newRow("go on") << false;
+    }
+    void closingDuringAnImportAsksToStopIt() {
+        QFETCH(bool, stop);
+        ConnectedWindow f;
+        WriteGeneratedWmaFiles(f.Music(), 4);
+        // The window is closed while the second file copies, which waits until the import
+        // has seen the answer (at the next event pass).
+        bool closeTried = false;
+        bool closedAtOnce = true;
+        f.HoldTheSecondCopy();
+        f.clock.Advance(1000);  // the caption's last update was at connect
+        f.prompt.SetNextAnswer(stop);
+        f.Watch([&] {
+            if (closeTried) {
+                f.released = true;
+            } else if (f.secondWaits && f.Cancel()->isVisible()) {
+                closedAtOnce = f.window->close();
+                closeTried = true;
+            }
+        });
+
+        f.window->ImportDropped({f.Music()});
+        f.StopWatching();
+
+        QVERIFY(closeTried);
+        QVERIFY(!closedAtOnce);  // it waits for the import to end
+        QCOMPARE(f.prompt.shown.size(), 1);
+        QCOMPARE(f.prompt.shown[0].text,
+                 QStringLiteral("An operation is running. Stop it and quit?"));
+        QVERIFY(!f.prompt.shown[0].defaultYes);
+        f.window->NotifyTick();
+        QCOMPARE(f.prompt.shown.size(), 1);  // quitting is not asked twice
+        QCOMPARE(f.window->Session().IsConnected(), !stop);
+        QCOMPARE(f.window->isVisible(), !stop);
+        QCOMPARE(SongsOnCard(f.card), stop ? 2 : 0);
+        if (!stop) {
+            QCOMPARE(f.Value("SELECT count(*) FROM songinfo"), QStringLiteral("4"));
+            f.prompt.SetNextAnswer(true);
+            QVERIFY(f.window->close());
+            QCOMPARE(SongsOnCard(f.card), 4);
+        }
+        QCOMPARE(SongFilesOnCard(f.card), SongFilesNamed(f.card));
     }
 
     void connectShowsTheLibraryCopyInTheStatusBarOnly() {

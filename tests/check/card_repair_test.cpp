@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 
@@ -9,6 +10,9 @@
 #include "card_state.h"
 #include "check/card_check.h"
 #include "fixture_card.h"
+#include "import/import_run.h"
+#include "import/import_sources.h"
+#include "library/card_layout.h"
 #include "library/library_db.h"
 #include "library_builder.h"
 #include "session_fixture.h"
@@ -149,6 +153,45 @@ private Q_SLOTS:
         QCOMPARE(CardContent(f_->card), repaired);
         QCOMPARE(Sql(QStringLiteral("SELECT count(*) FROM songinfo")), QStringLiteral("0"));
         QVERIFY(QFile::exists(file));
+    }
+
+    // An import killed mid-copy leaves whole song files that no song names, and its note on
+    // the card. A repair from any program folder takes them off the card as that note asks,
+    // and never imports them as songs of an import that did not finish.
+    void killedImportsCopiesAreTakenOffNotImported() {
+        FillCard(f_->card, 2);
+        f_->session->ConnectDatabase(f_->card.CardFolder());
+        f_->files.CrashBefore(QStringLiteral("copy"), QStringLiteral("/WM/"), 3);
+        const QStringList sources =
+            WriteGeneratedWmaFiles(f_->home.filePath(QStringLiteral("music")), 5);
+        QVERIFY_THROWS_EXCEPTION(
+            SimulatedCrash,
+            Form_DropFiles(*f_->session, f_->prompt, ImportListFromDrop(f_->files, sources),
+                           defaults_, random_));
+        f_->files.beforeChange = nullptr;
+        f_->session.reset();
+        QCOMPARE(SongFilesOnCard(f_->card).size(), 2 + 2);
+
+        const CardCheck before = CheckCard(f_->files, f_->card.CardFolder(), defaults_, random_);
+        QCOMPARE(before.Problems(), 1);
+        const Finding& unfinished = before.findings.last();
+        QCOMPARE(FindingKindName(unfinished.kind), QStringLiteral("unfinished-session"));
+        QCOMPARE(unfinished.paths.size(), 2);
+        QVERIFY2(unfinished.what.contains(QStringLiteral(".orvane/card-transaction.json")),
+                 qPrintable(unfinished.what));
+
+        QTemporaryDir otherHome;
+        LibrarySession other(SessionServices{f_->files, f_->volumes, f_->host, f_->clock,
+                                             AppPaths::InFolder(otherHome.path())});
+        const RepairReport report =
+            RepairCard(other, f_->card.CardFolder(), defaults_, random_, {});
+
+        QVERIFY2(report.Complete(), qPrintable(report.failure));
+        QCOMPARE(StepKinds(report), QStringList{QStringLiteral("unfinished-session")});
+        QCOMPARE(report.steps[0].paths, unfinished.paths);
+        QCOMPARE(SongsOnCard(f_->card), 2);
+        QCOMPARE(SongFilesOnCard(f_->card), SongFilesNamed(f_->card));
+        QVERIFY(!QFile::exists(CardNotePath(f_->card.CardFolder())));
     }
 
     void secondRepairChangesNothing() {

@@ -1,5 +1,6 @@
 #include <signal.h>
 
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -8,6 +9,7 @@
 #include <QThread>
 #include <functional>
 
+#include "audio_files.h"
 #include "card_state.h"
 #include "fake_clock.h"
 #include "fake_host.h"
@@ -23,10 +25,17 @@ using namespace orvane::test;
 
 namespace {
 
-// Starts `orvane-cli import` of the music folder onto the card and kills it with SIGKILL
-// once `when` holds (or when it ends by itself). True when it was killed.
-bool ImportAndKill(const QString& home, const FixtureCard& card, const QString& music,
-                   const std::function<bool()>& when) {
+// How an `orvane-cli import` ended.
+struct Ended {
+    bool signalled = false;  // the signal was sent while it ran
+    QProcess::ExitStatus status = QProcess::NormalExit;
+    int exitCode = 0;
+};
+
+// Starts `orvane-cli import` of the music folder onto the card and sends it `signal` once
+// `when` holds (or lets it end by itself).
+Ended ImportAndSignal(const QString& home, const FixtureCard& card, const QString& music,
+                      const std::function<bool()>& when, int signal) {
     QProcess cli;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("ORVANE_HOME"), home);
@@ -34,7 +43,7 @@ bool ImportAndKill(const QString& home, const FixtureCard& card, const QString& 
     cli.start(QStringLiteral(ORVANE_CLI),
               {QStringLiteral("--card"), card.Root(), QStringLiteral("import"), music});
     if (!cli.waitForStarted()) {
-        return false;
+        return {};
     }
     QElapsedTimer clock;
     clock.start();
@@ -42,13 +51,56 @@ bool ImportAndKill(const QString& home, const FixtureCard& card, const QString& 
         QThread::usleep(200);
         cli.waitForFinished(0);
     }
-    const bool killed = cli.state() == QProcess::Running;
-    if (killed) {
-        ::kill(static_cast<pid_t>(cli.processId()), SIGKILL);
+    Ended ended;
+    ended.signalled = cli.state() == QProcess::Running;
+    if (ended.signalled) {
+        ::kill(static_cast<pid_t>(cli.processId()), signal);
     }
-    cli.waitForFinished();
-    return killed;
+    cli.waitForFinished(120000);
+    ended.status = cli.exitStatus();
+    ended.exitCode = cli.exitCode();
+    return ended;
 }
+
+// Long WAV files, which the import converts to WMA files on the card.
+void WriteWavFiles(const QString& folder, int count, double seconds) {
+    AudioFileSpec spec;
+    spec.encoder = "pcm_s16le";
+    spec.muxer = "wav";
+    spec.seconds = seconds;
+    for (int i = 0; i < count; ++i) {
+        spec.tags = {{"title", QByteArray("Tone ") + QByteArray::number(i)}};
+        WriteAudioFile(folder + QStringLiteral("/tone%1.wav").arg(i), spec);
+    }
+}
+
+// The files below the card's song folder whose name ends as `suffix` says.
+int FilesEndingIn(const FixtureCard& card, const QString& suffix) {
+    int found = 0;
+    QDirIterator it(card.SongFolder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        found += it.next().endsWith(suffix) ? 1 : 0;
+    }
+    return found;
+}
+
+// A card with three songs, and three long WAV files for the import to convert.
+struct ConvertingImport {
+    ConvertingImport() {
+        FillCard(card, 3);
+        WriteWavFiles(music.path(), 3, 30);
+    }
+    // Sends `signal` while the first conversion writes its file.
+    Ended SignalWhileConverting(int signal) {
+        return ImportAndSignal(
+            home.path(), card, music.path(),
+            [this] { return FilesEndingIn(card, QStringLiteral(".part")) > 0; }, signal);
+    }
+
+    QTemporaryDir home;
+    QTemporaryDir music;
+    FixtureCard card;
+};
 
 // The next run on the same folders: connects, which finishes what the killed one left.
 void RunAgain(const QString& home, const FixtureCard& card) {
@@ -92,7 +144,8 @@ private Q_SLOTS:
                               : SongFilesOnCard(card).size() >= filesBefore + copied;
         };
 
-        const bool killed = ImportAndKill(home.path(), card, music.path(), when);
+        const bool killed =
+            ImportAndSignal(home.path(), card, music.path(), when, SIGKILL).signalled;
         const int songs = SongsOnCard(card);
         QVERIFY2(songs == 10 || songs == 130, qPrintable(QString::number(songs)));
         QCOMPARE(IntegrityOf(card.LibraryPath()), QStringLiteral("ok"));
@@ -105,6 +158,46 @@ private Q_SLOTS:
         RunAgain(home.path(), card);
         QCOMPARE(IntegrityOf(card.LibraryPath()), QStringLiteral("ok"));
         QCOMPARE(SongFilesOnCard(card), SongFilesNamed(card));
+    }
+
+    // Killed while a conversion writes its file: what it wrote is under a temporary name, so
+    // no file on the card looks like a song that is not one, even before the next run.
+    void killMidConversionLeavesNoSongShapedFile() {
+        ConvertingImport f;
+
+        QVERIFY(f.SignalWhileConverting(SIGKILL).signalled);
+        QCOMPARE(FilesEndingIn(f.card, QStringLiteral(".wma")), 3);
+        QCOMPARE(SongFilesNamed(f.card).size(), 3);
+
+        RunAgain(f.home.path(), f.card);
+        QCOMPARE(SongFilesOnCard(f.card), SongFilesNamed(f.card));
+        QCOMPARE(FilesEndingIn(f.card, QStringLiteral(".part")), 0);
+    }
+
+    // SIGINT, SIGTERM and SIGHUP stop a converting import as a Cancel stops it: the program
+    // ends with the shell's status for the signal, and the card is whole at once, without
+    // another run.
+    void stoppedImportLeavesAWholeCard_data() {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("Ctrl+C") << int(SIGINT) << 130;
+        QTest::newRow("SIGTERM") << int(SIGTERM) << 143;
+        QTest::newRow("SIGHUP") << int(SIGHUP) << 129;
+    }
+    void stoppedImportLeavesAWholeCard() {
+        QFETCH(int, signal);
+        QFETCH(int, exitCode);
+        ConvertingImport f;
+
+        const Ended ended = f.SignalWhileConverting(signal);
+
+        QVERIFY(ended.signalled);
+        QCOMPARE(ended.status, QProcess::NormalExit);
+        QCOMPARE(ended.exitCode, exitCode);
+        QCOMPARE(IntegrityOf(f.card.LibraryPath()), QStringLiteral("ok"));
+        QCOMPARE(SongFilesOnCard(f.card), SongFilesNamed(f.card));
+        QCOMPARE(FilesEndingIn(f.card, QStringLiteral(".part")), 0);
+        QVERIFY(!QFile::exists(CardNotePath(f.card.CardFolder())));
     }
 };
 

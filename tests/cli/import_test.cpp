@@ -1,13 +1,18 @@
+#include <signal.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <thread>
 
 #include "audio_files.h"
+#include "card_state.h"
 #include "cli_runner.h"
 #include "faulty_file_system.h"
 #include "fixture_card.h"
+#include "library/card_layout.h"
 #include "samples.h"
 
 using namespace orvane;
@@ -272,6 +277,53 @@ private Q_SLOTS:
         QCOMPARE(run.status, status);
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
         QCOMPARE(Sql(QStringLiteral("SELECT count(*) FROM playlist")), QStringLiteral("0"));
+    }
+
+    // SIGINT, SIGTERM and SIGHUP stop an import as the window's Cancel does: the copy under
+    // way is finished, the rest left out, the library written back with the songs copied, and
+    // the exit status is the shell's for the signal.
+    void stopSignalCancelsTheImport_data() {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("status");
+        QTest::newRow("Ctrl+C") << int(SIGINT) << "SIGINT" << 130;
+        QTest::newRow("SIGTERM") << int(SIGTERM) << "SIGTERM" << 143;
+        QTest::newRow("SIGHUP") << int(SIGHUP) << "SIGHUP" << 129;
+    }
+    void stopSignalCancelsTheImport() {
+        QFETCH(int, signal);
+        QFETCH(QString, name);
+        QFETCH(int, status);
+        QStringList sources;
+        for (int i = 0; i < 5; ++i) {
+            sources.append(
+                Source(QStringLiteral("%1.wma").arg(i), QStringLiteral("Song %1").arg(i)));
+        }
+        struct sigaction before {};
+        sigaction(signal, nullptr, &before);
+        FaultyFileSystem files;
+        int copies = 0;
+        files.beforeChange = [&](const QString& kind, const QString& path) {
+            if (kind == QStringLiteral("copy") && path.contains(QStringLiteral("/WM/")) &&
+                ++copies == 2) {
+                ::raise(signal);
+                // Time for the import to see it while this copy is under way.
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        };
+
+        const CliRun run = Import(sources, files);
+
+        QCOMPARE(run.status, status);
+        QVERIFY2(run.err.contains(QStringLiteral("stopped by ") + name), qPrintable(run.err));
+        const int songs = Sql(QStringLiteral("SELECT count(*) FROM songinfo")).toInt();
+        QVERIFY2(songs >= 2 && songs < 5, qPrintable(QString::number(songs)));
+        QCOMPARE(SongFilesOnCard(*card_), SongFilesNamed(*card_));
+        QVERIFY(!QFile::exists(CardNotePath(card_->CardFolder())));
+        // Once the command ended, the signal is handled as it was before.
+        struct sigaction after {};
+        sigaction(signal, nullptr, &after);
+        QVERIFY(after.sa_handler == before.sa_handler);
     }
 };
 

@@ -58,7 +58,7 @@ private Q_SLOTS:
             << "";
         QTest::newRow("help's exit statuses")
             << QStringList{"--help"} << 0
-            << "終了ステータス: 0 完了、1 操作に失敗、2 使い方の誤り。"
+            << "終了ステータス: 0 完了、1 操作に失敗、2 使い方の誤り、128 + N シグナル N で停止"
             << "";
         QTest::newRow("unknown command")
             << QStringList{"frobnicate"} << 2 << ""

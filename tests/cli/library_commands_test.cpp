@@ -8,6 +8,7 @@
 #include "faulty_file_system.h"
 #include "fifo.h"
 #include "fixture_card.h"
+#include "library/card_layout.h"
 #include "library/library_db.h"
 #include "library_builder.h"
 #include "three_songs.h"
@@ -387,6 +388,33 @@ private Q_SLOTS:
         QVERIFY(QDir(card_->SongFolder()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
         QVERIFY(QFile::exists(outside.fileName()));
         QVERIFY(run.err.contains(QStringLiteral("Complete. You library is empty now")));
+    }
+
+    // A song folder that is a link out of the card: clear would have deleted all that it led
+    // to. The card is refused, and nothing there is touched.
+    void clearRefusesASongFolderThatIsALink() {
+        QTemporaryDir elsewhere;
+        const QString songFolder = CardSongFolder(card_->CardFolder());
+        QVERIFY(QDir().rename(songFolder, elsewhere.filePath(QStringLiteral("WM"))));
+        QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("WM")), songFolder));
+        QFile document(elsewhere.filePath(QStringLiteral("WM/document.txt")));
+        QVERIFY(document.open(QIODevice::WriteOnly));
+        document.write("precious");
+        document.close();
+        const int filesThere = QDir(elsewhere.filePath(QStringLiteral("WM")))
+                                   .entryList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot)
+                                   .size();
+
+        const CliRun run = Run({QStringLiteral("clear"), QStringLiteral("--yes")});
+
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(songFolder + QStringLiteral(" is a link")), qPrintable(run.err));
+        QCOMPARE(Sql(QStringLiteral("SELECT count(*) FROM songinfo")), QStringLiteral("3"));
+        QCOMPARE(FileBytes(document.fileName()), QByteArray("precious"));
+        QCOMPARE(QDir(elsewhere.filePath(QStringLiteral("WM")))
+                     .entryList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot)
+                     .size(),
+                 filesThere);
     }
 };
 

@@ -67,7 +67,7 @@ private Q_SLOTS:
             {shortSource_, Path(QStringLiteral("e.wma")), {}},
         };
 
-        ConversionBatch batch(jobs, 2);
+        ConversionBatch batch(jobs, LocalFileSystem(), 2);
         QMap<qsizetype, int> times;
         const QMap<qsizetype, ConvertStatus> finished = Collect(batch, times);
 
@@ -90,8 +90,8 @@ private Q_SLOTS:
         for (int i = 0; i < 4; ++i) {
             jobs.append({longSource_, Path(QStringLiteral("cancel%1.wma").arg(i)), {}});
         }
-        ConversionBatch batch(jobs, 1);
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(jobs[0].target), 30000);
+        ConversionBatch batch(jobs, LocalFileSystem(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ConversionTemporaryPath(jobs[0].target)), 30000);
 
         batch.Cancel();
         QMap<qsizetype, int> times;
@@ -102,6 +102,7 @@ private Q_SLOTS:
         for (qsizetype i = 0; i < jobs.size(); ++i) {
             QCOMPARE(finished[i].code(), ConvertStatus::Code::Cancelled);
             QVERIFY(!QFile::exists(jobs[i].target));
+            QVERIFY(!QFile::exists(ConversionTemporaryPath(jobs[i].target)));
         }
     }
 
@@ -111,12 +112,15 @@ private Q_SLOTS:
             {longSource_, Path(QStringLiteral("early1.wma")), {}},
         };
         {
-            ConversionBatch batch(jobs, 2);
-            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(jobs[0].target) && QFile::exists(jobs[1].target),
+            ConversionBatch batch(jobs, LocalFileSystem(), 2);
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ConversionTemporaryPath(jobs[0].target)) &&
+                                         QFile::exists(ConversionTemporaryPath(jobs[1].target)),
                                      30000);
         }
-        QVERIFY(!QFile::exists(jobs[0].target));
-        QVERIFY(!QFile::exists(jobs[1].target));
+        for (const ConversionJob& job : jobs) {
+            QVERIFY(!QFile::exists(job.target));
+            QVERIFY(!QFile::exists(ConversionTemporaryPath(job.target)));
+        }
     }
 };
 

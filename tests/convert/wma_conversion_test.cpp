@@ -107,7 +107,8 @@ private:
             return {};
         }
         const QString target = NewPath(QStringLiteral(".wma"));
-        const ConvertStatus status = ConvertToWma(source, target, options, noCancel_, converted);
+        const ConvertStatus status =
+            ConvertToWma(LocalFileSystem(), source, target, options, noCancel_, converted);
         if (!status.ok()) {
             qWarning("%s", qPrintable(status.message()));
             return {};
@@ -161,7 +162,7 @@ private Q_SLOTS:
         QVERIFY(!source.isEmpty());
         const QString target = NewPath(QStringLiteral(".wma"));
 
-        const ConvertStatus status = ConvertToWma(source, target, {}, noCancel_);
+        const ConvertStatus status = ConvertToWma(LocalFileSystem(), source, target, {}, noCancel_);
         QVERIFY2(status.ok(), qPrintable(status.message()));
 
         ASFMeta meta;
@@ -231,7 +232,7 @@ private Q_SLOTS:
         QVERIFY(!source.isEmpty());
         const QString target = NewPath(QStringLiteral(".wma"));
 
-        const ConvertStatus status = ConvertToWma(source, target, {}, noCancel_);
+        const ConvertStatus status = ConvertToWma(LocalFileSystem(), source, target, {}, noCancel_);
         QVERIFY2(status.ok(), qPrintable(status.message()));
 
         ASFMeta meta;
@@ -428,7 +429,7 @@ private Q_SLOTS:
         file.close();
         const QString target = NewPath(QStringLiteral(".wma"));
 
-        const ConvertStatus status = ConvertToWma(source, target, {}, noCancel_);
+        const ConvertStatus status = ConvertToWma(LocalFileSystem(), source, target, {}, noCancel_);
 
         QCOMPARE(status.code(), ConvertStatus::Code::Undecodable);
         QVERIFY2(status.message().contains(source), qPrintable(status.message()));
@@ -457,7 +458,7 @@ private Q_SLOTS:
         file.close();
         const QString target = NewPath(QStringLiteral(".wma"));
 
-        const ConvertStatus status = ConvertToWma(source, target, {}, noCancel_);
+        const ConvertStatus status = ConvertToWma(LocalFileSystem(), source, target, {}, noCancel_);
 
         QCOMPARE(status.code(), ConvertStatus::Code::Undecodable);
         QVERIFY2(status.message().startsWith(QStringLiteral("Could not decode \"") + source),
@@ -480,11 +481,12 @@ private Q_SLOTS:
         std::atomic<bool> cancel{!whileRunning};
 
         ConvertStatus status;
-        std::thread conversion([&] { status = ConvertToWma(source, target, {}, cancel); });
+        std::thread conversion(
+            [&] { status = ConvertToWma(LocalFileSystem(), source, target, {}, cancel); });
         if (whileRunning) {
-            // Once the target is there the conversion is under way; ten minutes of audio take
+            // Once its file is there the conversion is under way; ten minutes of audio take
             // far longer than this wait.
-            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(target), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(ConversionTemporaryPath(target)), 30000);
             cancel = true;
         }
         conversion.join();
@@ -492,6 +494,7 @@ private Q_SLOTS:
         QCOMPARE(status.code(), ConvertStatus::Code::Cancelled);
         QVERIFY(status.message().contains(source));
         QVERIFY(!QFile::exists(target));
+        QVERIFY(!QFile::exists(ConversionTemporaryPath(target)));
     }
 
     void bitrateOptionIsHonoured_data() {
@@ -519,7 +522,8 @@ private Q_SLOTS:
 
         ConversionOptions options;
         options.bitrateKbps = asked;
-        const ConvertStatus status = ConvertToWma(source, target, options, noCancel_);
+        const ConvertStatus status =
+            ConvertToWma(LocalFileSystem(), source, target, options, noCancel_);
         QVERIFY2(status.ok(), qPrintable(status.message()));
 
         ASFMeta meta;
@@ -558,7 +562,7 @@ private Q_SLOTS:
             file.write("keep me");
         }
 
-        const ConvertStatus status = ConvertToWma(source, target, {}, noCancel_);
+        const ConvertStatus status = ConvertToWma(LocalFileSystem(), source, target, {}, noCancel_);
 
         QCOMPARE(status.code(), ConvertStatus::Code::Failed);
         QVERIFY2(status.message().contains(target), qPrintable(status.message()));

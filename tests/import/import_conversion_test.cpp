@@ -163,10 +163,11 @@ private Q_SLOTS:
             QCOMPARE(picture->mimeType, QStringLiteral("image/jpeg"));
             QCOMPARE(picture->data == spec.cover, !spec.cover.startsWith("\x89PNG"));
         }
-        // Written down before the conversion began, like a copy.
-        QVERIFY(FileBytes(f_->session->Card().WorkingCopy().section(u'/', 0, -2) +
-                          QStringLiteral("/card-transaction.json"))
-                    .contains(fileName.toUtf8()));
+        // Written down on the card before the conversion began, like a copy, with the name it
+        // was written under until it was whole.
+        const QByteArray note = FileBytes(CardNotePath(f_->card.CardFolder()));
+        QVERIFY(note.contains(fileName.toUtf8()));
+        QVERIFY(note.contains(ConversionTemporaryPath(fileName).toUtf8()));
     }
 
     void wmaThePhoneCannotPlayIsConverted() {
@@ -406,6 +407,48 @@ private Q_SLOTS:
         QCOMPARE(f_->prompt.shown.size(), 1);
         QVERIFY(f_->prompt.shown[0].text.startsWith(
             QStringLiteral("1 file could not be copied to the card")));
+    }
+
+    ImportEntry Wav(const QString& title) {
+        AudioFileSpec spec = Spec("pcm_s16le", "wav", {}, {{"title", title.toUtf8()}});
+        spec.seconds = 0.5;
+        return Source(spec, QStringLiteral(".wav"));
+    }
+
+    // A converted file is written under a temporary name and takes its own only when whole:
+    // a stop at any moment leaves no song-shaped file on the card.
+    void convertedFileTakesItsNameOnlyWhenComplete() {
+        std::atomic<bool> flushedUnderTemporaryName{false};
+        std::atomic<bool> nameTakenEarly{false};
+        f_->files.beforeChange = [&](const QString& kind, const QString& path) {
+            if (kind == QStringLiteral("sync") && path.endsWith(QStringLiteral(".part"))) {
+                flushedUnderTemporaryName = true;
+                nameTakenEarly = nameTakenEarly || QFile::exists(path.chopped(5));
+            }
+        };
+
+        const ImportReport report = Import({Wav(QStringLiteral("Whole"))});
+
+        QCOMPARE(report.SongsAdded(), 1);
+        QVERIFY(flushedUnderTemporaryName);
+        QVERIFY(!nameTakenEarly);
+        QCOMPARE(CardFiles(), RecordedFiles());
+    }
+
+    // Conversions write through the file system as copies do: a card that fills up mid-write
+    // fails the conversion, and neither its file nor a record of it stays.
+    void cardFillingUpMidConversionLeavesNothing() {
+        f_->files.failCopyTo = {QStringLiteral("/WM/")};
+        f_->files.failAfterBytes = 4096;
+
+        const ImportReport report = Import({Wav(QStringLiteral("Too Big"))});
+
+        QCOMPARE(report.accepted, 1);
+        QCOMPARE(report.failedToCopy, 1);
+        QVERIFY2(report.firstCopyFailure.contains(QStringLiteral("No space left on device")),
+                 qPrintable(report.firstCopyFailure));
+        QCOMPARE(Count(QStringLiteral("songinfo")), 0);
+        QVERIFY(CardFiles().isEmpty());
     }
 
     void cancelledConversionsLeaveNoPartialFileAndNoRecordWithoutItsFile() {

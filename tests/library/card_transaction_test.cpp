@@ -7,7 +7,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "audio_files.h"
 #include "card_state.h"
+#include "commands/clear_command.h"
 #include "commands/remove_command.h"
 #include "import/import_run.h"
 #include "import/import_sources.h"
@@ -62,6 +64,14 @@ private:
     }
     QStringList Backups() const {
         return QDir(f_->Paths().BackupsFolder()).entryList(QDir::Files, QDir::Name);
+    }
+    // An import of `count` new files killed before its `copy`th copy: that program is gone.
+    void KillImportBeforeCopy(int count, int copy) {
+        const QStringList sources = Sources(count);
+        f_->files.CrashBefore(QStringLiteral("copy"), QStringLiteral("/WM/"), copy);
+        QVERIFY_THROWS_EXCEPTION(SimulatedCrash, Import(sources));
+        f_->files.beforeChange = nullptr;
+        f_->session.reset();
     }
     // The next program on the same folders: connects (finishing what was left) and disconnects.
     void RunAgain() {
@@ -261,17 +271,7 @@ private Q_SLOTS:
     void copiesOfAKilledRunAreUndoneByTheNextRun() {
         FillCard(f_->card, 2);
         f_->session->ConnectDatabase(f_->card.CardFolder());
-        const QStringList sources = Sources(6);
-        int copies = 0;
-        f_->files.beforeChange = [&](const QString& kind, const QString& path) {
-            if (kind == QStringLiteral("copy") && path.contains(QStringLiteral("/WM/")) &&
-                ++copies == 4) {
-                throw SimulatedCrash{};
-            }
-        };
-        QVERIFY_THROWS_EXCEPTION(SimulatedCrash, Import(sources));
-        f_->files.beforeChange = nullptr;
-        f_->session.reset();
+        KillImportBeforeCopy(6, 4);
         QCOMPARE(SongFilesOnCard(f_->card).size(), 2 + 3);
 
         RunAgain();
@@ -304,17 +304,16 @@ private Q_SLOTS:
             const int songsBefore = SongsOnCard(f_->card);
             f_->files.changes = 0;
             f_->files.crashAtChange = crashAt;
-            bool crashed = false;
             try {
                 Import(sources);
                 QVERIFY(RemoveLibraryItem(*f_->session, LibraryItemKind::Song,
                                           SongKey(QStringLiteral("Nova Song 2"))));
                 DisconnectCleanly(*f_->session);
             } catch (const SimulatedCrash&) {
-                crashed = true;
             }
-            f_->files.crashAtChange.reset();
+            const bool crashed = f_->files.Crashed();
             f_->session.reset();
+            f_->files.Restart();
             // Right after the kill the phone reads the old library or the new one, whole.
             const int songsNow = SongsOnCard(f_->card);
             QVERIFY2(songsNow == songsBefore || songsNow == songsBefore + 3 - 1,
@@ -456,6 +455,178 @@ private Q_SLOTS:
                  qPrintable(f_->host.NotificationTexts().join(u'|')));
         QCOMPARE(SongsOnCard(f_->card), 2);
         VerifyCardIsConsistent(f_->card);
+    }
+
+    // A killed session's copies are a matter of the card: whatever program folder (another
+    // user's, another computer's) or mount path connects next undoes them.
+    void copiesOfAKilledRunAreUndoneFromAnyHomeOrMountPath_data() {
+        QTest::addColumn<bool>("otherHome");
+        QTest::addColumn<bool>("otherMountPath");
+        QTest::newRow("another program folder") << true << false;
+        QTest::newRow("another mount path") << false << true;
+        QTest::newRow("both") << true << true;
+    }
+    void copiesOfAKilledRunAreUndoneFromAnyHomeOrMountPath() {
+        QFETCH(bool, otherHome);
+        QFETCH(bool, otherMountPath);
+        FillCard(f_->card, 2);
+        f_->session->ConnectDatabase(f_->card.CardFolder());
+        KillImportBeforeCopy(6, 4);
+        QCOMPARE(SongFilesOnCard(f_->card).size(), 2 + 3);
+        // The note of what it copied is on the card, not in its program folder.
+        QVERIFY(QFile::exists(CardNotePath(f_->card.CardFolder())));
+
+        QTemporaryDir other;
+        const QString mountedAgain = other.filePath(QStringLiteral("PHONE1"));
+        QVERIFY(QFile::link(f_->card.Root(), mountedAgain));
+        const QString cardFolder =
+            otherMountPath ? CardFolderOf(mountedAgain) : f_->card.CardFolder();
+        const AppPaths paths =
+            otherHome ? AppPaths::InFolder(other.filePath(QStringLiteral("home"))) : f_->Paths();
+        LibrarySession next(SessionServices{f_->files, f_->volumes, f_->host, f_->clock, paths});
+        next.ConnectDatabase(cardFolder);
+        next.DisconnectDatabase();
+
+        VerifyCardIsConsistent(f_->card);
+        QCOMPARE(SongsOnCard(f_->card), 2);
+        QVERIFY(!QFile::exists(CardNotePath(f_->card.CardFolder())));
+    }
+
+    // A note that a version before the card kept its own left in its session folder is still
+    // finished when its card is connected at the path it names.
+    void noteLeftInASessionFolderIsStillFinished() {
+        FillCard(f_->card, 1);
+        const QString copied = QStringLiteral("WM/Nova/Album 0/Copied_123.wma");
+        WriteFile(f_->card.CardFolder() + copied, "a copy no record names");
+        const QString leftover = f_->Paths().SessionsFolder() + QStringLiteral("/session-old");
+        CardIntent note;
+        note.cardFolder = f_->card.CardFolder();
+        note.copies = {copied};
+        WriteFile(leftover + QStringLiteral("/card-transaction.json"), note.ToJson());
+
+        RunAgain();
+
+        QVERIFY(!QFile::exists(f_->card.CardFolder() + copied));
+        VerifyCardIsConsistent(f_->card);
+        QCOMPARE(SessionsLeft(), QStringList{});
+    }
+
+    // The note lives on the card from the first copy until the commit is done.
+    void noteIsOnTheCardOnlyWhileTheSessionHasWorkThere() {
+        f_->session->ConnectDatabase(f_->card.CardFolder());
+        QVERIFY(!QFile::exists(CardNotePath(f_->card.CardFolder())));
+        bool notedBeforeCopy = false;
+        f_->files.beforeChange = [&](const QString& kind, const QString& path) {
+            if (kind == QStringLiteral("copy") && path.contains(QStringLiteral("/WM/"))) {
+                notedBeforeCopy = FileBytes(CardNotePath(f_->card.CardFolder()))
+                                      .contains(path.mid(f_->card.CardFolder().size()).toUtf8());
+            }
+        };
+        QCOMPARE(Import(Sources(1)).accepted, 1);
+        f_->files.beforeChange = nullptr;
+        QVERIFY(notedBeforeCopy);
+        QVERIFY(!QFile::exists(f_->session->Card().WorkingCopy().section(u'/', 0, -2) +
+                               QStringLiteral("/card-transaction.json")));
+        f_->session->DisconnectDatabase();
+        QVERIFY(!QFile::exists(CardNotePath(f_->card.CardFolder())));
+        QCOMPARE(SessionsLeft(), QStringList{});
+    }
+
+    // A song or library folder, or a library file, that is a link would lead changes outside
+    // the card.
+    void linkedFolderOrLibraryIsRefused_data() {
+        QTest::addColumn<QString>("place");
+        QTest::newRow("song folder") << "WM";
+        QTest::newRow("library folder") << "WM_SYSTEM";
+        QTest::newRow("library file") << "WM_SYSTEM/ldb.db";
+    }
+    void linkedFolderOrLibraryIsRefused() {
+        QFETCH(QString, place);
+        FillCard(f_->card, 2);
+        QTemporaryDir elsewhere;
+        const QString link = f_->card.CardFolder() + place;
+        const QString moved = elsewhere.filePath(place);
+        QVERIFY(QDir().mkpath(QFileInfo(moved).path()));
+        QVERIFY(QDir().rename(link, moved));
+        QVERIFY(QFile::link(moved, link));
+        WriteFile(elsewhere.filePath(QStringLiteral("document.txt")), "precious");
+        const QStringList before = FolderContents(elsewhere.path());
+
+        try {
+            f_->session->ConnectDatabase(f_->card.CardFolder());
+            QFAIL("connected to a card whose folder leads elsewhere");
+        } catch (const SessionError& error) {
+            QVERIFY2(error.message().contains(link + QStringLiteral(" is a link")),
+                     qPrintable(error.message()));
+        }
+        QVERIFY(!f_->session->IsConnected());
+        QCOMPARE(FolderContents(elsewhere.path()), before);
+    }
+
+    // A folder below the song folder that is a link out of the card (on a card formatted
+    // ext4, or a folder given as the card): nothing is made, written or deleted through it.
+    void noChangeGoesThroughALinkOutOfTheCard_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("import") << "import";
+        QTest::newRow("converting import") << "convert";
+        QTest::newRow("removal") << "remove";
+        QTest::newRow("clear") << "clear";
+    }
+    void noChangeGoesThroughALinkOutOfTheCard() {
+        QFETCH(QString, operation);
+        FillCard(f_->card, 3);  // WM/Nova/Album 0, 1 and 2
+        QTemporaryDir elsewhere;
+        const QString artistFolder = f_->card.SongFolder() + QStringLiteral("Nova");
+        QVERIFY(QDir().rename(artistFolder, elsewhere.filePath(QStringLiteral("Nova"))));
+        QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("Nova")), artistFolder));
+        WriteFile(elsewhere.filePath(QStringLiteral("Nova/document.txt")), "precious");
+        const QStringList before = FolderContents(elsewhere.path());
+        f_->session->ConnectDatabase(f_->card.CardFolder());
+
+        CommitReport committed;
+        if (operation == QStringLiteral("import")) {
+            TypicalWma wma;
+            wma.author = QStringLiteral("Nova");
+            wma.album = QStringLiteral("Album 0");
+            const QString source = f_->home.filePath(QStringLiteral("music/new.wma"));
+            WriteFile(source, TypicalWmaFile(wma));
+            const ImportReport report = Import({source});
+            QCOMPARE(report.failedToCopy, 1);
+            QVERIFY2(report.firstCopyFailure.contains(QStringLiteral("is a link")),
+                     qPrintable(report.firstCopyFailure));
+        } else if (operation == QStringLiteral("convert")) {
+            AudioFileSpec spec;
+            spec.encoder = "pcm_s16le";
+            spec.muxer = "wav";
+            spec.seconds = 0.5;
+            spec.tags = {{"title", "Tone"}, {"artist", "Nova"}, {"album", "Album 0"}};
+            const QString source = f_->home.filePath(QStringLiteral("music/new.wav"));
+            QDir().mkpath(f_->home.filePath(QStringLiteral("music")));
+            WriteAudioFile(source, spec);
+            const ImportReport report = Import({source});
+            QCOMPARE(report.failedToCopy, 1);
+            QVERIFY2(report.firstCopyFailure.contains(QStringLiteral("is a link")),
+                     qPrintable(report.firstCopyFailure));
+        } else if (operation == QStringLiteral("remove")) {
+            QVERIFY(RemoveLibraryItem(*f_->session, LibraryItemKind::Song,
+                                      SongKey(QStringLiteral("Nova Song 0"))));
+        } else {
+            f_->prompt.SetNextAnswer(true);
+            QVERIFY(RunClearCommand(*f_->session, f_->prompt));
+        }
+        committed = f_->session->DisconnectDatabase();
+
+        QCOMPARE(FolderContents(elsewhere.path()), before);
+        QCOMPARE(IntegrityOf(f_->card.LibraryPath()), QStringLiteral("ok"));
+        if (operation == QStringLiteral("remove")) {
+            QCOMPARE(committed.filesNotDeleted, 1);
+            QVERIFY2(committed.firstFailure.contains(artistFolder + QStringLiteral(" is a link")),
+                     qPrintable(committed.firstFailure));
+        } else if (operation == QStringLiteral("clear")) {
+            // The link itself goes with the rest of the song folder; what it led to stays.
+            QCOMPARE(committed.filesNotDeleted, 0);
+            QVERIFY(!QFileInfo(artistFolder).isSymLink());
+        }
     }
 
     // Cards of a session that is still open elsewhere are left alone: their folder is held.

@@ -78,9 +78,9 @@ private:
 };
 
 QByteArray MountLine(const QByteArray& majorMinor, const QByteArray& mountPoint,
-                     const QByteArray& type = "vfat") {
-    return "36 25 " + majorMinor + " / " + mountPoint + " rw,relatime shared:1 - " + type +
-           " /dev/x rw\n";
+                     const QByteArray& type = "vfat", const QByteArray& source = "/dev/x") {
+    return "36 25 " + majorMinor + " / " + mountPoint + " rw,relatime shared:1 - " + type + " " +
+           source + " rw\n";
 }
 
 }  // namespace
@@ -176,6 +176,63 @@ private Q_SLOTS:
         const QList<Volume> volumes = VolumesFromMountInfo(mountInfo, sysfs_->Root());
         QCOMPARE(volumes.size(), 1);
         QCOMPARE(volumes[0].root, QStringLiteral("/media/card"));
+    }
+
+    // A card is known by its file system's UUID: the device mounted right at its root.
+    void mountSourceIsTheDeviceMountedRightThere_data() {
+        QTest::addColumn<QByteArray>("mountInfo");
+        QTest::addColumn<QString>("mountPoint");
+        QTest::addColumn<QString>("source");  // empty: none
+        const QByteArray disk = MountLine("8:2", "/", "ext4", "/dev/sda2");
+        const QByteArray card = MountLine("8:17", "/media/user/PHONE", "vfat", "/dev/sdb1");
+        QTest::newRow("the card") << disk + card << "/media/user/PHONE"
+                                  << "/dev/sdb1";
+        QTest::newRow("a folder inside a mount is none")
+            << disk + card << "/media/user/PHONE/PRIVATE"
+            << "";
+        QTest::newRow("a later mount hides an earlier one")
+            << disk + card + MountLine("0:55", "/media/user/PHONE", "fuseblk", "/dev/sdc1")
+            << "/media/user/PHONE"
+            << "/dev/sdc1";
+        QTest::newRow("escaped mount point")
+            << MountLine("8:17", "/media/PHONE\\040CARD", "exfat", "/dev/sdb1")
+            << "/media/PHONE CARD"
+            << "/dev/sdb1";
+        QTest::newRow("nothing mounted there") << disk << "/media/user/PHONE"
+                                               << "";
+    }
+    void mountSourceIsTheDeviceMountedRightThere() {
+        QFETCH(QByteArray, mountInfo);
+        QFETCH(QString, mountPoint);
+        QFETCH(QString, source);
+        const std::optional<QString> found = MountSourceAt(mountInfo, mountPoint);
+        QCOMPARE(found.value_or(QString()), source);
+        QCOMPARE(found.has_value(), !source.isEmpty());
+    }
+
+    void uuidIsTheByUuidEntryThatLeadsToTheDevice() {
+        QTemporaryDir dev;
+        const auto make = [&](const QString& name) {
+            QFile file(dev.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        };
+        make(QStringLiteral("sdb1"));
+        make(QStringLiteral("sdc1"));
+        QVERIFY(QDir().mkpath(dev.filePath(QStringLiteral("disk/by-uuid"))));
+        QVERIFY(QFile::link(QStringLiteral("../../sdc1"),
+                            dev.filePath(QStringLiteral("disk/by-uuid/0C1D-2E3F"))));
+        QVERIFY(QFile::link(QStringLiteral("../../sdb1"),
+                            dev.filePath(QStringLiteral("disk/by-uuid/4A5B-6C7D"))));
+        const QString byUuid = dev.filePath(QStringLiteral("disk/by-uuid"));
+
+        QCOMPARE(UuidOfDevice(dev.filePath(QStringLiteral("sdb1")), byUuid),
+                 std::optional<QString>(QStringLiteral("4A5B-6C7D")));
+        // A source given through a link of its own leads to the same device.
+        QCOMPARE(UuidOfDevice(dev.filePath(QStringLiteral("disk/by-uuid/0C1D-2E3F")), byUuid),
+                 std::optional<QString>(QStringLiteral("0C1D-2E3F")));
+        make(QStringLiteral("sdd1"));
+        QVERIFY(!UuidOfDevice(dev.filePath(QStringLiteral("sdd1")), byUuid));
+        QVERIFY(!UuidOfDevice(dev.filePath(QStringLiteral("gone")), byUuid));
     }
 
     void missingSysfsMakesNothingRemovable() {

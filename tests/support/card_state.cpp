@@ -53,6 +53,18 @@ QStringList SongFilesNamed(const FixtureCard& card) {
     return named;
 }
 
+QStringList FolderContents(const QString& folder) {
+    QStringList found;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        found.append(path + u'=' + QString::fromLatin1(FileBytes(path)));
+    }
+    found.sort();
+    return found;
+}
+
 int SongsOnCard(const FixtureCard& card) {
     return SqlText(card.LibraryPath(), QStringLiteral("SELECT count(*) FROM songinfo")).toInt();
 }

@@ -17,6 +17,9 @@ QStringList SongFilesOnCard(const FixtureCard& card);
 QStringList SongFilesNamed(const FixtureCard& card);
 // How many songs the card's library holds, opened as the phone would open it.
 int SongsOnCard(const FixtureCard& card);
+// Every entry below `folder`, with the bytes of the files: what a change must leave alone.
+QStringList FolderContents(const QString& folder);
+
 // SQLite's integrity check of a library file opened as the phone would ("ok" when whole).
 QString IntegrityOf(const QString& libraryPath);
 
