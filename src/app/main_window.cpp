@@ -562,7 +562,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::AskToStopAndQuit() {
     // Only what the user can cancel stops; the rest is waited for, as every command waits.
     if (progressCancel_->isHidden() || cancelRequested_) {
-        session_->Gate().HoldOff();
+        static_cast<void>(session_->Gate().HoldOff());  // only for its "please wait"
         return;
     }
     if (services_.prompt.Ask(

@@ -153,12 +153,14 @@ ConvertStatus TaggedAsfOutput::Finish() {
 }
 
 void TaggedAsfOutput::Discard() {
+    // Discarding follows a failure already reported; a part left behind is a temporary name
+    // that nothing reads.
     if (file_) {
-        file_->Close();
+        static_cast<void>(file_->Close());
         file_.reset();
     }
     if (!path_.isEmpty()) {
-        files_.RemoveFile(path_);
+        static_cast<void>(files_.RemoveFile(path_));
         path_.clear();
     }
 }

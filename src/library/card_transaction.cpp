@@ -211,7 +211,8 @@ void CardTransaction::KeepLeftoverLibraries(const QStringList& leftovers) {
         QByteArray fingerprint;
         if (FingerprintLibraryFiles(files, workingCopy, fingerprint).ok() &&
             fingerprint == cardFingerprint_) {
-            RemoveLibraryFiles(files, workingCopy);  // the card holds it already
+            // The card holds it already; a copy that stays is only space, tried again next time.
+            static_cast<void>(RemoveLibraryFiles(files, workingCopy));
             continue;
         }
         QString kept;

@@ -34,7 +34,7 @@ private Q_SLOTS:
 
         f.session->ConnectDatabase(f.card.CardFolder());
         const std::optional<CardIdentity> identity = f.session->Card().Identity();
-        f.session->DisconnectDatabase();
+        QVERIFY(f.session->DisconnectDatabase().firstFailure.isEmpty());
 
         QVERIFY(identity);
         if (uuid.isEmpty()) {
@@ -62,7 +62,7 @@ private Q_SLOTS:
                             AppPaths::InFolder(other.filePath(QStringLiteral("home")))});
         elsewhere.ConnectDatabase(CardFolderOf(mountedAgain));
         QCOMPARE(elsewhere.Card().Identity(), identity);
-        elsewhere.DisconnectDatabase();
+        QVERIFY(elsewhere.DisconnectDatabase().firstFailure.isEmpty());
         FixtureCard second;
         CardIdentity secondIdentity;
         QVERIFY(EstablishCardIdentity(f.files, second.CardFolder(), secondIdentity).ok());

@@ -485,7 +485,7 @@ private Q_SLOTS:
             otherHome ? AppPaths::InFolder(other.filePath(QStringLiteral("home"))) : f_->Paths();
         LibrarySession next(SessionServices{f_->files, f_->volumes, f_->host, f_->clock, paths});
         next.ConnectDatabase(cardFolder);
-        next.DisconnectDatabase();
+        QVERIFY(next.DisconnectDatabase().firstFailure.isEmpty());
 
         VerifyCardIsConsistent(f_->card);
         QCOMPARE(SongsOnCard(f_->card), 2);
@@ -527,7 +527,7 @@ private Q_SLOTS:
         QVERIFY(notedBeforeCopy);
         QVERIFY(!QFile::exists(f_->session->Card().WorkingCopy().section(u'/', 0, -2) +
                                QStringLiteral("/card-transaction.json")));
-        f_->session->DisconnectDatabase();
+        QVERIFY(f_->session->DisconnectDatabase().firstFailure.isEmpty());
         QVERIFY(!QFile::exists(CardNotePath(f_->card.CardFolder())));
         QCOMPARE(SessionsLeft(), QStringList{});
     }

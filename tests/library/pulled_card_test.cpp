@@ -77,32 +77,36 @@ private:
     }
 
     // Connects, does `operation` and disconnects, as a user would.
+    // Its reports are dropped: the card may be pulled at any moment, and what counts is the
+    // card afterwards, which the test examines.
     void Run(const QString& operation) {
         LibrarySession& session = *f_->session;
         if (operation == QStringLiteral("repair")) {
-            RepairCard(session, f_->card.CardFolder(), defaults_, random_, {});
+            static_cast<void>(RepairCard(session, f_->card.CardFolder(), defaults_, random_, {}));
             return;
         }
         session.ConnectDatabase(f_->card.CardFolder());
         if (operation == QStringLiteral("converting import")) {
-            Form_DropFiles(session, f_->prompt, ImportListFromDrop(f_->files, wavs_), defaults_,
-                           random_);
+            static_cast<void>(Form_DropFiles(
+                session, f_->prompt, ImportListFromDrop(f_->files, wavs_), defaults_, random_));
         } else if (operation == QStringLiteral("removal")) {
-            RemoveLibraryItem(session, LibraryItemKind::Album,
-                              session.Db()
-                                  .QueryRow(QStringLiteral("SELECT FK_Album_ID FROM album WHERE "
-                                                           "Album_Name = 'Album 1'"))
-                                  .value()
-                                  .toInt32());
+            static_cast<void>(RemoveLibraryItem(
+                session, LibraryItemKind::Album,
+                session.Db()
+                    .QueryRow(QStringLiteral(
+                        "SELECT FK_Album_ID FROM album WHERE Album_Name = 'Album 1'"))
+                    .value()
+                    .toInt32()));
         } else if (operation == QStringLiteral("clear")) {
             f_->prompt.SetNextAnswer(true);
             RunClearCommand(session, f_->prompt);
         } else {
             const FolderSyncPlan plan = PlanFolderSync(session.Db(), f_->files, f_->host,
                                                        syncFolder_, defaults_, random_, {});
-            RunFolderSync(session, f_->prompt, plan, true, defaults_, random_, {});
+            static_cast<void>(
+                RunFolderSync(session, f_->prompt, plan, true, defaults_, random_, {}));
         }
-        session.DisconnectDatabase();
+        static_cast<void>(session.DisconnectDatabase());
     }
 
 private Q_SLOTS:
@@ -168,7 +172,7 @@ private Q_SLOTS:
 
             f_->session = f_->NewSession();
             f_->session->ConnectDatabase(f_->card.CardFolder());
-            f_->session->DisconnectDatabase();
+            static_cast<void>(f_->session->DisconnectDatabase());  // judged by the card below
             QVERIFY2(
                 (Mismatched(f_->card) - planted_).isEmpty(),
                 qPrintable(at + QStringLiteral(": ") +
