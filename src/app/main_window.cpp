@@ -55,6 +55,7 @@
 #include "platform/random_source.h"
 #include "settings/settings.h"
 #include "sync/folder_sync.h"
+#include "sync/sync_texts.h"
 #include "window_model/about_text.h"
 #include "window_model/card_usage.h"
 #include "window_model/list_hint.h"
@@ -769,8 +770,14 @@ void MainWindow::SynchronizeFolder() {
     std::optional<FolderSyncPlan> plan;
     {
         OperationGate::BusyScope busy(session_->Gate());
-        plan = PlanFolderSync(session_->Db(), services_.fileSystem, *this, folder, defaults_,
-                              services_.random, Importing());
+        plan = PlanFolderSync(session_->Db(), services_.fileSystem, *this, folder,
+                              session_->Card().Sources(), defaults_, services_.random, Importing());
+    }
+    if (plan->cancelled) {
+        return;
+    }
+    if (plan->indexBuilt) {
+        AddNotifyMessage(texts::kSyncIndexBuilt, 40);
     }
     const std::optional<bool> removeToo = services_.dialogs.PreviewFolderSync(this, *plan);
     if (!removeToo) {
@@ -789,6 +796,17 @@ void MainWindow::SynchronizeFolder() {
         RefreshBrowser();
     }
     ShowImportReport(report.imported);
+    const ReplacementReport& replaced = report.replaced;
+    if (replaced.replaced > 0) {
+        RefreshBrowser();
+        AddNotifyMessage(texts::kSyncReplaced.arg(replaced.replaced), 40);
+    }
+    if (!replaced.notReplaced.isEmpty()) {
+        services_.prompt.Warn(
+            texts::kFolderSyncTitle,
+            texts::kSyncNotReplaced.arg(replaced.notReplaced.size())
+                .arg(replaced.notReplaced.first().path, replaced.notReplaced.first().reason));
+    }
     WarnAboutFilesLeft(services_.prompt, report.removed);
     if (!report.cancelled) {
         AddNotifyMessage(

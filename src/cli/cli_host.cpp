@@ -1,5 +1,6 @@
 #include "cli/cli_host.h"
 
+#include <QLocale>
 #include <algorithm>
 
 #include "cli/stop_signals.h"
@@ -42,23 +43,32 @@ void CliHost::EndBar() {
 void CliHost::ShowProgress(const Progress& progress) {
     // The bar stands for the window's caption: what the window shows only in its status bar
     // (reading or writing the library) is no part of a command's output.
-    if (!progress.inCaption) {
+    // A synchronization's comparison, which the window counts in its status bar, is the
+    // command's own work: counted on the bar too.
+    const bool comparing = progress.label == texts::kProgressComparingFiles.toString();
+    if (!progress.inCaption && !comparing) {
         return;
     }
+    const QString label =
+        comparing ? texts::kProgressComparingCount.arg(QLocale().toString(progress.done),
+                                                       QLocale().toString(progress.total))
+                  : progress.label;
     const QString percent = PercentText(progress);
-    const QString line = progress.label + QStringLiteral(" ") + percent + QStringLiteral("%");
-    if (line == lastProgress_) {
+    const QString line = label + QStringLiteral(" ") + percent + QStringLiteral("%");
+    // A line per per cent where lines are kept; the count moves on the terminal's bar only.
+    const QString shown = (isTerminal_ ? label : progress.label) + percent;
+    if (shown == lastProgress_) {
         return;
     }
-    lastProgress_ = line;
+    lastProgress_ = shown;
     if (!isTerminal_) {
         err_ << line << "\n";
         err_.flush();
         return;
     }
     const int filled = qBound(0, static_cast<int>(percent.toDouble() * kBarWidth / 100), kBarWidth);
-    err_ << "\r" << progress.label << " [" << QString(filled, u'#')
-         << QString(kBarWidth - filled, u' ') << "] " << percent << "%  ";
+    err_ << "\r" << label << " [" << QString(filled, u'#') << QString(kBarWidth - filled, u' ')
+         << "] " << percent << "%  ";
     err_.flush();
     barShown_ = true;
 }

@@ -201,9 +201,13 @@ inline constexpr TrText kCliSyncUsage{
 // The plan's lines, which scripts read: not translated.
 inline const QString kCliSyncAdd = QStringLiteral("add\t%1\n");
 inline const QString kCliSyncRemove = QStringLiteral("remove\t%1\t%2\t%3\t%4\n");
+inline const QString kCliSyncChanged = QStringLiteral("changed\t%1\t%2\n");
 inline constexpr TrText kCliSyncPlan{
     "cli", QT_TRANSLATE_NOOP("cli", "%1 to add, %2 to remove, %3 already in the library\n")};
 inline constexpr TrText kCliSyncRemoved{"cli", QT_TRANSLATE_NOOP("cli", "%1 removed\n")};
+inline constexpr TrText kCliSyncChangedCount{"cli",
+                                             QT_TRANSLATE_NOOP("cli", "%1 changed, to replace\n")};
+inline constexpr TrText kCliSyncReplaced{"cli", QT_TRANSLATE_NOOP("cli", "%1 replaced\n")};
 inline constexpr TrText kCliNotAFolder{
     "cli", QT_TRANSLATE_NOOP("cli", "orvane-cli: %1 is not a folder\n")};
 

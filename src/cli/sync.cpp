@@ -1,5 +1,6 @@
 #include <QFileInfo>
 
+#include "cli/cli_host.h"
 #include "cli/cli_prompt.h"
 #include "cli/cli_texts.h"
 #include "cli/commands.h"
@@ -11,6 +12,7 @@
 #include "platform/file_system.h"
 #include "platform/host.h"
 #include "sync/folder_sync.h"
+#include "sync/sync_texts.h"
 
 namespace orvane::cli {
 
@@ -19,8 +21,15 @@ namespace {
 // The plan, a line per file to add and (with `removing`) per song to remove on the output,
 // the files left out on the error stream, then the counts.
 void PrintPlan(CliContext& context, const FolderSyncPlan& plan, bool removing) {
+    if (plan.indexBuilt) {
+        context.err << texts::kSyncIndexBuilt.toString() << "\n";
+    }
     for (const FileToAdd& file : plan.toAdd) {
         context.out << texts::kCliSyncAdd.arg(TerminalText(file.entry.path));
+    }
+    for (const ChangedFile& file : plan.changed) {
+        context.out << texts::kCliSyncChanged.arg(QString::number(file.key),
+                                                  TerminalText(file.entry.path));
     }
     if (removing) {
         for (const SongNotInFolder& song : plan.notInFolder) {
@@ -36,6 +45,9 @@ void PrintPlan(CliContext& context, const FolderSyncPlan& plan, bool removing) {
     context.out << texts::kCliSyncPlan.arg(plan.toAdd.size())
                        .arg(removing ? plan.notInFolder.size() : 0)
                        .arg(plan.inBoth);
+    if (!plan.changed.isEmpty()) {
+        context.out << texts::kCliSyncChangedCount.arg(plan.changed.size());
+    }
 }
 
 }  // namespace
@@ -59,11 +71,13 @@ int SyncCommand::Run(CliContext& context, const Arguments& arguments) const {
         options.conversion.replayGain && !arguments.Has(QStringLiteral("no-replaygain"));
     const DefaultNames defaults = StoredDefaults(context.paths);
     if (arguments.Has(QStringLiteral("dry-run"))) {
-        return WithLibraryReadOnly(context, [&](LibraryDb& db) {
-            SilentHost host;
+        return WithCardReadOnly(context, [&](LibraryDb& db, const QString& cardFolder) {
+            CliHost host(context.err, context.errIsTerminal);
+            const SourceIndex sources = SourceIndex::OfCard(
+                context.fileSystem, context.paths.SourceIndexFolder(), cardFolder, db);
             PrintPlan(context,
-                      PlanFolderSync(db, context.fileSystem, host, folder, defaults, context.random,
-                                     options),
+                      PlanFolderSync(db, context.fileSystem, host, folder, sources, defaults,
+                                     context.random, options),
                       removing);
             return static_cast<int>(kExitOk);
         });
@@ -71,7 +85,10 @@ int SyncCommand::Run(CliContext& context, const Arguments& arguments) const {
     return WithConnectedLibrary(context, [&](LibrarySession& session) {
         const FolderSyncPlan plan =
             PlanFolderSync(session.Db(), context.fileSystem, session.Services().host, folder,
-                           defaults, context.random, options);
+                           session.Card().Sources(), defaults, context.random, options);
+        if (plan.cancelled) {
+            return static_cast<int>(kExitFailed);
+        }
         PrintPlan(context, plan, removing);
         CliPrompt prompt(context.err, false);
         const FolderSyncReport report =
@@ -80,10 +97,18 @@ int SyncCommand::Run(CliContext& context, const Arguments& arguments) const {
         if (imported.ran) {
             PrintImportReport(context, imported);
         }
+        for (const ImportNote& note : report.replaced.notReplaced) {
+            context.err << texts::kCliFileProblem.arg(TerminalText(note.path),
+                                                      TerminalText(note.reason));
+        }
+        if (!plan.changed.isEmpty()) {
+            context.out << texts::kCliSyncReplaced.arg(report.replaced.replaced);
+        }
         if (removing) {
             context.out << texts::kCliSyncRemoved.arg(report.removed.songsRemoved);
         }
         const bool failed = (!plan.toAdd.isEmpty() && !imported.ran) || imported.failedToCopy > 0 ||
+                            !report.replaced.notReplaced.isEmpty() ||
                             report.removed.filesNotDeleted > 0;
         return static_cast<int>(failed ? kExitFailed : kExitOk);
     });

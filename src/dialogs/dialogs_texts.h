@@ -33,6 +33,8 @@ inline constexpr TrText kSyncLeftOut{
     "dialogs", QT_TRANSLATE_NOOP("dialogs", "Left out, not music the phone can take: %1")};
 inline constexpr TrText kSyncRemoveToo{
     "dialogs", QT_TRANSLATE_NOOP("dialogs", "Also remove songs that are not in the folder")};
+inline constexpr TrText kSyncChanged{
+    "dialogs", QT_TRANSLATE_NOOP("dialogs", "Songs whose file changed, to replace: %1")};
 inline constexpr TrText kSyncStart{"dialogs", QT_TRANSLATE_NOOP("dialogs", "Synchronize")};
 inline constexpr TrText kSyncSong{"dialogs", QT_TRANSLATE_NOOP("dialogs", "%1 - %2 - %3")};
 

@@ -41,6 +41,15 @@ FolderSyncDialog::FolderSyncDialog(const FolderSyncPlan& plan, QWidget* owner) :
     }
     layout->addWidget(new QLabel(texts::kSyncToAdd.arg(plan.toAdd.size()), this));
     layout->addWidget(List(QStringLiteral("toAddList"), toAdd, this));
+    if (!plan.changed.isEmpty()) {
+        QStringList changed;
+        for (const ChangedFile& file : plan.changed) {
+            changed.append(SongText(file.song) + QStringLiteral("  (") +
+                           folder.relativeFilePath(file.entry.path) + u')');
+        }
+        layout->addWidget(new QLabel(texts::kSyncChanged.arg(plan.changed.size()), this));
+        layout->addWidget(List(QStringLiteral("changedList"), changed, this));
+    }
     layout->addWidget(new QLabel(texts::kSyncInBoth.arg(plan.inBoth), this));
     if (!plan.leftOut.isEmpty()) {
         QStringList leftOut;

@@ -11,9 +11,10 @@ class QListWidget;
 
 namespace orvane {
 
-// The preview of a folder synchronization: the songs it adds, how many the phone has
-// already, the files it leaves out, and, once "Also remove songs that are not in the folder"
-// is ticked (it starts unticked), the songs it removes. "Synchronize" accepts it.
+// The preview of a folder synchronization: the songs it adds, those whose file changed (when
+// there are any), how many the phone has already, the files it leaves out, and, once "Also remove
+// songs that are not in the folder" is ticked (it starts unticked), the songs it removes.
+// "Synchronize" accepts it.
 class FolderSyncDialog : public QDialog {
     Q_OBJECT
 

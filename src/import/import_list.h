@@ -12,6 +12,7 @@ struct ImportEntry {
     // Found in a folder under a name that is not valid UTF-8: `path` is a lossy reading of it
     // that cannot open the file.
     bool nameUndecodable = false;
+    qint64 modifiedNs = 0;  // when its content last changed; 0 when not known
 
     bool operator==(const ImportEntry&) const = default;
 };

@@ -25,6 +25,7 @@
 #include "library/library_texts.h"
 #include "library/playlists.h"
 #include "library/removal.h"
+#include "library/source_index.h"
 #include "platform/clock.h"
 #include "platform/copy_progress.h"
 #include "platform/host.h"
@@ -210,6 +211,10 @@ private:
         QList<PlannedSong> planned;
         ASFMeta meta;
         QSet<QString> reserved;
+        list_ = &list;
+        if (!session_.Card().Sources().IsEmpty()) {
+            places_ = ReadSongPlaces(session_.Db());
+        }
         for (qsizetype i = 0; i < list.size(); ++i) {
             if (std::optional<PlannedSong> song = PlanEntry(list[i], meta, reserved)) {
                 song->entry = i;
@@ -231,6 +236,13 @@ private:
     // Nothing when the entry is skipped (not taken for a song at all).
     std::optional<PlannedSong> PlanEntry(const ImportEntry& entry, ASFMeta& meta,
                                          QSet<QString>& reserved) {
+        // A file imported before and unchanged since needs no header read.
+        if (const SourceMatch known =
+                session_.Card().Sources().Match(entry.path, entry.size, entry.modifiedNs, places_);
+            known.key != 0 && !known.changed) {
+            NoteAlreadyInLibrary(entry.path);
+            return std::nullopt;
+        }
         ImportableSong read = ReadSongToImport(entry, services_.fileSystem, meta, defaults_,
                                                random_, options_.convert);
         if (!read.song) {
@@ -240,9 +252,10 @@ private:
         PlannedSong planned;
         planned.song = std::move(*read.song);
         planned.converted = read.converted;
-        if (planned.converted && FindSameSong(Known(), planned.song)) {
-            ++report_.alreadyInLibrary;  // nothing to convert
-            report_.notImported.append({entry.path, texts::kAlreadyInLibrary});
+        if (const std::optional<qint32> same =
+                planned.converted ? FindSameSong(Known(), planned.song) : std::nullopt) {
+            NoteSource(*same, entry, SongPlaceOf(*same), false);
+            NoteAlreadyInLibrary(entry.path);  // nothing to convert
             return std::nullopt;
         }
 
@@ -267,6 +280,33 @@ private:
                                   StoredSongFolder(artistDir, albumDir)};
         planned.copy = CopyJob{entry.path, *target, entry.size};
         return planned;
+    }
+
+    void NoteAlreadyInLibrary(const QString& path) {
+        ++report_.alreadyInLibrary;
+        report_.notImported.append({path, texts::kAlreadyInLibrary});
+    }
+
+    // Notes in the card's source index that `entry` is song `key`: the song it became, or, by
+    // its tags, one the library held before (unless the index knows either already).
+    void NoteSource(qint32 key, const ImportEntry& entry, const QString& place, bool isNew) {
+        const SourceRecord record{entry.path, entry.size, entry.modifiedNs, place};
+        SourceIndex& sources = session_.Card().Sources();
+        if (isNew) {
+            sources.Record(key, record);
+        } else {
+            sources.Learn(key, record);
+        }
+    }
+
+    // Where the library names song `key`'s file.
+    QString SongPlaceOf(qint32 key) {
+        return session_.Db()
+            .QueryRow(QStringLiteral("SELECT DB_Song_RootPath || DB_Song_FileName FROM songinfo "
+                                     "WHERE DB_Song_ID = ?"),
+                      {DbValue(key)})
+            .value()
+            .toString();
     }
 
     void Skip(const QString& path, const QString& reason) {
@@ -332,6 +372,10 @@ private:
             if (!song.copy.target.isEmpty()) {
                 const AddedSong added =
                     AddSong(db, host_, *known_, song.song, song.place, playlistKey_);
+                NoteSource(added.key, (*list_)[song.entry],
+                           added.isNew ? song.place.rootPath + song.place.fileName
+                                       : SongPlaceOf(added.key),
+                           added.isNew);
                 if (added.isNew) {
                     ++report_.accepted;
                     entryKeys_.insert(song.entry, added.key);
@@ -340,8 +384,7 @@ private:
                         batch->Add(song.copy);
                     }
                 } else {
-                    ++report_.alreadyInLibrary;
-                    report_.notImported.append({song.copy.source, texts::kAlreadyInLibrary});
+                    NoteAlreadyInLibrary(song.copy.source);
                 }
             }
             // A skipped entry leaves the caption as it was.
@@ -474,6 +517,8 @@ private:
                     AddSong(db, host_, *known_, converted.values, adding->place, playlistKey_);
                 if (added.isNew) {
                     entryKeys_.insert(adding->entry, added.key);
+                    NoteSource(added.key, (*list_)[adding->entry],
+                               adding->place.rootPath + adding->place.fileName, true);
                 } else {
                     again.insert(adding);
                 }
@@ -495,8 +540,7 @@ private:
             if (again.contains(song)) {
                 // Another file of this run brought the same song.
                 RemoveFromCard(song->copy.target);
-                ++report_.alreadyInLibrary;
-                report_.notImported.append({song->copy.source, texts::kAlreadyInLibrary});
+                NoteAlreadyInLibrary(song->copy.source);
             } else {
                 ++report_.accepted;
                 if (converted.audio.Damaged()) {
@@ -638,6 +682,8 @@ private:
     const ImportOptions& options_;
     std::future<KnownRecords> knownReading_;
     std::optional<KnownRecords> known_;  // knownReading_'s result, once it was needed
+    const ImportList* list_ = nullptr;
+    SongPlaces places_;  // read when the card's source index knows songs
     qint32 playlistKey_ = -1;
     QMap<qsizetype, qint32> entryKeys_;  // each new song's key, by its entry in the list
     QList<CopiedSong> copiedSongs_;      // in the order their files were given to copy

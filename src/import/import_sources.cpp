@@ -55,7 +55,7 @@ qint32 FindFilesRecursive(FileSystem& fileSystem, const QString& root, ImportLis
         for (const FolderEntry& entry : *entries) {
             const QString path = sub + entry.name;
             if (entry.kind == FolderEntry::Kind::File) {
-                results.append({path, entry.size, entry.nameUndecodable});
+                results.append({path, entry.size, entry.nameUndecodable, entry.modifiedNs});
             } else if (entry.kind == FolderEntry::Kind::Folder) {
                 enter(path, false);
             } else {
@@ -97,11 +97,12 @@ ImportList ImportListFromDrop(FileSystem& fileSystem, const QStringList& names, 
             FindFilesRecursive(fileSystem, root, found, unread);
             for (const ImportEntry& file : found) {
                 if (IsImportable(file.path, convertible)) {
-                    list.append({root + file.path, file.size, file.nameUndecodable});
+                    list.append(
+                        {root + file.path, file.size, file.nameUndecodable, file.modifiedNs});
                 }
             }
         } else if (IsImportable(name, convertible)) {
-            list.append({name, info->size});
+            list.append({name, info->size, false, info->modifiedNs});
         }
     }
     return list;
@@ -120,7 +121,7 @@ ImportList ImportListFromChosenFiles(FileSystem& fileSystem, const QStringList& 
     ImportList list;
     for (const QString& file : files) {
         if (const auto info = fileSystem.Stat(file); info && !info->isFolder) {
-            list.append({file, info->size});
+            list.append({file, info->size, false, info->modifiedNs});
         }
     }
     return list;

@@ -52,6 +52,12 @@ inline constexpr TrText kSkipNumberTooLarge{
     "import", QT_TRANSLATE_NOOP("import", "a number in it is too large for the library")};
 inline constexpr TrText kAlreadyInLibrary{"import",
                                           QT_TRANSLATE_NOOP("import", "already in the library")};
+inline constexpr TrText kNotReplacedConverted{
+    "import", QT_TRANSLATE_NOOP("import",
+                                "it is converted on import; remove its song and synchronize "
+                                "again to bring its new content")};
+inline constexpr TrText kNotReplacedNoFile{
+    "import", QT_TRANSLATE_NOOP("import", "its song names no file on the card")};
 inline constexpr TrText kNotCopied{"import",
                                    QT_TRANSLATE_NOOP("import", "could not be copied: %1")};
 inline constexpr TrText kRecordRefused{

@@ -170,6 +170,14 @@ void CardTransaction::Open(Admit admit) {
         }
     }
     FinishEarlierSessions(leftovers);
+    if (identity_) {
+        try {
+            sources_ =
+                SourceIndex::Read(files, services_.paths.SourceIndexFolder(), *identity_, db_);
+        } catch (const DbError&) {
+            // An index that cannot be checked is not used: songs are matched by their tags.
+        }
+    }
 
     const IoStatus backup =
         LibraryBackups(files, services_.clock, services_.paths.BackupsFolder()).Keep(WorkingCopy());
@@ -414,6 +422,10 @@ CommitReport CardTransaction::Commit(Overwrite overwrite) {
         }
         db_.QueryRow(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
         sent = DescribeWrittenLibrary(db_);
+        // Beside the index in use until the new library is on the card.
+        if (const IoStatus indexed = sources_.WriteNext(db_); !indexed.ok()) {
+            throw WriteBackError(FailedWriteBack(indexed.message()));
+        }
     } catch (const DbError& error) {
         throw WriteBackError(FailedWriteBack(error.message()));
     }
@@ -440,6 +452,17 @@ CommitReport CardTransaction::Commit(Overwrite overwrite) {
     }
     if (overwrite == Overwrite::IfUnchanged && !unverifiedWrite_ && now != cardFingerprint_) {
         fail(CardChangedError(texts::kCardChanged.arg(library)));
+    }
+    // A session that changed nothing leaves the card as it is.
+    if (!intent_.HasCardWork() && !noteOnCard_ && !unverifiedWrite_) {
+        QByteArray working;
+        if (FingerprintLibraryFiles(files, WorkingCopy(), working).ok() && working == now) {
+            sources_.PutNextInPlace();
+            RemoveLibraryFiles(files, WorkingCopy());
+            files.RemoveFolder(folder_);
+            Release();
+            return {};
+        }
     }
     if (intent_.HasCardWork()) {
         if (const IoStatus written = WriteNote(); !written.ok()) {
@@ -476,6 +499,9 @@ CommitReport CardTransaction::Commit(Overwrite overwrite) {
         !replaced.ok()) {
         fail(WriteBackError(FailedWriteBack(replaced.message())));
     }
+    // One left beside the old index is read as well, checked against the library, until the
+    // next commit.
+    sources_.PutNextInPlace();
 
     const IoStatus flushed = ConfirmCardLibrary(cardFiles_, card);
     if (const QString mismatch = VerifyWrittenLibrary(files, library, sent); !mismatch.isEmpty()) {

@@ -10,6 +10,7 @@
 #include "library/card_intent.h"
 #include "library/delete_tree.h"
 #include "library/library_db.h"
+#include "library/source_index.h"
 #include "platform/app_paths.h"
 #include "platform/confined_file_system.h"
 #include "platform/file_system.h"
@@ -85,6 +86,9 @@ public:
     // folder, with the temporary files of conversions): writes them down once, in the note
     // on the card, so that a kill mid-copy is undone by the next connect.
     IoStatus WillCopy(const QStringList& targets);
+    // What the card's songs were imported from; committed with the library. Kept nowhere
+    // when the card has no identity.
+    SourceIndex& Sources() { return sources_; }
     // Makes a folder below the card folder (never the card folder itself) and checks that it
     // is on the card's file system, not on an empty mount point left by a pulled card. A
     // folder that is there already costs one look. May be called from another thread while
@@ -143,6 +147,7 @@ private:
     QString cardFolder_;
     ConfinedFileSystem cardFiles_;
     std::optional<CardIdentity> identity_;
+    SourceIndex sources_;
     CardIntent intent_;
     bool noteOnCard_ = false;  // this session's note is on the card
     QString folder_;           // this session's folder, beside the others in the sessions folder

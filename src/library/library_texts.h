@@ -191,6 +191,14 @@ inline constexpr TrText kProgressRemovingFolders{"library",
                                                  QT_TRANSLATE_NOOP("library", "Removing folders")};
 inline constexpr TrText kProgressReadingFiles{"library",
                                               QT_TRANSLATE_NOOP("library", "Reading files")};
+inline constexpr TrText kProgressComparingFiles{"library",
+                                                QT_TRANSLATE_NOOP("library", "Comparing files")};
+// How far the comparison has come, in the status bar and orvane-cli's bar: the counts
+// written in the user's language ("4,210").
+inline constexpr TrText kProgressComparingCount{
+    "library", QT_TRANSLATE_NOOP("library", "Comparing %1 of %2 files")};
+inline constexpr TrText kProgressReplacingFiles{"library",
+                                                QT_TRANSLATE_NOOP("library", "Replacing files")};
 inline constexpr TrText kProgressFilesConverting{"library",
                                                  QT_TRANSLATE_NOOP("library", "Files converting")};
 inline constexpr TrText kProgressReadingLibrary{

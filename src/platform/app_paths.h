@@ -17,6 +17,8 @@ public:
     // One folder per session on a card, holding its working copy and what it did on the card.
     QString SessionsFolder() const { return dataFolder_ + QStringLiteral("/sessions"); }
     QString BackupsFolder() const { return dataFolder_ + QStringLiteral("/backups"); }
+    // What each card's songs were imported from, a file per card (SourceIndex).
+    QString SourceIndexFolder() const { return dataFolder_ + QStringLiteral("/sources"); }
     QString DataFolder() const { return dataFolder_; }
 
 private:

@@ -44,8 +44,9 @@ private:
 struct FileInfo {
     bool isFolder = false;
     quint64 size = 0;
-    quint64 device = 0;  // the file system that holds it
-    quint64 inode = 0;   // with `device`, what tells it from every other file
+    quint64 device = 0;     // the file system that holds it
+    quint64 inode = 0;      // with `device`, what tells it from every other file
+    qint64 modifiedNs = 0;  // last change of its content, in nanoseconds since 1970
 };
 
 struct FolderEntry {
@@ -55,7 +56,8 @@ struct FolderEntry {
     QString name;
     Kind kind = Kind::Other;
     quint64 size = 0;
-    bool hidden = false;  // the name begins with "."
+    qint64 modifiedNs = 0;  // of a file: last change of its content, in nanoseconds since 1970
+    bool hidden = false;    // the name begins with "."
     // The name on disk is not valid in the file system's encoding (UTF-8): `name` is a lossy
     // reading that names no file, so the entry cannot be opened through it.
     bool nameUndecodable = false;

@@ -59,6 +59,10 @@ QByteArray Native(const QString& path) {
     return QFile::encodeName(path);
 }
 
+qint64 ModifiedNs(const struct stat& st) {
+    return qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
 // Closes a descriptor on every way out.
 class Descriptor {
 public:
@@ -419,7 +423,8 @@ public:
             return std::nullopt;
         }
         return FileInfo{S_ISDIR(st.st_mode), static_cast<quint64>(st.st_size),
-                        static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)};
+                        static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino),
+                        ModifiedNs(st)};
     }
 
     std::optional<QString> RealPath(const QString& path) override {
@@ -455,10 +460,12 @@ public:
                 } else if (S_ISREG(st.st_mode)) {
                     entry.kind = FolderEntry::Kind::File;
                     entry.size = static_cast<quint64>(st.st_size);
+                    entry.modifiedNs = ModifiedNs(st);
                 } else if (S_ISLNK(st.st_mode) && ::fstatat(dirFd, raw, &st, 0) == 0 &&
                            S_ISREG(st.st_mode)) {
                     entry.kind = FolderEntry::Kind::File;
                     entry.size = static_cast<quint64>(st.st_size);
+                    entry.modifiedNs = ModifiedNs(st);
                 }
             }
             entries.append(entry);

@@ -35,12 +35,14 @@ struct LibrarySong {
     qint32 key = 0;
     SongIdentity identity;
     SyncSong song;
+    QString place;  // as SongPlaces names it
 };
 
 QList<LibrarySong> ReadLibrarySongs(LibraryDb& db) {
     QList<LibrarySong> songs;
     db.ForEachRow(QStringLiteral("SELECT s.DB_Song_ID, hex(s.DB_Song_Title), s.FK_Artist_ID, "
-                                 "s.FK_Album_ID, s.DB_Song_Title, a.Artist_Name, b.Album_Name "
+                                 "s.FK_Album_ID, s.DB_Song_Title, a.Artist_Name, b.Album_Name, "
+                                 "s.DB_Song_RootPath, s.DB_Song_FileName "
                                  "FROM songinfo s "
                                  "LEFT JOIN artist a ON a.FK_Artist_ID = s.FK_Artist_ID "
                                  "LEFT JOIN album b ON b.FK_Album_ID = s.FK_Album_ID "
@@ -48,23 +50,31 @@ QList<LibrarySong> ReadLibrarySongs(LibraryDb& db) {
                   {}, [&](const DbRow& row) {
                       songs.append({row[0].toInt32(),
                                     {row[1].toString(), row[2].toInt64(), row[3].toInt64()},
-                                    {row[4].toString(), row[5].toString(), row[6].toString()}});
+                                    {row[4].toString(), row[5].toString(), row[6].toString()},
+                                    row[7].toString() + row[8].toString()});
                   });
     return songs;
 }
 
+// How often the comparison shows its progress and lets events run: each file when headers are
+// read, else often enough for Cancel while a known folder goes by at stat speed.
+constexpr qsizetype kFilesPerLook = 64;
+
 }  // namespace
 
 FolderSyncPlan PlanFolderSync(LibraryDb& db, FileSystem& fileSystem, Host& host,
-                              const QString& folder, const DefaultNames& defaults,
-                              RandomSource& random, const ImportOptions& options) {
+                              const QString& folder, const SourceIndex& sources,
+                              const DefaultNames& defaults, RandomSource& random,
+                              const ImportOptions& options) {
     FolderSyncPlan plan;
     plan.folder = folder;
-    const KnownRecords known(db);
+    plan.indexBuilt = !sources.Found();
     const QList<LibrarySong> library = ReadLibrarySongs(db);
-    QHash<qint32, SongIdentity> identities;
+    QHash<qint32, const LibrarySong*> byKey;
+    SongPlaces places;
     for (const LibrarySong& song : library) {
-        identities.insert(song.key, song.identity);
+        byKey.insert(song.key, &song);
+        places.insert(song.key, song.place);
     }
 
     // A place that cannot be read would make its songs look gone from the folder, and offer
@@ -76,32 +86,62 @@ FolderSyncPlan PlanFolderSync(LibraryDb& db, FileSystem& fileSystem, Host& host,
         throw Error((first.link ? texts::kSyncLinkUnfollowable : texts::kSyncFolderUnreadable)
                         .arg(first.path));
     }
+    // Read only when a file is not known by the index.
+    std::optional<KnownRecords> known;
     QSet<SongIdentity> inFolder;
+    QSet<qint32> keysInFolder;
     ASFMeta meta;
     EndProgressOnExit endProgress(host);
+    Progress progress{texts::kProgressComparingFiles, 0, static_cast<quint64>(files.size())};
+    progress.inCaption = false;
+    progress.cancellable = true;
     for (qsizetype i = 0; i < files.size(); ++i) {
         const ImportEntry& entry = files[i];
-        const ImportableSong read =
-            ReadSongToImport(entry, fileSystem, meta, defaults, random, options.convert);
-        if (read.skipped == SkipReason::Unreadable) {
-            throw Error(texts::kSyncFileUnreadable.arg(read.detail));
-        }
-        if (!read.song) {
-            plan.leftOut.append({entry.path, SkipReasonText(read)});
-        } else if (const std::optional<qint32> key = FindSameSong(known, *read.song)) {
-            ++plan.inBoth;
-            inFolder.insert(identities.value(*key));
+        const SourceMatch match = sources.Match(entry.path, entry.size, entry.modifiedNs, places);
+        bool readHeader = false;
+        if (match.key != 0) {
+            keysInFolder.insert(match.key);
+            if (match.changed) {
+                plan.changed.append({entry, match.key, byKey.value(match.key)->song});
+            } else {
+                ++plan.inBoth;
+            }
         } else {
-            plan.toAdd.append({entry, {read.song->title, read.song->artist, read.song->album}});
+            readHeader = true;
+            const ImportableSong read =
+                ReadSongToImport(entry, fileSystem, meta, defaults, random, options.convert);
+            if (read.skipped == SkipReason::Unreadable) {
+                throw Error(texts::kSyncFileUnreadable.arg(read.detail));
+            }
+            if (!known) {
+                known.emplace(db);
+            }
+            if (!read.song) {
+                plan.leftOut.append({entry.path, SkipReasonText(read)});
+            } else if (const std::optional<qint32> key = FindSameSong(*known, *read.song)) {
+                ++plan.inBoth;
+                const LibrarySong* song = byKey.value(*key);
+                inFolder.insert(song->identity);
+                if (!sources.Find(*key)) {
+                    plan.learned.append(
+                        {*key, {entry.path, entry.size, entry.modifiedNs, song->place}});
+                }
+            } else {
+                plan.toAdd.append({entry, {read.song->title, read.song->artist, read.song->album}});
+            }
         }
-        Progress progress{texts::kProgressReadingFiles, static_cast<quint64>(i + 1),
-                          static_cast<quint64>(files.size())};
-        progress.inCaption = false;
-        host.ShowProgress(progress);
-        host.ProcessEvents();
+        if (readHeader || (i + 1) % kFilesPerLook == 0 || i + 1 == files.size()) {
+            progress.done = static_cast<quint64>(i + 1);
+            host.ShowProgress(progress);
+            host.ProcessEvents();
+            if (host.CancelRequested()) {
+                plan.cancelled = true;
+                return plan;
+            }
+        }
     }
     for (const LibrarySong& song : library) {
-        if (!inFolder.contains(song.identity)) {
+        if (!keysInFolder.contains(song.key) && !inFolder.contains(song.identity)) {
             plan.notInFolder.append({song.key, song.song});
         }
     }
@@ -126,7 +166,25 @@ FolderSyncReport RunFolderSync(LibrarySession& session, Prompt& prompt, const Fo
             return report;
         }
     }
-    if (removeToo && !plan.notInFolder.isEmpty() && session.IsConnected()) {
+    if (!session.IsConnected()) {
+        return report;
+    }
+    if (!plan.changed.isEmpty()) {
+        QList<SongSource> changed;
+        for (const ChangedFile& file : plan.changed) {
+            changed.append({file.key, file.entry});
+        }
+        OperationGate::BusyScope busy(session.Gate());
+        report.replaced = ReplaceSongFiles(session, changed, defaults, random, options);
+        report.cancelled = report.replaced.cancelled;
+        if (report.cancelled) {
+            return report;
+        }
+    }
+    for (const LearnedSource& learned : plan.learned) {
+        session.Card().Sources().Learn(learned.key, learned.record);
+    }
+    if (removeToo && !plan.notInFolder.isEmpty()) {
         QList<qint32> keys;
         for (const SongNotInFolder& song : plan.notInFolder) {
             keys.append(song.key);

@@ -44,6 +44,10 @@ QString ProgressStatusText(const Progress& progress, const QLocale& locale) {
     if (progress.total == 0) {
         return texts::kStatusOngoing.arg(progress.label);
     }
+    if (progress.label == texts::kProgressComparingFiles.toString()) {
+        return texts::kProgressComparingCount.arg(locale.toString(progress.done),
+                                                  locale.toString(progress.total));
+    }
     if (progress.unit == Progress::Unit::Bytes) {
         return texts::kStatusCount.arg(progress.label, Size(progress.done, locale),
                                        Size(progress.total, locale));

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -41,6 +43,27 @@ private:
         return found;
     }
 
+    // Every file and folder below `root`, with its size, inode and modification time: what any
+    // write, even of the same bytes, changes.
+    static QStringList Tree(const QString& root) {
+        QStringList tree;
+        for (QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories);
+             it.hasNext();) {
+            const QString path = it.next();
+            struct stat st {};
+            ::lstat(QFile::encodeName(path).constData(), &st);
+            tree.append(QStringLiteral("%1 %2 %3 %4.%5")
+                            .arg(path)
+                            .arg(st.st_size)
+                            .arg(st.st_ino)
+                            .arg(st.st_mtim.tv_sec)
+                            .arg(st.st_mtim.tv_nsec));
+        }
+        tree.sort();
+        return tree;
+    }
+
 private Q_SLOTS:
     // The card holds "Old"; the folder holds "New" and "Newer".
     void init() {
@@ -69,6 +92,33 @@ private Q_SLOTS:
                               .arg(Music(), oldKey));
         QCOMPARE(FileBytes(card_->LibraryPath()), library);
         QCOMPARE(CardFiles(), files);
+    }
+
+    // Once the folder is in step, neither a dry run nor a synchronization writes to the card;
+    // a dry run does not touch the program's folder either (no working copy, no backup).
+    void nothingToDoWritesNothing_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("programFolderUntouched");
+        QTest::newRow("dry run") << QStringList{"sync", "--dry-run", "--delete"} << true;
+        QTest::newRow("synchronization") << QStringList{"sync", "--delete"} << false;
+    }
+    void nothingToDoWritesNothing() {
+        QFETCH(QStringList, args);
+        QFETCH(bool, programFolderUntouched);
+        QCOMPARE(Cli({QStringLiteral("sync"), QStringLiteral("--delete"), Music()}).status, 0);
+        const QStringList card = Tree(card_->Root());
+        const QStringList home = Tree(dir_->filePath(QStringLiteral("home")));
+
+        const CliRun run = Cli(args + QStringList{Music()});
+
+        QCOMPARE(run.status, 0);
+        QVERIFY2(
+            run.out.contains(QStringLiteral("0 to add, 0 to remove, 2 already in the library\n")),
+            qPrintable(run.out));
+        QCOMPARE(Tree(card_->Root()), card);
+        if (programFolderUntouched) {
+            QCOMPARE(Tree(dir_->filePath(QStringLiteral("home"))), home);
+        }
     }
 
     void syncAddsAndRemovesOnlyWhenAsked_data() {

@@ -101,8 +101,9 @@ private:
             f_->prompt.SetNextAnswer(true);
             RunClearCommand(session, f_->prompt);
         } else {
-            const FolderSyncPlan plan = PlanFolderSync(session.Db(), f_->files, f_->host,
-                                                       syncFolder_, defaults_, random_, {});
+            const FolderSyncPlan plan =
+                PlanFolderSync(session.Db(), f_->files, f_->host, syncFolder_,
+                               session.Card().Sources(), defaults_, random_, {});
             static_cast<void>(
                 RunFolderSync(session, f_->prompt, plan, true, defaults_, random_, {}));
         }

@@ -328,6 +328,7 @@ IoStatus FaultyFileSystem::CopyFile(const QString& source, const QString& target
 }
 
 IoStatus FaultyFileSystem::CheckRegularFile(const QString& path) {
+    ++regularFileChecks;
     if (AnyIn(denyRead, path)) {
         return DeniedRead(path);
     }

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -53,6 +54,8 @@ public:
     // Opening a matching file for reading fails with "Permission denied" (CheckRegularFile,
     // ReadFile): a file this user may not read.
     QStringList denyRead;
+    // Counts CheckRegularFile calls: every read of a file to import begins with one.
+    std::atomic<int> regularFileChecks = 0;
     QStringList failListFolder;
     QStringList failLockFolder;  // as if another program held the lock
     // Free space reported for the paths named here exactly, then for every other path when

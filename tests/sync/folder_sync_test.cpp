@@ -37,7 +37,8 @@ private:
         return f_->home.filePath(QStringLiteral("elsewhere/") + name);
     }
     FolderSyncPlan Plan() {
-        return PlanFolderSync(f_->Db(), f_->files, f_->host, folder_, DefaultNames{}, random_, {});
+        return PlanFolderSync(f_->Db(), f_->files, f_->host, folder_, f_->session->Card().Sources(),
+                              DefaultNames{}, random_, {});
     }
     QStringList Titles() {
         QStringList titles;

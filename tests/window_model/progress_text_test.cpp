@@ -29,6 +29,14 @@ class ProgressTextTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Ten thousand files are compared in moments: the counts are written as the user reads
+    // numbers.
+    void comparisonCountsInTheUsersLanguage() {
+        QCOMPARE(ProgressStatusText(Counting("Comparing files", 4210, 10000),
+                                    QLocale(QLocale::English, QLocale::UnitedStates)),
+                 QStringLiteral("Comparing 4,210 of 10,000 files"));
+    }
+
     void statusTextSaysWhatIsDoneOfWhat_data() {
         QTest::addColumn<Progress>("progress");
         QTest::addColumn<QString>("text");

@@ -1,0 +1,176 @@
+#include "import/replace_song_files.h"
+
+#include <QSet>
+#include <optional>
+
+#include "asf/asf_meta.h"
+#include "import/card_naming.h"
+#include "import/import_texts.h"
+#include "import/importable_song.h"
+#include "library/card_layout.h"
+#include "library/library_db.h"
+#include "library/library_session.h"
+#include "library/library_texts.h"
+#include "platform/host.h"
+#include "platform/text.h"
+
+namespace orvane {
+
+namespace {
+
+// A song whose new file has a place on the card.
+struct Replacement {
+    qint32 key = 0;
+    ImportEntry source;
+    SongValues song;
+    QString oldFile;
+    QString target;
+};
+
+class SongFilesReplacement {
+public:
+    SongFilesReplacement(LibrarySession& session, RandomSource& random)
+        : session_(session),
+          card_(session.Card()),
+          host_(session.Services().host),
+          random_(random) {}
+
+    ReplacementReport Run(const QList<SongSource>& songs, const DefaultNames& defaults,
+                          const ImportOptions& options) {
+        EndProgressOnExit endProgress(host_);
+        QList<Replacement> planned;
+        ASFMeta meta;
+        QSet<QString> reserved;
+        for (const SongSource& song : songs) {
+            ImportableSong read = ReadSongToImport(song.source, session_.Services().fileSystem,
+                                                   meta, defaults, random_, options.convert);
+            if (!read.song) {
+                NotReplaced(song.source.path, SkipReasonText(read));
+            } else if (read.converted) {
+                NotReplaced(song.source.path, texts::kNotReplacedConverted);
+            } else if (std::optional<Replacement> replacement =
+                           Place(song, std::move(*read.song), reserved)) {
+                planned.append(std::move(*replacement));
+            }
+        }
+        QStringList targets;
+        for (const Replacement& replacement : planned) {
+            targets.append(replacement.target);
+        }
+        // Written down before the first byte, so that a kill mid-copy is undone later.
+        if (const IoStatus noted = card_.WillCopy(targets); !noted.ok()) {
+            for (const Replacement& replacement : planned) {
+                NotReplaced(replacement.source.path, texts::kNotCopied.arg(noted.message()));
+            }
+            return report_;
+        }
+        Progress progress{texts::kProgressReplacingFiles, 0, static_cast<quint64>(planned.size())};
+        progress.cancellable = true;
+        for (const Replacement& replacement : planned) {
+            host_.ShowProgress(progress);
+            host_.ProcessEvents();
+            if (host_.CancelRequested()) {
+                report_.cancelled = true;
+                break;
+            }
+            Replace(replacement);
+            ++progress.done;
+        }
+        return report_;
+    }
+
+private:
+    // Nothing when the song has no file the library names, or no free name is left beside it.
+    std::optional<Replacement> Place(const SongSource& song, SongValues values,
+                                     QSet<QString>& reserved) {
+        const QueryResult row = session_.Db().QueryRow(
+            QStringLiteral(
+                "SELECT DB_Song_RootPath, DB_Song_FileName FROM songinfo WHERE DB_Song_ID = ?"),
+            {DbValue(song.key)});
+        const std::optional<QString> oldFile =
+            row.isList() ? SongFilePath(session_.ConnectedCardFolder(), row.list()[0].toString(),
+                                        row.list()[1].toString())
+                         : std::nullopt;
+        if (!oldFile) {
+            NotReplaced(song.source.path, texts::kNotReplacedNoFile);
+            return std::nullopt;
+        }
+        const QString& path = song.source.path;
+        const QString wanted =
+            ParentFolder(*oldFile) + u'/' +
+            SanitizeCardName(path.mid(path.lastIndexOf(u'/') + 1), 28, true, random_);
+        const std::optional<QString> target =
+            UniqueCardPath(wanted, session_.Services().fileSystem, random_, reserved);
+        if (!target) {
+            NotReplaced(path, texts::kNotCopied.arg(texts::kNoFreeName.arg(wanted)));
+            return std::nullopt;
+        }
+        reserved.insert(target->toLower());
+        return Replacement{song.key, song.source, std::move(values), *oldFile, *target};
+    }
+
+    void Replace(const Replacement& replacement) {
+        const QString& source = replacement.source.path;
+        const QString folder = ParentFolder(replacement.target);
+        IoStatus copied = card_.PrepareSongFolder(folder);
+        if (copied.ok() && session_.Services().fileSystem.FreeBytes(folder) <
+                               replacement.source.size + session_.WriteBackReserve()) {
+            copied = IoStatus::Failure(IoStatus::Code::NoSpace, texts::kInsufficientSpace);
+        }
+        if (copied.ok()) {
+            // Flushed with the others before the library that names them is written back.
+            copied = card_.CardFiles().CopyFile(source, replacement.target, {}, CopyMode::CreateNew,
+                                                CopyFlush::Later);
+        }
+        if (!copied.ok()) {
+            NotReplaced(source, texts::kNotCopied.arg(copied.message()));
+            return;
+        }
+        const QString fileName = replacement.target.mid(replacement.target.lastIndexOf(u'/') + 1);
+        const SongValues& song = replacement.song;
+        try {
+            session_.Db().QueryRow(
+                QStringLiteral("UPDATE songinfo SET DB_Song_FileName = ?, DB_Song_BitRate = ?, "
+                               "DB_Song_SampleRate = ?, DB_Song_Duration = ?, "
+                               "DB_Song_ObjectSize = ? WHERE DB_Song_ID = ?"),
+                {fileName, song.bitRate, song.sampleRate, song.durationMs, song.objectSize,
+                 replacement.key});
+        } catch (const DbError&) {
+            if (!card_.CardFiles().RemoveFile(replacement.target).ok()) {
+                card_.DeleteAfterCommit(replacement.target);
+            }
+            throw;
+        }
+        card_.DeleteAfterCommit(replacement.oldFile);
+        const QString rootPath = session_.Db()
+                                     .QueryRow(QStringLiteral("SELECT DB_Song_RootPath FROM "
+                                                              "songinfo WHERE DB_Song_ID = ?"),
+                                               {DbValue(replacement.key)})
+                                     .value()
+                                     .toString();
+        card_.Sources().Record(
+            replacement.key,
+            {source, replacement.source.size, replacement.source.modifiedNs, rootPath + fileName});
+        ++report_.replaced;
+    }
+
+    void NotReplaced(const QString& source, const QString& reason) {
+        report_.notReplaced.append({source, reason});
+    }
+
+    LibrarySession& session_;
+    CardTransaction& card_;
+    Host& host_;
+    RandomSource& random_;
+    ReplacementReport report_;
+};
+
+}  // namespace
+
+ReplacementReport ReplaceSongFiles(LibrarySession& session, const QList<SongSource>& songs,
+                                   const DefaultNames& defaults, RandomSource& random,
+                                   const ImportOptions& options) {
+    return SongFilesReplacement(session, random).Run(songs, defaults, options);
+}
+
+}  // namespace orvane
