@@ -1610,6 +1610,18 @@ Exit status: 0 done, 1 the operation failed, 2 a usage error, 128 + N stopped by
         <translation>orvane-cli: %1 で停止しました: 処理中だったものは完了させるか元に戻しました。カードのライブラリと曲のファイルは一致しています。
 </translation>
     </message>
+    <message>
+        <source>%1 changed, to replace
+</source>
+        <translation>%1 曲のファイルが変更されています（置き換えます）
+</translation>
+    </message>
+    <message>
+        <source>%1 replaced
+</source>
+        <translation>%1 曲を置き換えました
+</translation>
+    </message>
 </context>
 <context>
     <name>commands</name>
@@ -2146,6 +2158,10 @@ To repair it, choose Tools &gt; Check card...</source>
         <source>Orvane keeps a backup of the card&apos;s library first. The repair changes the library only: it removes the records of missing songs and the records nothing uses, points broken records at the default names, and imports the song files the library does not list where they lie. It deletes no song file.</source>
         <translation>Orvane は、まずカードのライブラリのバックアップを作ります。修復で変更するのはライブラリだけです。見つからない曲のレコードとどこからも使われていないレコードを削除し、参照先が壊れているレコードを既定の名前に向け、ライブラリに載っていない曲のファイルをその場所のままインポートします。曲のファイルは削除しません。</translation>
     </message>
+    <message>
+        <source>Songs whose file changed, to replace: %1</source>
+        <translation>ファイルが変更された曲（置き換えます）: %1</translation>
+    </message>
 </context>
 <context>
     <name>import</name>
@@ -2324,6 +2340,14 @@ unnesessary files, or chose less tracks to add.</source>
     <message>
         <source>Database update complete. You can browse and edit it while files are copying in background; converted songs appear in the list as each conversion finishes</source>
         <translation>データベースの更新が完了しました。ファイルをバックグラウンドでコピーしている間も、ライブラリを表示、編集できます。変換する曲は、変換が終わるごとに一覧に加わります</translation>
+    </message>
+    <message>
+        <source>it is converted on import; remove its song and synchronize again to bring its new content</source>
+        <translation>取り込み時に変換されるファイルです。新しい内容にするには、曲を削除してからもう一度同期してください</translation>
+    </message>
+    <message>
+        <source>its song names no file on the card</source>
+        <translation>この曲のファイルがカードに記録されていません</translation>
     </message>
 </context>
 <context>
@@ -2574,6 +2598,18 @@ The card may not keep what is written to it, and its library may be damaged now.
         <source>The card&apos;s library file %1 is a link (to %2). Orvane changes only what is on the card itself: put the library file itself in its place, then connect again.</source>
         <translation>カードのライブラリのファイル %1 はリンクです (リンク先: %2)。Orvane はカードそのものにあるものしか変更しません: その場所にライブラリのファイルそのものを置いてから、もう一度接続してください。</translation>
     </message>
+    <message>
+        <source>Comparing files</source>
+        <translation>ファイルを比較中</translation>
+    </message>
+    <message>
+        <source>Comparing %1 of %2 files</source>
+        <translation>%2 個中 %1 個のファイルを比較中</translation>
+    </message>
+    <message>
+        <source>Replacing files</source>
+        <translation>ファイルを置き換え中</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>
@@ -2743,6 +2779,18 @@ File version %2 (%3), internal name %4
 The folder is not synchronized: the song of a file that cannot be read would look gone from it.</source>
         <translation>%1
 フォルダーは同期していません: 読み取れないファイルの曲は、フォルダーからなくなったように見えてしまうためです。</translation>
+    </message>
+    <message>
+        <source>This card had no index of the files its songs came from: songs were matched by their tags, and synchronizing builds the index from them.</source>
+        <translation>このカードには曲の取り込み元ファイルの記録がありませんでした。曲はタグで照合しました。同期するとタグから記録が作られます。</translation>
+    </message>
+    <message>
+        <source>%1 songs were given their changed file.</source>
+        <translation>%1 曲を変更後のファイルに置き換えました。</translation>
+    </message>
+    <message>
+        <source>%1 songs kept their old file. The first, %2: %3</source>
+        <translation>%1 曲は元のファイルのままです。最初の曲 %2: %3</translation>
     </message>
 </context>
 <context>
