@@ -18,6 +18,17 @@ QString SongText(const SyncSong& song) {
     return texts::kSyncSong.arg(song.title, song.artist, song.album);
 }
 
+// Each file's song, with the file's path below the folder.
+template <typename File>
+QStringList FileRows(const QList<File>& files, const QDir& folder) {
+    QStringList rows;
+    for (const File& file : files) {
+        rows.append(SongText(file.song) + QStringLiteral("  (") +
+                    folder.relativeFilePath(file.entry.path) + u')');
+    }
+    return rows;
+}
+
 QListWidget* List(const QString& name, const QStringList& rows, QWidget* owner) {
     auto* list = new QListWidget(owner);
     list->setObjectName(name);
@@ -34,21 +45,12 @@ FolderSyncDialog::FolderSyncDialog(const FolderSyncPlan& plan, QWidget* owner) :
     layout->addWidget(new QLabel(QDir::toNativeSeparators(plan.folder), this));
 
     const QDir folder(plan.folder);
-    QStringList toAdd;
-    for (const FileToAdd& file : plan.toAdd) {
-        toAdd.append(SongText(file.song) + QStringLiteral("  (") +
-                     folder.relativeFilePath(file.entry.path) + u')');
-    }
     layout->addWidget(new QLabel(texts::kSyncToAdd.arg(plan.toAdd.size()), this));
-    layout->addWidget(List(QStringLiteral("toAddList"), toAdd, this));
+    layout->addWidget(List(QStringLiteral("toAddList"), FileRows(plan.toAdd, folder), this));
     if (!plan.changed.isEmpty()) {
-        QStringList changed;
-        for (const ChangedFile& file : plan.changed) {
-            changed.append(SongText(file.song) + QStringLiteral("  (") +
-                           folder.relativeFilePath(file.entry.path) + u')');
-        }
         layout->addWidget(new QLabel(texts::kSyncChanged.arg(plan.changed.size()), this));
-        layout->addWidget(List(QStringLiteral("changedList"), changed, this));
+        layout->addWidget(
+            List(QStringLiteral("changedList"), FileRows(plan.changed, folder), this));
     }
     layout->addWidget(new QLabel(texts::kSyncInBoth.arg(plan.inBoth), this));
     if (!plan.leftOut.isEmpty()) {

@@ -17,6 +17,9 @@ FolderSyncPlan Plan() {
     plan.folder = QStringLiteral("/home/me/Music");
     plan.toAdd = {{{QStringLiteral("/home/me/Music/a/New.mp3"), 10},
                    {QStringLiteral("New"), QStringLiteral("Ann"), QStringLiteral("First")}}};
+    plan.changed = {{{QStringLiteral("/home/me/Music/c/Two.wma"), 20},
+                     12,
+                     {QStringLiteral("Deux"), QStringLiteral("Ann"), QStringLiteral("First")}}};
     plan.notInFolder = {
         {7, {QStringLiteral("Gone"), QStringLiteral("Bob"), QStringLiteral("Old")}},
         {9, {QStringLiteral("Away"), QStringLiteral("Bob"), QStringLiteral("Old")}}};
@@ -53,6 +56,7 @@ private Q_SLOTS:
     void previewShowsThePlanAndRemovesNothingUnlessTicked() {
         const std::optional<bool> answer = Run([](QWidget* dialog) {
             QCOMPARE(Rows(dialog, "toAddList"), QStringList{"New - Ann - First  (a/New.mp3)"});
+            QCOMPARE(Rows(dialog, "changedList"), QStringList{"Deux - Ann - First  (c/Two.wma)"});
             QCOMPARE(Rows(dialog, "leftOutList"), QStringList{"b.ogg: no audio"});
             auto* removeToo = dialog->findChild<QCheckBox*>(QStringLiteral("removeToo"));
             QCOMPARE(removeToo->text(),
