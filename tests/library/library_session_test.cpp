@@ -277,6 +277,7 @@ private Q_SLOTS:
     void connectWhoseWriteBackFailsKeepsTheOpenLibrary() {
         FixtureCard other;
         f_->session->ConnectDatabase(f_->card.CardFolder());
+        CreateArtist(f_->session->Db(), QStringLiteral("Unsaved"));  // a library unchanged stays
         f_->files.failRename = {QStringLiteral("ldb.db")};
         QVERIFY_THROWS_EXCEPTION(SessionError, f_->session->ConnectDatabase(other.CardFolder()));
         QVERIFY(f_->session->IsConnected());
@@ -451,6 +452,20 @@ private Q_SLOTS:
         QCOMPARE(ArtistNames(backup + QStringLiteral("WM_SYSTEM/ldb.db")), QString());
     }
 
+    // A session that changed nothing leaves the card's library as it was: not even rewritten.
+    void disconnectWithoutChangesWritesNothing() {
+        f_->session->ConnectDatabase(f_->card.CardFolder());
+        QStringList onCard;
+        f_->files.beforeChange = [&](const QString& kind, const QString& path) {
+            if (path.startsWith(f_->card.Root())) {
+                onCard.append(kind + u' ' + path);
+            }
+        };
+        f_->session->DisconnectDatabase();
+        QVERIFY(!f_->session->IsConnected());
+        QCOMPARE(onCard, QStringList{});
+    }
+
     void cancelledDialogAndDisconnectWithoutLibraryDoNothing() {
         QVERIFY(!RunManualConnectCommand(*f_->session, f_->prompt, QString()));
         QVERIFY(!RunDisconnectCommand(*f_->session, f_->prompt));
@@ -460,6 +475,7 @@ private Q_SLOTS:
 
     void failedDisconnectIsShownAndKeepsTheLibraryOpen() {
         f_->session->ConnectDatabase(f_->card.CardFolder());
+        CreateArtist(f_->session->Db(), QStringLiteral("Unsaved"));  // a library unchanged stays
         f_->files.failRename = {QStringLiteral("ldb.db")};
         QVERIFY(!RunDisconnectCommand(*f_->session, f_->prompt));
         QVERIFY(f_->session->IsConnected());
