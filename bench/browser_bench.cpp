@@ -3,7 +3,8 @@
 // the same statements on its own, and the memory the 50,000-row level takes; how long the
 // list's filter takes a keystroke as a title is typed into it, and a sort by title. Then lists the
 // same two levels end to end with "orvane-cli ls --json" from a library of 50,000 songs in
-// 6,250 albums, in turns with "sqlite3 -json" running the same statements.
+// 6,250 albums, in turns with "sqlite3 -json" running the same statements, and All songs again
+// from a library that also holds columns and tables of the phone's that Orvane never reads.
 //   browser_bench [ROUNDS]   (default 10; the best round of each is kept in process, the
 //                             median end to end)
 #include <sqlite3.h>
@@ -116,6 +117,49 @@ void FillLibrary(const QString& path, int albums) {
     const QByteArray lastKey =
         "UPDATE dbinfo SET DB_Last_Key = " + QByteArray::number(firstSong + kSongs);
     Exec(db, lastKey.constData());
+    Exec(db, "COMMIT");
+    sqlite3_close(db);
+}
+
+// Gives the library what a phone's own holds beside the tables Orvane reads: more columns in
+// songinfo and album, filled as a phone fills them, and tables of its own with their rows
+// and indexes.
+void WidenLibrary(const QString& path) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(QFile::encodeName(path).constData(), &db) != SQLITE_OK) {
+        Fail("open", db);
+    }
+    Exec(db, "BEGIN");
+    for (const char* column :
+         {"DB_Song_TitleReading TEXT", "DB_Song_ArtistReading TEXT", "DB_Song_AlbumReading TEXT",
+          "DB_Song_Comment TEXT", "DB_Song_Lyrics TEXT", "DB_Song_PlayCount INTEGER",
+          "DB_Song_SkipCount INTEGER", "DB_Song_DateAdded INTEGER", "DB_Song_Bpm INTEGER",
+          "DB_Song_Mood TEXT", "DB_Song_DrmInfo BLOB", "DB_Song_Checksum TEXT"}) {
+        Exec(db, ("ALTER TABLE songinfo ADD COLUMN " + QByteArray(column)).constData());
+    }
+    Exec(db,
+         "UPDATE songinfo SET DB_Song_TitleReading = 'ソングタイトル ' || DB_Song_ID, "
+         "DB_Song_ArtistReading = 'アーティスト ' || FK_Artist_ID, "
+         "DB_Song_AlbumReading = 'アルバム ' || FK_Album_ID, "
+         "DB_Song_Comment = 'Ripped from the shop copy, track ' || (DB_Song_ID % 17), "
+         "DB_Song_Lyrics = printf('%.*c', 300 + DB_Song_ID % 400, 'l'), "
+         "DB_Song_PlayCount = DB_Song_ID % 97, DB_Song_SkipCount = DB_Song_ID % 5, "
+         "DB_Song_DateAdded = 1262304000 + DB_Song_ID * 60, DB_Song_Bpm = 80 + DB_Song_ID % 90, "
+         "DB_Song_Mood = 'calm', DB_Song_DrmInfo = zeroblob(64), "
+         "DB_Song_Checksum = hex(randomblob(16))");
+    Exec(db, "ALTER TABLE album ADD COLUMN Album_Reading TEXT");
+    Exec(db, "UPDATE album SET Album_Reading = 'アルバム ' || FK_Album_ID");
+    Exec(db,
+         "CREATE TABLE play_history (DB_Song_ID INTEGER, Played_At INTEGER, Played_Ms INTEGER)");
+    Exec(db,
+         "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 199999) "
+         "INSERT INTO play_history SELECT (SELECT min(DB_Song_ID) FROM songinfo) + i % 50000, "
+         "1262304000 + i * 30, i % 240000 FROM n");
+    Exec(db, "CREATE INDEX play_history_song ON play_history (DB_Song_ID)");
+    Exec(db, "INSERT INTO album_art SELECT FK_Album_ID, randomblob(4096) FROM album");
+    Exec(db, "CREATE INDEX album_art_album ON album_art (FK_Album_ID)");
+    Exec(db, "CREATE TABLE podcast (Podcast_ID INTEGER PRIMARY KEY, Podcast_Url TEXT)");
+    Exec(db, "CREATE TABLE recording (Recording_ID INTEGER PRIMARY KEY, Recording_Path TEXT)");
     Exec(db, "COMMIT");
     sqlite3_close(db);
 }
@@ -281,6 +325,10 @@ void CompareEndToEnd(int rounds) {
             "counts.FK_Album_ID = album.FK_Album_ID ORDER BY album.Album_Name ASC"));
     bench::PrintComparison("end to end, Albums with counts, 6,250 albums", albums, albumsShell,
                            bench::CompareInTurns(albums, albumsShell, rounds), rounds, 1.3);
+    WidenLibrary(library);
+    bench::PrintComparison(
+        "end to end, All songs, 50,000 songs, with the phone's other columns and tables", songs,
+        songsShell, bench::CompareInTurns(songs, songsShell, rounds), rounds, 1.3);
 }
 
 }  // namespace

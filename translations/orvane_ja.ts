@@ -2342,12 +2342,12 @@ unnesessary files, or chose less tracks to add.</source>
         <translation>データベースの更新が完了しました。ファイルをバックグラウンドでコピーしている間も、ライブラリを表示、編集できます。変換する曲は、変換が終わるごとに一覧に加わります</translation>
     </message>
     <message>
-        <source>it is converted on import; remove its song and synchronize again to bring its new content</source>
-        <translation>取り込み時に変換されるファイルです。新しい内容にするには、曲を削除してからもう一度同期してください</translation>
-    </message>
-    <message>
         <source>its song names no file on the card</source>
         <translation>この曲のファイルがカードに記録されていません</translation>
+    </message>
+    <message>
+        <source>its new content is damaged: the decoder had to skip part of it; its song keeps the file it has</source>
+        <translation>新しい内容が破損しています（デコーダーが一部をスキップしました）。曲は今のファイルのままです</translation>
     </message>
 </context>
 <context>

@@ -116,7 +116,7 @@ PlaylistImportReport ImportPlaylistFile(LibrarySession& session, Prompt& prompt,
         return report;
     }
     PlaylistEntryMatcher matcher(session.Db(), services.fileSystem, session.ConnectedCardFolder(),
-                                 defaults, random, options.convert);
+                                 session.Card().Sources(), defaults, random, options.convert);
     QList<EntryMatch> matches;
     {
         OperationGate::BusyScope busy(session.Gate());
@@ -138,7 +138,7 @@ PlaylistImportReport ImportPlaylistFile(LibrarySession& session, Prompt& prompt,
         matcher.ReadLibraryAgain();
         for (EntryMatch& match : matches) {
             if (match.toImport) {
-                match.song = matcher.FindImported(match.values);
+                match.song = matcher.FindImported(match);
                 if (!match.song) {
                     match.reason = NotImportedReason(report.imported, match.toImport->path);
                 }

@@ -18,25 +18,39 @@ const QString kCardFolderTail = QStringLiteral("/PRIVATE/DOCOMO/MMFILE/");
 }  // namespace
 
 PlaylistEntryMatcher::PlaylistEntryMatcher(LibraryDb& db, FileSystem& fileSystem,
-                                           const QString& cardFolder, const DefaultNames& defaults,
-                                           RandomSource& random, bool convert)
+                                           const QString& cardFolder, const SourceIndex& sources,
+                                           const DefaultNames& defaults, RandomSource& random,
+                                           bool convert)
     : db_(db),
       fileSystem_(fileSystem),
       cardFolder_(cardFolder),
+      sources_(sources),
       defaults_(defaults),
       random_(random),
       convert_(convert),
       known_(db) {
-    db.ForEachRow(QStringLiteral("SELECT DB_Song_ID, DB_Song_RootPath, DB_Song_FileName FROM "
-                                 "songinfo ORDER BY DB_Song_ID"),
-                  {}, [&](const DbRow& row) {
-                      const std::optional<QString> file =
-                          SongFilePath(cardFolder_, row[1].toString(), row[2].toString());
-                      if (file) {
-                          cardFiles_.insert(file->mid(cardFolder_.size()).toLower(),
-                                            row[0].toInt32());
-                      }
-                  });
+    ReadSongFiles();
+}
+
+void PlaylistEntryMatcher::ReadSongFiles() {
+    cardFiles_.clear();
+    places_.clear();
+    db_.ForEachRow(QStringLiteral("SELECT DB_Song_ID, DB_Song_RootPath, DB_Song_FileName FROM "
+                                  "songinfo ORDER BY DB_Song_ID"),
+                   {}, [&](const DbRow& row) {
+                       const qint32 key = row[0].toInt32();
+                       places_.insert(key, row[1].toString() + row[2].toString());
+                       const std::optional<QString> file =
+                           SongFilePath(cardFolder_, row[1].toString(), row[2].toString());
+                       if (file) {
+                           cardFiles_.insert(file->mid(cardFolder_.size()).toLower(), key);
+                       }
+                   });
+}
+
+std::optional<qint32> PlaylistEntryMatcher::SongImportedFrom(const QString& path) const {
+    const qint32 key = sources_.SongOf(path, places_);
+    return key != 0 ? std::optional(key) : std::nullopt;
 }
 
 std::optional<std::pair<QString, bool>> PlaylistEntryMatcher::CardPlaceOf(
@@ -59,6 +73,10 @@ EntryMatch PlaylistEntryMatcher::Match(const PlaylistFileEntry& entry) {
             match.reason =
                 entry.location.isEmpty() ? texts::kEntryNamesNoFile : texts::kEntryNotAFile;
         }
+        return match;
+    }
+    if (const std::optional<qint32> song = SongImportedFrom(entry.path)) {
+        match.song = song;
         return match;
     }
     const std::optional<std::pair<QString, bool>> place = CardPlaceOf(entry.path);
@@ -96,10 +114,14 @@ EntryMatch PlaylistEntryMatcher::Match(const PlaylistFileEntry& entry) {
 
 void PlaylistEntryMatcher::ReadLibraryAgain() {
     known_ = KnownRecords(db_);
+    ReadSongFiles();
 }
 
-std::optional<qint32> PlaylistEntryMatcher::FindImported(const SongValues& values) const {
-    return FindSameSong(known_, values);
+std::optional<qint32> PlaylistEntryMatcher::FindImported(const EntryMatch& match) const {
+    if (const std::optional<qint32> song = SongImportedFrom(match.toImport->path)) {
+        return song;
+    }
+    return FindSameSong(known_, match.values);
 }
 
 std::optional<qint32> PlaylistEntryMatcher::SongShown(const PlaylistFileEntry& entry) {

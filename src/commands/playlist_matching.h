@@ -8,6 +8,7 @@
 #include "import/import_list.h"
 #include "import/known_records.h"
 #include "import/song_values.h"
+#include "library/source_index.h"
 #include "playlist_files/playlist_file.h"
 #include "settings/default_names.h"
 
@@ -30,12 +31,15 @@ struct EntryMatch {
 // Finds the library's song for the entries of playlist files: the one place that decides it.
 class PlaylistEntryMatcher {
 public:
-    // `cardFolder` is the connected card's, ending in "/"; `convert` says whether an import
-    // would convert music other than the phone's WMA. Reads the library. Throws DbError.
+    // `cardFolder` is the connected card's, ending in "/", and `sources` its source index;
+    // `convert` says whether an import would convert music other than the phone's WMA. Reads
+    // the library. Throws DbError.
     PlaylistEntryMatcher(LibraryDb& db, FileSystem& fileSystem, const QString& cardFolder,
-                         const DefaultNames& defaults, RandomSource& random, bool convert);
+                         const SourceIndex& sources, const DefaultNames& defaults,
+                         RandomSource& random, bool convert);
 
-    // Tried in order: a file in a phone card's song folder is the song whose record names it
+    // Tried in order: a file a song of the card was imported from is that song, whatever was
+    // renamed since; a file in a phone card's song folder is the song whose record names it
     // (this card's, or the same place on another mount or computer); a file here is the song
     // the import's duplicate test finds for it (title, artist and album as an import reads
     // them), or one to import; a file that is not here is the one song with the title and
@@ -45,25 +49,30 @@ public:
 
     // After an import of the files Match asked for: reads the library's records again.
     void ReadLibraryAgain();
-    // The song an import made of the `values` Match gave. REQUIRES: ReadLibraryAgain() since
-    // the import ran.
-    std::optional<qint32> FindImported(const SongValues& values) const;
+    // The song an import made of `match.toImport`. REQUIRES: ReadLibraryAgain() since the
+    // import ran.
+    std::optional<qint32> FindImported(const EntryMatch& match) const;
 
 private:
     // The file's place below a card folder ("wm/artist/album/song_123.wma", lower case), and
     // whether it lies on this card; nothing when it is not below a card folder.
     std::optional<std::pair<QString, bool>> CardPlaceOf(const QString& path) const;
     std::optional<qint32> SongShown(const PlaylistFileEntry& entry);
+    // The song the source index knows `path` became.
+    std::optional<qint32> SongImportedFrom(const QString& path) const;
+    void ReadSongFiles();
 
     LibraryDb& db_;
     FileSystem& fileSystem_;
     QString cardFolder_;
+    const SourceIndex& sources_;
     DefaultNames defaults_;
     RandomSource& random_;
     bool convert_;
     // The song of each file the library names, by its place below the card folder in lower
     // case: the card's FAT file system ignores letter case.
     QHash<QString, qint32> cardFiles_;
+    SongPlaces places_;
     KnownRecords known_;
     ASFMeta meta_;
 };

@@ -7,10 +7,8 @@
 #include <memory>
 #include <optional>
 
-#include "asf/accepted_audio.h"
 #include "asf/asf_meta.h"
 #include "convert/conversion_batch.h"
-#include "convert/convert_texts.h"
 #include "import/add_song.h"
 #include "import/card_naming.h"
 #include "import/import_report.h"
@@ -401,7 +399,7 @@ private:
         const QList<IoStatus> results = batch.Cancel();
         for (qsizetype i = 0; i < results.size(); ++i) {
             if (results[i].ok()) {
-                RemoveFromCard(copiedSongs_[i].target);
+                session_.Card().TakeBack(copiedSongs_[i].target);
             }
         }
     }
@@ -413,14 +411,8 @@ private:
         while (batch.Pending() > 0) {
             if (const std::optional<FinishedConversion> done = batch.WaitNext(kEventIntervalMs);
                 done && done->status.ok()) {
-                RemoveFromCard(converting_[done->job].copy.target);
+                session_.Card().TakeBack(converting_[done->job].copy.target);
             }
-        }
-    }
-
-    void RemoveFromCard(const QString& file) {
-        if (!session_.Card().CardFiles().RemoveFile(file).ok()) {
-            session_.Card().DeleteAfterCommit(file);
         }
     }
 
@@ -488,13 +480,13 @@ private:
         for (const FinishedConversion* done : made) {
             const PlannedSong* song = &converting_[done->job];
             SongValues values;
-            const QString failure = ReadConverted(*song, values);
+            const QString failure = ReadConvertedSong(
+                song->copy.source, song->copy.target, done->audio, services_.fileSystem,
+                session_.WriteBackReserve(), defaults_, random_, values);
             if (failure.isEmpty()) {
-                // The file's header can only estimate its length; the conversion counted it.
-                values.durationMs = done->audio.DurationMs();
                 checked.append({song, std::move(values), done->audio});
             } else {
-                RemoveFromCard(song->copy.target);
+                session_.Card().TakeBack(song->copy.target);
                 ++report_.accepted;
                 NoteCopyFailure(song->copy.source, failure);
             }
@@ -539,7 +531,7 @@ private:
             const PlannedSong* song = converted.song;
             if (again.contains(song)) {
                 // Another file of this run brought the same song.
-                RemoveFromCard(song->copy.target);
+                session_.Card().TakeBack(song->copy.target);
                 NoteAlreadyInLibrary(song->copy.source);
             } else {
                 ++report_.accepted;
@@ -556,7 +548,7 @@ private:
     void FailConverted(const QList<ConvertedSong>& songs) {
         for (const ConvertedSong& converted : songs) {
             const PlannedSong* song = converted.song;
-            RemoveFromCard(song->copy.target);
+            session_.Card().TakeBack(song->copy.target);
             ++report_.accepted;
             if (song->copy.source == refusedRecord_) {
                 NoteFailure(song->copy.source, texts::kRecordRefused.arg(recordsError_),
@@ -565,28 +557,6 @@ private:
                 NoteUndone(song->copy.source);
             }
         }
-    }
-
-    // Reads a converted file back as the import reads a file it copies, and checks that it
-    // leaves the card the room the write-back needs. Empty when it may be recorded, else why
-    // not.
-    QString ReadConverted(const PlannedSong& song, SongValues& values) {
-        const QString& target = song.copy.target;
-        if (services_.fileSystem.FreeBytes(ParentFolder(target)) < session_.WriteBackReserve()) {
-            return texts::kNotEnoughRoomConverted.arg(song.copy.source, target)
-                .arg(session_.WriteBackReserve());
-        }
-        ASFMeta meta;
-        try {
-            meta.ASF(target);
-            if (!IsAcceptedAudio(meta)) {
-                return texts::kCouldNotConvert.arg(song.copy.source, target, texts::kNotWma2);
-            }
-            values = ReadSongValues(meta, song.copy.source, defaults_, random_);
-        } catch (const Error& error) {
-            return texts::kCouldNotConvert.arg(song.copy.source, target, error.message());
-        }
-        return {};
     }
 
     // Waits for the copies, showing their progress, then takes out the songs whose file did

@@ -52,10 +52,10 @@ inline constexpr TrText kSkipNumberTooLarge{
     "import", QT_TRANSLATE_NOOP("import", "a number in it is too large for the library")};
 inline constexpr TrText kAlreadyInLibrary{"import",
                                           QT_TRANSLATE_NOOP("import", "already in the library")};
-inline constexpr TrText kNotReplacedConverted{
+inline constexpr TrText kNotReplacedDamaged{
     "import", QT_TRANSLATE_NOOP("import",
-                                "it is converted on import; remove its song and synchronize "
-                                "again to bring its new content")};
+                                "its new content is damaged: the decoder had to skip part of it; "
+                                "its song keeps the file it has")};
 inline constexpr TrText kNotReplacedNoFile{
     "import", QT_TRANSLATE_NOOP("import", "its song names no file on the card")};
 inline constexpr TrText kNotCopied{"import",

@@ -6,11 +6,14 @@
 #include "asf/asf_meta.h"
 #include "asf/asf_parse_error.h"
 #include "convert/conversion_preview.h"
+#include "convert/convert_texts.h"
 #include "convert/convertible_audio.h"
+#include "convert/wma_conversion.h"
 #include "import/import_list.h"
 #include "import/import_texts.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
+#include "platform/text.h"
 
 namespace orvane {
 
@@ -126,6 +129,27 @@ QString ConvertedFileName(const QString& sourcePath) {
     const QString name = sourcePath.mid(sourcePath.lastIndexOf(u'/') + 1);
     const qsizetype dot = name.lastIndexOf(u'.');
     return (dot < 0 ? name : name.left(dot)) + QStringLiteral(".wma");
+}
+
+QString ReadConvertedSong(const QString& source, const QString& target, const ConvertedAudio& audio,
+                          FileSystem& fileSystem, quint64 reserve, const DefaultNames& defaults,
+                          RandomSource& random, SongValues& values) {
+    if (fileSystem.FreeBytes(ParentFolder(target)) < reserve) {
+        return texts::kNotEnoughRoomConverted.arg(source, target).arg(reserve);
+    }
+    ASFMeta meta;
+    try {
+        meta.ASF(target);
+        if (!IsAcceptedAudio(meta)) {
+            return texts::kCouldNotConvert.arg(source, target, texts::kNotWma2);
+        }
+        values = ReadSongValues(meta, source, defaults, random);
+    } catch (const Error& error) {
+        return texts::kCouldNotConvert.arg(source, target, error.message());
+    }
+    // The file's header can only estimate its length; the conversion counted it.
+    values.durationMs = audio.DurationMs();
+    return {};
 }
 
 }  // namespace orvane

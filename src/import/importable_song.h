@@ -9,6 +9,7 @@ namespace orvane {
 
 class ASFMeta;
 class FileSystem;
+struct ConvertedAudio;
 class RandomSource;
 struct DefaultNames;
 struct ImportEntry;
@@ -63,5 +64,12 @@ ImportableSong ReadSongToImport(const ImportEntry& entry, FileSystem& fileSystem
 // The name a converted file takes on the card before it is made safe: the source's name with
 // the extension ".wma" in place of its own.
 QString ConvertedFileName(const QString& sourcePath);
+
+// Reads back the file a conversion of `source` made at `target` as the import reads a file it
+// copies, its duration the one the conversion counted (`audio`), and checks that the card
+// keeps `reserve` bytes free beside it. Empty when its song may be recorded, else why not.
+QString ReadConvertedSong(const QString& source, const QString& target, const ConvertedAudio& audio,
+                          FileSystem& fileSystem, quint64 reserve, const DefaultNames& defaults,
+                          RandomSource& random, SongValues& values);
 
 }  // namespace orvane

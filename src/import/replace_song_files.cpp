@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "asf/asf_meta.h"
+#include "convert/conversion_batch.h"
 #include "import/card_naming.h"
 #include "import/import_texts.h"
 #include "import/importable_song.h"
@@ -18,6 +19,9 @@ namespace orvane {
 
 namespace {
 
+// How long the wait for a conversion lasts before the window's events run again.
+constexpr int kEventIntervalMs = 20;
+
 // A song whose new file has a place on the card.
 struct Replacement {
     qint32 key = 0;
@@ -25,6 +29,7 @@ struct Replacement {
     SongValues song;
     QString oldFile;
     QString target;
+    bool converted = false;  // made at target by a conversion rather than copied
 };
 
 class SongFilesReplacement {
@@ -46,16 +51,17 @@ public:
                                                    meta, defaults, random_, options.convert);
             if (!read.song) {
                 NotReplaced(song.source.path, SkipReasonText(read));
-            } else if (read.converted) {
-                NotReplaced(song.source.path, texts::kNotReplacedConverted);
             } else if (std::optional<Replacement> replacement =
-                           Place(song, std::move(*read.song), reserved)) {
+                           Place(song, std::move(*read.song), read.converted, reserved)) {
                 planned.append(std::move(*replacement));
             }
         }
         QStringList targets;
         for (const Replacement& replacement : planned) {
             targets.append(replacement.target);
+            if (replacement.converted) {
+                targets.append(ConversionTemporaryPath(replacement.target));
+            }
         }
         // Written down before the first byte, so that a kill mid-copy is undone later.
         if (const IoStatus noted = card_.WillCopy(targets); !noted.ok()) {
@@ -64,24 +70,30 @@ public:
             }
             return report_;
         }
-        Progress progress{texts::kProgressReplacingFiles, 0, static_cast<quint64>(planned.size())};
-        progress.cancellable = true;
+        QList<const Replacement*> copies;
+        QList<const Replacement*> conversions;
         for (const Replacement& replacement : planned) {
+            (replacement.converted ? conversions : copies).append(&replacement);
+        }
+        Progress progress{texts::kProgressReplacingFiles, 0, static_cast<quint64>(copies.size())};
+        progress.cancellable = true;
+        for (const Replacement* replacement : copies) {
             host_.ShowProgress(progress);
             host_.ProcessEvents();
             if (host_.CancelRequested()) {
                 report_.cancelled = true;
-                break;
+                return report_;
             }
-            Replace(replacement);
+            Copy(*replacement);
             ++progress.done;
         }
+        Convert(conversions, defaults, options.conversion);
         return report_;
     }
 
 private:
     // Nothing when the song has no file the library names, or no free name is left beside it.
-    std::optional<Replacement> Place(const SongSource& song, SongValues values,
+    std::optional<Replacement> Place(const SongSource& song, SongValues values, bool converted,
                                      QSet<QString>& reserved) {
         const QueryResult row = session_.Db().QueryRow(
             QStringLiteral(
@@ -96,9 +108,10 @@ private:
             return std::nullopt;
         }
         const QString& path = song.source.path;
+        const QString name =
+            converted ? ConvertedFileName(path) : path.mid(path.lastIndexOf(u'/') + 1);
         const QString wanted =
-            ParentFolder(*oldFile) + u'/' +
-            SanitizeCardName(path.mid(path.lastIndexOf(u'/') + 1), 28, true, random_);
+            ParentFolder(*oldFile) + u'/' + SanitizeCardName(name, 28, true, random_);
         const std::optional<QString> target =
             UniqueCardPath(wanted, session_.Services().fileSystem, random_, reserved);
         if (!target) {
@@ -106,10 +119,10 @@ private:
             return std::nullopt;
         }
         reserved.insert(target->toLower());
-        return Replacement{song.key, song.source, std::move(values), *oldFile, *target};
+        return Replacement{song.key, song.source, std::move(values), *oldFile, *target, converted};
     }
 
-    void Replace(const Replacement& replacement) {
+    void Copy(const Replacement& replacement) {
         const QString& source = replacement.source.path;
         const QString folder = ParentFolder(replacement.target);
         IoStatus copied = card_.PrepareSongFolder(folder);
@@ -126,8 +139,97 @@ private:
             NotReplaced(source, texts::kNotCopied.arg(copied.message()));
             return;
         }
+        Record(replacement, replacement.song);
+    }
+
+    // Converts the sources onto the card, all at once, and records each song whose new file
+    // was made whole; stops them when the user cancels.
+    void Convert(const QList<const Replacement*>& replacements, const DefaultNames& defaults,
+                 const ConversionOptions& options) {
+        QList<ConversionJob> jobs;
+        QList<const Replacement*> converting;
+        for (const Replacement* replacement : replacements) {
+            const IoStatus folder = card_.PrepareSongFolder(ParentFolder(replacement->target));
+            if (!folder.ok()) {
+                NotReplaced(replacement->source.path, texts::kNotCopied.arg(folder.message()));
+                continue;
+            }
+            jobs.append({replacement->source.path, replacement->target, options});
+            converting.append(replacement);
+        }
+        if (jobs.isEmpty()) {
+            return;
+        }
+        ConversionBatch batch(std::move(jobs), card_.CardFiles());
+        Progress progress{texts::kProgressFilesConverting, 0,
+                          static_cast<quint64>(converting.size())};
+        progress.filesTotal = progress.total;
+        progress.cancellable = true;
+        try {
+            while (batch.Pending() > 0) {
+                host_.ShowProgress(progress);
+                host_.ProcessEvents();
+                if (!report_.cancelled && host_.CancelRequested()) {
+                    report_.cancelled = true;
+                    batch.Cancel();
+                }
+                if (const std::optional<FinishedConversion> done =
+                        batch.WaitNext(kEventIntervalMs)) {
+                    Converted(*converting[done->job], *done, defaults);
+                    progress.filesDone = ++progress.done;
+                }
+            }
+        } catch (const DbError&) {
+            // The files made and not recorded must not stay on the card.
+            batch.Cancel();
+            while (batch.Pending() > 0) {
+                if (const std::optional<FinishedConversion> done = batch.WaitNext(kEventIntervalMs);
+                    done && done->status.ok()) {
+                    card_.TakeBack(converting[done->job]->target);
+                }
+            }
+            throw;
+        }
+    }
+
+    void Converted(const Replacement& replacement, const FinishedConversion& done,
+                   const DefaultNames& defaults) {
+        const QString& source = replacement.source.path;
+        switch (done.status.code()) {
+            case ConvertStatus::Code::Ok:
+                break;
+            case ConvertStatus::Code::Undecodable:
+                NotReplaced(source, done.status.message());
+                return;
+            case ConvertStatus::Code::Failed:
+                NotReplaced(source, texts::kNotCopied.arg(done.status.message()));
+                return;
+            case ConvertStatus::Code::Cancelled:
+                return;
+        }
+        SongValues values;
+        QString failure;
+        if (done.audio.Damaged()) {
+            // The song's whole file is not given for a part of the new one.
+            failure = texts::kNotReplacedDamaged;
+        } else if (const QString unreadable = ReadConvertedSong(
+                       source, replacement.target, done.audio, session_.Services().fileSystem,
+                       session_.WriteBackReserve(), defaults, random_, values);
+                   !unreadable.isEmpty()) {
+            failure = texts::kNotCopied.arg(unreadable);
+        }
+        if (!failure.isEmpty()) {
+            card_.TakeBack(replacement.target);
+            NotReplaced(source, failure);
+            return;
+        }
+        Record(replacement, values);
+    }
+
+    // The song's record names its new file, with that file's audio values; its old file goes
+    // after the commit. Throws DbError, the new file taken off the card.
+    void Record(const Replacement& replacement, const SongValues& song) {
         const QString fileName = replacement.target.mid(replacement.target.lastIndexOf(u'/') + 1);
-        const SongValues& song = replacement.song;
         try {
             session_.Db().QueryRow(
                 QStringLiteral("UPDATE songinfo SET DB_Song_FileName = ?, DB_Song_BitRate = ?, "
@@ -136,9 +238,7 @@ private:
                 {fileName, song.bitRate, song.sampleRate, song.durationMs, song.objectSize,
                  replacement.key});
         } catch (const DbError&) {
-            if (!card_.CardFiles().RemoveFile(replacement.target).ok()) {
-                card_.DeleteAfterCommit(replacement.target);
-            }
+            card_.TakeBack(replacement.target);
             throw;
         }
         card_.DeleteAfterCommit(replacement.oldFile);
@@ -148,9 +248,9 @@ private:
                                                {DbValue(replacement.key)})
                                      .value()
                                      .toString();
-        card_.Sources().Record(
-            replacement.key,
-            {source, replacement.source.size, replacement.source.modifiedNs, rootPath + fileName});
+        card_.Sources().Record(replacement.key,
+                               {replacement.source.path, replacement.source.size,
+                                replacement.source.modifiedNs, rootPath + fileName});
         ++report_.replaced;
     }
 

@@ -24,13 +24,13 @@ struct ReplacementReport {
 };
 
 // Gives each song its source's new content: the file is read as an import reads it, copied
-// onto the card beside the song's file under a name of its own (noted first, as every copy
-// is), and the song's record then names it, with the new file's bit rate, sample rate,
-// duration and size. Its key, names, playlists and every other value stay. The old file is
-// deleted after the commit. A source the import would not take, or that it converts, keeps
-// its song as it was. Each replaced song is noted in the card's source index. Shows its
-// progress and stops between files when the user cancels. REQUIRES: a connected session.
-// Throws DbError.
+// or converted (as the import would) onto the card beside the song's file under a name of its
+// own (noted first, as every copy is), and the song's record then names it, with the new
+// file's bit rate, sample rate, duration and size. Its key, names, playlists and every other
+// value stay. The old file is deleted after the commit. A source the import would not take,
+// or whose conversion had to skip damaged audio, keeps its song as it was. Each replaced song
+// is noted in the card's source index. Shows its progress and stops when the user cancels.
+// REQUIRES: a connected session. Throws DbError.
 ReplacementReport ReplaceSongFiles(LibrarySession& session, const QList<SongSource>& songs,
                                    const DefaultNames& defaults, RandomSource& random,
                                    const ImportOptions& options);

@@ -400,6 +400,12 @@ void CardTransaction::DeleteAfterCommit(const QString& file) {
     }
 }
 
+void CardTransaction::TakeBack(const QString& file) {
+    if (!cardFiles_.RemoveFile(file).ok()) {
+        DeleteAfterCommit(file);
+    }
+}
+
 void CardTransaction::ClearSongFolderAfterCommit() {
     const FileTree tree = ListTree(services_.fileSystem, CardSongFolder(CardFolder()));
     for (const QString& file : tree.files) {

@@ -97,6 +97,9 @@ public:
     // A song file (host path) to delete once the library that no longer names it is on the
     // card.
     void DeleteAfterCommit(const QString& file);
+    // A song file this session put on the card that no song will name: removed now, or after
+    // the commit when it cannot be.
+    void TakeBack(const QString& file);
     // Every file in the card's song folder, and its folders, to delete after the commit
     // (what clearing the library asks); files copied later in this session are not among them.
     void ClearSongFolderAfterCommit();

@@ -104,13 +104,19 @@ const SourceRecord* SourceIndex::Find(qint32 key) const {
     return found == byKey_.cend() ? nullptr : &*found;
 }
 
-SourceMatch SourceIndex::Match(const QString& source, quint64 size, qint64 modifiedNs,
-                               const SongPlaces& places) const {
+qint32 SourceIndex::SongOf(const QString& source, const SongPlaces& places) const {
     const qint32 key = KeyOf(source);
     const SourceRecord* record = Find(key);
-    if (!record || places.value(key) != record->place) {
+    return record && places.value(key) == record->place ? key : 0;
+}
+
+SourceMatch SourceIndex::Match(const QString& source, quint64 size, qint64 modifiedNs,
+                               const SongPlaces& places) const {
+    const qint32 key = SongOf(source, places);
+    if (key == 0) {
         return {};
     }
+    const SourceRecord* record = Find(key);
     return {key, record->size != size || record->modifiedNs != modifiedNs};
 }
 

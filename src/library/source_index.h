@@ -60,6 +60,9 @@ public:
     // The song imported from `source`; 0 when none.
     qint32 KeyOf(const QString& source) const { return bySource_.value(source); }
     const SourceRecord* Find(qint32 key) const;
+    // The song imported from `source`, when the library (`places`) still names it where it
+    // was recorded; 0 else.
+    qint32 SongOf(const QString& source, const SongPlaces& places) const;
     // The song `source` became, when the library still names it where it was recorded.
     SourceMatch Match(const QString& source, quint64 size, qint64 modifiedNs,
                       const SongPlaces& places) const;

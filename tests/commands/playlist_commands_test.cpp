@@ -7,6 +7,7 @@
 #include "commands/commands_texts.h"
 #include "commands/playlist_export.h"
 #include "commands/playlist_import.h"
+#include "import/import_sources.h"
 #include "library/library_checks.h"
 #include "library/playlists.h"
 #include "library_builder.h"
@@ -166,6 +167,33 @@ private Q_SLOTS:
         // The import made no playlist of its own; the counter covers every key.
         QCOMPARE(Count("playlist"), 1);
         QCOMPARE(LibraryProblem(Db()), QString());
+    }
+
+    // A song imported from a file and renamed in Orvane since is still that file's song: the
+    // playlist takes it, nothing is imported again.
+    void anEntryIsTheSongItsFileWasImportedAs() {
+        const QString source = MusicFile(QStringLiteral("d.wma"), QStringLiteral("D"));
+        ImportOptions options;
+        options.convert = false;
+        QCOMPARE(
+            Form_DropFiles(*f_->session, f_->prompt, ImportListFromChosenFiles(f_->files, {source}),
+                           DefaultNames{}, random_, options)
+                .accepted,
+            1);
+        const qint32 song =
+            f_->Value(QStringLiteral("SELECT DB_Song_ID FROM songinfo WHERE DB_Song_Title = 'D'"))
+                .toInt32();
+        f_->Db().QueryRow(QStringLiteral("UPDATE songinfo SET DB_Song_Title = 'Dee' WHERE "
+                                         "DB_Song_ID = ?"),
+                          {DbValue(song)});
+
+        const PlaylistImportReport report =
+            Import(PlaylistFile(QStringLiteral("d.m3u"), source + u'\n'));
+
+        QVERIFY(!report.imported.ran);
+        QVERIFY(report.notFound.isEmpty());
+        QCOMPARE(PlaylistSongs(Db(), report.playlistKey), QList<qint32>{song});
+        QCOMPARE(Count("songinfo"), 3);
     }
 
     void xspfTracksWithoutLocationAreFoundByTheirTags() {

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "audio_files.h"
+#include "convert/wma_conversion.h"
 #include "import/import_sources.h"
 #include "library/card_layout.h"
 #include "library/library_keys.h"
@@ -164,6 +165,46 @@ private Q_SLOTS:
         const FolderSyncPlan again = Plan();
         QVERIFY(again.changed.isEmpty());
         QCOMPARE(again.inBoth, 3);
+    }
+
+    // A changed source that the import converts is converted again in place of its song's
+    // file, the song keeping its key and its edited title.
+    void changedConvertedSourceIsConvertedAgain() {
+        const auto flac = [&](double seconds) {
+            AudioFileSpec spec;
+            spec.encoder = "flac";
+            spec.muxer = "flac";
+            spec.seconds = seconds;
+            spec.tags = {{"title", "Five"}};
+            WriteAudioFile(InFolder(QStringLiteral("5.flac")), spec);
+        };
+        flac(1);
+        QCOMPARE(Run(Plan()).imported.SongsAdded(), 1);
+        const qint32 key = KeyOf(QStringLiteral("Five"));
+        f_->Db().QueryRow(QStringLiteral("UPDATE songinfo SET DB_Song_Title = 'Cinq' WHERE "
+                                         "DB_Song_ID = ?"),
+                          {DbValue(key)});
+        const QString oldFile = SongFile(key);
+        flac(3);
+
+        const FolderSyncPlan plan = Plan();
+        QCOMPARE(plan.changed.size(), 1);
+        QCOMPARE(plan.changed[0].key, key);
+        const FolderSyncReport report = Run(plan);
+
+        QCOMPARE(report.replaced.replaced, 1);
+        QVERIFY(report.replaced.notReplaced.isEmpty());
+        QCOMPARE(Column(key, QStringLiteral("DB_Song_Title")), QStringLiteral("Cinq"));
+        QCOMPARE(Column(key, QStringLiteral("DB_Song_Duration")), QStringLiteral("3000"));
+        const QString newFile = SongFile(key);
+        QVERIFY(newFile != oldFile);
+        QVERIFY(newFile.endsWith(QStringLiteral(".wma")));
+        QVERIFY(!QFile::exists(ConversionTemporaryPath(newFile)));
+        Reconnect();
+        QVERIFY(!QFile::exists(oldFile));
+        QCOMPARE(Column(key, QStringLiteral("DB_Song_ObjectSize")),
+                 QString::number(QFileInfo(newFile).size()));
+        QVERIFY(Plan().changed.isEmpty());
     }
 
     // A card whose songs were put there without the index: the first synchronization matches
