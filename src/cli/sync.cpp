@@ -11,6 +11,7 @@
 #include "library/library_session.h"
 #include "platform/file_system.h"
 #include "platform/host.h"
+#include "sync/folder_listing.h"
 #include "sync/folder_sync.h"
 #include "sync/sync_texts.h"
 
@@ -71,12 +72,14 @@ int SyncCommand::Run(CliContext& context, const Arguments& arguments) const {
         options.conversion.replayGain && !arguments.Has(QStringLiteral("no-replaygain"));
     const DefaultNames defaults = StoredDefaults(context.paths);
     if (arguments.Has(QStringLiteral("dry-run"))) {
+        // Listed while the card's library and source index are read.
+        FolderListing listing(context.fileSystem, folder, options.convert);
         return WithCardReadOnly(context, [&](LibraryDb& db, const QString& cardFolder) {
             CliHost host(context.err, context.errIsTerminal);
             const SourceIndex sources = SourceIndex::OfCard(
                 context.fileSystem, context.paths.SourceIndexFolder(), cardFolder, db);
             PrintPlan(context,
-                      PlanFolderSync(db, context.fileSystem, host, folder, sources, defaults,
+                      PlanFolderSync(db, context.fileSystem, host, listing, sources, defaults,
                                      context.random, options),
                       removing);
             return static_cast<int>(kExitOk);

@@ -300,7 +300,8 @@ private:
     // Where the library names song `key`'s file.
     QString SongPlaceOf(qint32 key) {
         return session_.Db()
-            .QueryRow(QStringLiteral("SELECT DB_Song_RootPath || DB_Song_FileName FROM songinfo "
+            .QueryRow(QStringLiteral("SELECT ifnull(DB_Song_RootPath, '') || "
+                                     "ifnull(DB_Song_FileName, '') FROM songinfo "
                                      "WHERE DB_Song_ID = ?"),
                       {DbValue(key)})
             .value()

@@ -95,6 +95,7 @@ ImportList ImportListFromDrop(FileSystem& fileSystem, const QStringList& names, 
             const QString root = name.endsWith(u'/') ? name.chopped(1) : name;
             ImportList found;
             FindFilesRecursive(fileSystem, root, found, unread);
+            list.reserve(list.size() + found.size());
             for (const ImportEntry& file : found) {
                 if (IsImportable(file.path, convertible)) {
                     list.append(

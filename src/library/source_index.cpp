@@ -1,7 +1,7 @@
 #include "library/source_index.h"
 
-#include <QDataStream>
-#include <QIODevice>
+#include <QtEndian>
+#include <algorithm>
 
 #include "library/card_identity.h"
 #include "library/library_db.h"
@@ -10,11 +10,81 @@ namespace orvane {
 
 namespace {
 
+// The file: the magic, the version and the count, then the records in the order of their
+// sources, each a key, a size, a time, and its source and place in UTF-8, each text written
+// as the bytes it shares with the one before it and the rest: the paths of a folder differ
+// in their last few bytes. Numbers are little-endian.
 constexpr char kMagic[] = "orvane-sources";
-constexpr quint32 kVersion = 1;
+constexpr quint32 kVersion = 2;
 const QString kNextSuffix = QStringLiteral(".next");
 
-using Records = QHash<qint32, SourceRecord>;
+using Records = QList<std::pair<qint32, SourceRecord>>;
+
+template <typename T>
+void Put(QByteArray& bytes, T value) {
+    const T little = qToLittleEndian(value);
+    bytes.append(reinterpret_cast<const char*>(&little), sizeof little);
+}
+
+// `text` as the bytes it shares with `previous` (which it then becomes) and the rest.
+void PutText(QByteArray& bytes, QByteArray& previous, const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    const auto differ =
+        std::mismatch(previous.cbegin(), previous.cend(), utf8.cbegin(), utf8.cend());
+    const auto shared = static_cast<quint32>(differ.first - previous.cbegin());
+    Put(bytes, shared);
+    Put(bytes, static_cast<quint32>(utf8.size() - shared));
+    bytes.append(utf8.constData() + shared, utf8.size() - shared);
+    previous = utf8;
+}
+
+// Reads what Put and PutText wrote, each read checked against the end.
+class RecordReader {
+public:
+    explicit RecordReader(const QByteArray& bytes)
+        : at_(bytes.constData()), end_(at_ + bytes.size()) {}
+
+    bool Ok() const { return ok_; }
+    bool AtEnd() const { return at_ == end_; }
+
+    bool Skip(QByteArrayView expected) {
+        ok_ = ok_ && end_ - at_ >= expected.size() &&
+              QByteArrayView(at_, expected.size()) == expected;
+        at_ += ok_ ? expected.size() : 0;
+        return ok_;
+    }
+
+    template <typename T>
+    T Take() {
+        T value{};
+        if (ok_ && end_ - at_ >= static_cast<qsizetype>(sizeof value)) {
+            value = qFromLittleEndian<T>(at_);
+            at_ += sizeof value;
+        } else {
+            ok_ = false;
+        }
+        return value;
+    }
+
+    // The next text, `previous` holding the one before it.
+    QString TakeText(QByteArray& previous) {
+        const auto shared = Take<quint32>();
+        const auto rest = Take<quint32>();
+        ok_ = ok_ && shared <= previous.size() && rest <= end_ - at_;
+        if (!ok_) {
+            return {};
+        }
+        previous.truncate(shared);
+        previous.append(at_, rest);
+        at_ += rest;
+        return QString::fromUtf8(previous);
+    }
+
+private:
+    const char* at_;
+    const char* end_;
+    bool ok_ = true;
+};
 
 // Nothing when the file is not there or not an index this version reads.
 std::optional<Records> ReadRecords(FileSystem& fileSystem, const QString& file) {
@@ -22,23 +92,26 @@ std::optional<Records> ReadRecords(FileSystem& fileSystem, const QString& file) 
     if (!fileSystem.ReadFile(file, bytes).ok()) {
         return std::nullopt;
     }
-    QDataStream in(bytes);
-    in.setVersion(QDataStream::Qt_6_0);
-    QByteArray magic;
-    quint32 version = 0;
-    qint32 count = 0;
-    in >> magic >> version >> count;
-    if (magic != kMagic || version != kVersion || count < 0) {
+    RecordReader in(bytes);
+    if (!in.Skip(kMagic) || in.Take<quint32>() != kVersion) {
         return std::nullopt;
     }
+    const auto count = in.Take<quint32>();
     Records records;
-    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
-        qint32 key = 0;
-        SourceRecord record;
-        in >> key >> record.source >> record.size >> record.modifiedNs >> record.place;
-        records.insert(key, record);
+    // A damaged count must not reserve more than the file could hold.
+    records.reserve(std::min<qsizetype>(count, bytes.size() / 28));
+    QByteArray source;
+    QByteArray place;
+    for (quint32 i = 0; i < count && in.Ok(); ++i) {
+        std::pair<qint32, SourceRecord> record;
+        record.first = in.Take<qint32>();
+        record.second.size = in.Take<quint64>();
+        record.second.modifiedNs = in.Take<qint64>();
+        record.second.source = in.TakeText(source);
+        record.second.place = in.TakeText(place);
+        records.append(std::move(record));
     }
-    if (in.status() != QDataStream::Ok) {
+    if (!in.Ok() || !in.AtEnd()) {
         return std::nullopt;
     }
     return records;
@@ -48,11 +121,11 @@ std::optional<Records> ReadRecords(FileSystem& fileSystem, const QString& file) 
 
 SongPlaces ReadSongPlaces(LibraryDb& db) {
     SongPlaces places;
-    db.ForEachRow(
-        QStringLiteral("SELECT DB_Song_ID, DB_Song_RootPath, DB_Song_FileName FROM songinfo"), {},
-        [&](const DbRow& row) {
-            places.insert(row[0].toInt32(), row[1].toString() + row[2].toString());
-        });
+    // Joined by the engine: one text a song.
+    db.ForEachRow(QStringLiteral("SELECT DB_Song_ID, ifnull(DB_Song_RootPath, '') || "
+                                 "ifnull(DB_Song_FileName, '') FROM songinfo"),
+                  {},
+                  [&](const DbRow& row) { places.insert(row[0].toInt32(), row[1].toString()); });
     return places;
 }
 
@@ -70,26 +143,21 @@ SourceIndex SourceIndex::Read(FileSystem& fileSystem, const QString& folder,
     if (!index.found_) {
         return index;
     }
-    const auto holds = [](const std::optional<Records>& records, qint32 key,
-                          const QString& place) -> const SourceRecord* {
-        if (!records) {
-            return nullptr;
-        }
-        const auto found = records->constFind(key);
-        return found != records->cend() && found->place == place ? &*found : nullptr;
-    };
     const SongPlaces places = ReadSongPlaces(db);
-    for (auto song = places.cbegin(); song != places.cend(); ++song) {
-        const SourceRecord* record = holds(next, song.key(), song.value());
-        if (!record) {
-            record = holds(kept, song.key(), song.value());
+    index.byKey_.reserve(places.size());
+    index.bySource_.reserve(places.size());
+    // A song takes the next index's record when it names the song where the library does.
+    for (const std::optional<Records>* records : {&next, &kept}) {
+        if (!*records) {
+            continue;
         }
-        if (record) {
-            index.Insert(song.key(), *record);
-        } else {
-            ++index.songsUnknown_;
+        for (const auto& [key, record] : **records) {
+            if (!index.byKey_.contains(key) && places.value(key) == record.place) {
+                index.Insert(key, record);
+            }
         }
     }
+    index.songsUnknown_ = static_cast<int>(places.size() - index.byKey_.size());
     return index;
 }
 
@@ -148,19 +216,25 @@ IoStatus SourceIndex::WriteNext(LibraryDb& db) {
         return {};
     }
     const SongPlaces places = ReadSongPlaces(db);
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_6_0);
-    qint32 count = 0;
-    for (auto record = byKey_.cbegin(); record != byKey_.cend(); ++record) {
-        count += places.value(record.key()) == record->place ? 1 : 0;
-    }
-    out << QByteArray(kMagic) << kVersion << count;
+    QList<std::pair<qint32, const SourceRecord*>> kept;
     for (auto record = byKey_.cbegin(); record != byKey_.cend(); ++record) {
         if (places.value(record.key()) == record->place) {
-            out << record.key() << record->source << record->size << record->modifiedNs
-                << record->place;
+            kept.append({record.key(), &*record});
         }
+    }
+    std::sort(kept.begin(), kept.end(),
+              [](const auto& a, const auto& b) { return a.second->source < b.second->source; });
+    QByteArray bytes(kMagic);
+    Put(bytes, kVersion);
+    Put(bytes, static_cast<quint32>(kept.size()));
+    QByteArray source;
+    QByteArray place;
+    for (const auto& [key, record] : kept) {
+        Put(bytes, key);
+        Put(bytes, record->size);
+        Put(bytes, record->modifiedNs);
+        PutText(bytes, source, record->source);
+        PutText(bytes, place, record->place);
     }
     const QString folder = file_.left(file_.lastIndexOf(u'/'));
     if (const IoStatus made = fileSystem_->MakeFolder(folder);

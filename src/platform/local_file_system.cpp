@@ -451,7 +451,9 @@ public:
             }
             FolderEntry entry;
             entry.name = QFile::decodeName(raw);
-            entry.nameUndecodable = QFile::encodeName(entry.name) != QByteArrayView(raw);
+            // Only a name the decoder had to mend can differ from its bytes.
+            entry.nameUndecodable = entry.name.contains(QChar::ReplacementCharacter) &&
+                                    QFile::encodeName(entry.name) != QByteArrayView(raw);
             entry.hidden = raw[0] == '.';
             struct stat st {};
             if (::fstatat(dirFd, raw, &st, AT_SYMLINK_NOFOLLOW) == 0) {
@@ -468,7 +470,7 @@ public:
                     entry.modifiedNs = ModifiedNs(st);
                 }
             }
-            entries.append(entry);
+            entries.append(std::move(entry));
         }
         ::closedir(dir);
         std::sort(entries.begin(), entries.end(),

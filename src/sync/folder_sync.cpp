@@ -6,7 +6,6 @@
 
 #include "asf/asf_meta.h"
 #include "import/add_song.h"
-#include "import/import_sources.h"
 #include "import/importable_song.h"
 #include "import/known_records.h"
 #include "library/library_db.h"
@@ -14,6 +13,7 @@
 #include "library/library_texts.h"
 #include "platform/error.h"
 #include "platform/host.h"
+#include "sync/folder_listing.h"
 #include "sync/sync_texts.h"
 
 namespace orvane {
@@ -35,26 +35,53 @@ struct LibrarySong {
     qint32 key = 0;
     SongIdentity identity;
     SyncSong song;
-    QString place;  // as SongPlaces names it
 };
 
-QList<LibrarySong> ReadLibrarySongs(LibraryDb& db) {
-    QList<LibrarySong> songs;
-    db.ForEachRow(QStringLiteral("SELECT s.DB_Song_ID, hex(s.DB_Song_Title), s.FK_Artist_ID, "
-                                 "s.FK_Album_ID, s.DB_Song_Title, a.Artist_Name, b.Album_Name, "
-                                 "s.DB_Song_RootPath, s.DB_Song_FileName "
-                                 "FROM songinfo s "
-                                 "LEFT JOIN artist a ON a.FK_Artist_ID = s.FK_Artist_ID "
-                                 "LEFT JOIN album b ON b.FK_Album_ID = s.FK_Album_ID "
-                                 "ORDER BY s.DB_Song_ID"),
-                  {}, [&](const DbRow& row) {
-                      songs.append({row[0].toInt32(),
-                                    {row[1].toString(), row[2].toInt64(), row[3].toInt64()},
-                                    {row[4].toString(), row[5].toString(), row[6].toString()},
-                                    row[7].toString() + row[8].toString()});
-                  });
-    return songs;
-}
+// The library's songs with their names, in key order. Read only when a file is changed or
+// unknown to the index, or a song may be missing from the folder: an unchanged folder the
+// index knows needs no more than the songs' places.
+class LibrarySongs {
+public:
+    explicit LibrarySongs(LibraryDb& db) : db_(db) {}
+
+    const QList<LibrarySong>& All() {
+        Read();
+        return songs_;
+    }
+    const LibrarySong& Of(qint32 key) {
+        Read();
+        return *byKey_.value(key);
+    }
+
+private:
+    void Read() {
+        if (read_) {
+            return;
+        }
+        read_ = true;
+        db_.ForEachRow(
+            QStringLiteral("SELECT s.DB_Song_ID, hex(s.DB_Song_Title), s.FK_Artist_ID, "
+                           "s.FK_Album_ID, s.DB_Song_Title, a.Artist_Name, b.Album_Name "
+                           "FROM songinfo s "
+                           "LEFT JOIN artist a ON a.FK_Artist_ID = s.FK_Artist_ID "
+                           "LEFT JOIN album b ON b.FK_Album_ID = s.FK_Album_ID "
+                           "ORDER BY s.DB_Song_ID"),
+            {}, [&](const DbRow& row) {
+                songs_.append({row[0].toInt32(),
+                               {row[1].toString(), row[2].toInt64(), row[3].toInt64()},
+                               {row[4].toString(), row[5].toString(), row[6].toString()}});
+            });
+        byKey_.reserve(songs_.size());
+        for (const LibrarySong& song : songs_) {
+            byKey_.insert(song.key, &song);
+        }
+    }
+
+    LibraryDb& db_;
+    bool read_ = false;
+    QList<LibrarySong> songs_;
+    QHash<qint32, const LibrarySong*> byKey_;
+};
 
 // How often the comparison shows its progress and lets events run: each file when headers are
 // read, else often enough for Cancel while a known folder goes by at stat speed.
@@ -66,26 +93,20 @@ FolderSyncPlan PlanFolderSync(LibraryDb& db, FileSystem& fileSystem, Host& host,
                               const QString& folder, const SourceIndex& sources,
                               const DefaultNames& defaults, RandomSource& random,
                               const ImportOptions& options) {
-    FolderSyncPlan plan;
-    plan.folder = folder;
-    plan.indexBuilt = !sources.Found();
-    const QList<LibrarySong> library = ReadLibrarySongs(db);
-    QHash<qint32, const LibrarySong*> byKey;
-    SongPlaces places;
-    for (const LibrarySong& song : library) {
-        byKey.insert(song.key, &song);
-        places.insert(song.key, song.place);
-    }
+    FolderListing listing(fileSystem, folder, options.convert);
+    return PlanFolderSync(db, fileSystem, host, listing, sources, defaults, random, options);
+}
 
-    // A place that cannot be read would make its songs look gone from the folder, and offer
-    // them for removal.
-    QList<UnreadPlace> unread;
-    const ImportList files = ImportListFromDrop(fileSystem, {folder}, options.convert, &unread);
-    if (!unread.isEmpty()) {
-        const UnreadPlace& first = unread.first();
-        throw Error((first.link ? texts::kSyncLinkUnfollowable : texts::kSyncFolderUnreadable)
-                        .arg(first.path));
-    }
+FolderSyncPlan PlanFolderSync(LibraryDb& db, FileSystem& fileSystem, Host& host,
+                              FolderListing& listing, const SourceIndex& sources,
+                              const DefaultNames& defaults, RandomSource& random,
+                              const ImportOptions& options) {
+    FolderSyncPlan plan;
+    plan.folder = listing.Folder();
+    plan.indexBuilt = !sources.Found();
+    const SongPlaces places = ReadSongPlaces(db);
+    LibrarySongs library(db);
+    const ImportList files = listing.Files();
     // Read only when a file is not known by the index.
     std::optional<KnownRecords> known;
     QSet<SongIdentity> inFolder;
@@ -102,7 +123,7 @@ FolderSyncPlan PlanFolderSync(LibraryDb& db, FileSystem& fileSystem, Host& host,
         if (match.key != 0) {
             keysInFolder.insert(match.key);
             if (match.changed) {
-                plan.changed.append({entry, match.key, byKey.value(match.key)->song});
+                plan.changed.append({entry, match.key, library.Of(match.key).song});
             } else {
                 ++plan.inBoth;
             }
@@ -120,11 +141,10 @@ FolderSyncPlan PlanFolderSync(LibraryDb& db, FileSystem& fileSystem, Host& host,
                 plan.leftOut.append({entry.path, SkipReasonText(read)});
             } else if (const std::optional<qint32> key = FindSameSong(*known, *read.song)) {
                 ++plan.inBoth;
-                const LibrarySong* song = byKey.value(*key);
-                inFolder.insert(song->identity);
+                inFolder.insert(library.Of(*key).identity);
                 if (!sources.Find(*key)) {
                     plan.learned.append(
-                        {*key, {entry.path, entry.size, entry.modifiedNs, song->place}});
+                        {*key, {entry.path, entry.size, entry.modifiedNs, places.value(*key)}});
                 }
             } else {
                 plan.toAdd.append({entry, {read.song->title, read.song->artist, read.song->album}});
@@ -140,7 +160,10 @@ FolderSyncPlan PlanFolderSync(LibraryDb& db, FileSystem& fileSystem, Host& host,
             }
         }
     }
-    for (const LibrarySong& song : library) {
+    if (keysInFolder.size() == places.size()) {
+        return plan;  // every song is a file of the folder
+    }
+    for (const LibrarySong& song : library.All()) {
         if (!keysInFolder.contains(song.key) && !inFolder.contains(song.identity)) {
             plan.notInFolder.append({song.key, song.song});
         }
