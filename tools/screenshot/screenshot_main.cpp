@@ -157,8 +157,9 @@ bool TakeJapanesePictures(MainWindow& window, const QTemporaryDir& home, RandomS
     }
     const QString folder = home.filePath(QStringLiteral("音楽"));
     WriteSongs(folder, kJapaneseSongs.mid(0, 6) + kJapaneseNewSongs);
-    const FolderSyncPlan plan = PlanFolderSync(window.Session().Db(), LocalFileSystem(), window,
-                                               folder, DefaultNames(), random, ImportOptions());
+    const FolderSyncPlan plan =
+        PlanFolderSync(window.Session().Db(), LocalFileSystem(), window, folder,
+                       window.Session().Card().Sources(), DefaultNames(), random, ImportOptions());
     FolderSyncDialog dialog(plan, &window);
     dialog.findChild<QCheckBox*>(QStringLiteral("removeToo"))->setChecked(true);
     dialog.show();
