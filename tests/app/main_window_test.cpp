@@ -10,6 +10,7 @@
 
 #include "app/browser_view.h"
 #include "library/card_layout.h"
+#include "library/entities.h"
 #include "library/library_session.h"
 #include "samples.h"
 #include "window_fixture.h"
@@ -316,6 +317,8 @@ private Q_SLOTS:
         WindowFixture f;
         f.Start();
         f.window->ConnectAuto();
+        // A library unchanged is not written back, so could not fail to be.
+        CreateArtist(f.window->Session().Db(), QStringLiteral("Unsaved"));
         f.files.failRename = {QStringLiteral("WM_SYSTEM/ldb.db")};
         f.prompt.SetNextAnswer(true);
         f.prompt.SetNextAnswer(quitAnyway);
@@ -349,6 +352,7 @@ private Q_SLOTS:
         WindowFixture f;
         f.Start();
         f.window->ConnectAuto();
+        CreateArtist(f.window->Session().Db(), QStringLiteral("Unsaved"));
         f.files.failSyncFolder = {QStringLiteral("WM_SYSTEM")};
 
         f.window->Disconnect();

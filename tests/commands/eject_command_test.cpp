@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "fake_ejector.h"
+#include "library/entities.h"
 #include "session_fixture.h"
 
 using namespace orvane;
@@ -79,6 +80,7 @@ private Q_SLOTS:
 
     void failedWriteBackEjectsNothing() {
         EjectFixture f;
+        CreateArtist(f.Db(), QStringLiteral("Unsaved"));  // a library unchanged stays
         f.files.failRename.append(QStringLiteral("ldb.db"));
         QVERIFY(!f.Eject());
         QVERIFY(f.session->IsConnected());
