@@ -75,12 +75,13 @@ int SyncCommand::Run(CliContext& context, const Arguments& arguments) const {
         // Listed while the card's library and source index are read.
         FolderListing listing(context.fileSystem, folder, options.convert);
         return WithCardReadOnly(context, [&](LibraryDb& db, const QString& cardFolder) {
-            CliHost host(context.err, context.errIsTerminal);
+            CliHost host(context.err, context.errIsTerminal, context.verbose);
+            const SongPlaces places = ReadSongPlaces(db);
             const SourceIndex sources = SourceIndex::OfCard(
-                context.fileSystem, context.paths.SourceIndexFolder(), cardFolder, db);
+                context.fileSystem, context.paths.SourceIndexFolder(), cardFolder, places);
             PrintPlan(context,
-                      PlanFolderSync(db, context.fileSystem, host, listing, sources, defaults,
-                                     context.random, options),
+                      PlanFolderSync(db, context.fileSystem, host, listing, places, sources,
+                                     defaults, context.random, options),
                       removing);
             return static_cast<int>(kExitOk);
         });

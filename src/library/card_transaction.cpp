@@ -172,8 +172,8 @@ void CardTransaction::Open(Admit admit) {
     FinishEarlierSessions(leftovers);
     if (identity_) {
         try {
-            sources_ =
-                SourceIndex::Read(files, services_.paths.SourceIndexFolder(), *identity_, db_);
+            sources_ = SourceIndex::Read(files, services_.paths.SourceIndexFolder(), *identity_,
+                                         ReadSongPlaces(db_));
         } catch (const DbError&) {
             // An index that cannot be checked is not used: songs are matched by their tags.
         }

@@ -130,7 +130,7 @@ SongPlaces ReadSongPlaces(LibraryDb& db) {
 }
 
 SourceIndex SourceIndex::Read(FileSystem& fileSystem, const QString& folder,
-                              const CardIdentity& card, LibraryDb& db) {
+                              const CardIdentity& card, const SongPlaces& places) {
     SourceIndex index;
     index.fileSystem_ = &fileSystem;
     index.file_ = folder + u'/' + card.Key();
@@ -143,7 +143,6 @@ SourceIndex SourceIndex::Read(FileSystem& fileSystem, const QString& folder,
     if (!index.found_) {
         return index;
     }
-    const SongPlaces places = ReadSongPlaces(db);
     index.byKey_.reserve(places.size());
     index.bySource_.reserve(places.size());
     // A song takes the next index's record when it names the song where the library does.
@@ -162,9 +161,9 @@ SourceIndex SourceIndex::Read(FileSystem& fileSystem, const QString& folder,
 }
 
 SourceIndex SourceIndex::OfCard(FileSystem& fileSystem, const QString& folder,
-                                const QString& cardFolder, LibraryDb& db) {
+                                const QString& cardFolder, const SongPlaces& places) {
     const std::optional<CardIdentity> card = ReadCardIdentity(fileSystem, cardFolder);
-    return card ? Read(fileSystem, folder, *card, db) : SourceIndex();
+    return card ? Read(fileSystem, folder, *card, places) : SourceIndex();
 }
 
 const SourceRecord* SourceIndex::Find(qint32 key) const {

@@ -42,14 +42,14 @@ struct SourceMatch {
 class SourceIndex {
 public:
     SourceIndex() = default;
-    // The index of the card `card`, kept in `folder`, checked against `db`. Reads only.
-    // Throws DbError.
+    // The index of the card `card`, kept in `folder`, checked against the places of its
+    // library's songs (ReadSongPlaces). Reads only.
     static SourceIndex Read(FileSystem& fileSystem, const QString& folder, const CardIdentity& card,
-                            LibraryDb& db);
+                            const SongPlaces& places);
     // As Read, for the card whose card folder is `cardFolder`: an empty index, found nowhere,
     // when the card has no identity yet.
     static SourceIndex OfCard(FileSystem& fileSystem, const QString& folder,
-                              const QString& cardFolder, LibraryDb& db);
+                              const QString& cardFolder, const SongPlaces& places);
 
     // Whether the card had an index at all.
     bool Found() const { return found_; }

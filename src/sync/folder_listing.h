@@ -28,10 +28,11 @@ private:
     std::future<ImportList> files_;
 };
 
-// PlanFolderSync over a listing begun already; options.convert is the listing's.
+// PlanFolderSync over a listing begun already and the places of the library's songs as
+// ReadSongPlaces read them; options.convert is the listing's.
 FolderSyncPlan PlanFolderSync(LibraryDb& db, FileSystem& fileSystem, Host& host,
-                              FolderListing& listing, const SourceIndex& sources,
-                              const DefaultNames& defaults, RandomSource& random,
-                              const ImportOptions& options);
+                              FolderListing& listing, const SongPlaces& places,
+                              const SourceIndex& sources, const DefaultNames& defaults,
+                              RandomSource& random, const ImportOptions& options);
 
 }  // namespace orvane

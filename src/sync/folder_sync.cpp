@@ -94,17 +94,17 @@ FolderSyncPlan PlanFolderSync(LibraryDb& db, FileSystem& fileSystem, Host& host,
                               const DefaultNames& defaults, RandomSource& random,
                               const ImportOptions& options) {
     FolderListing listing(fileSystem, folder, options.convert);
-    return PlanFolderSync(db, fileSystem, host, listing, sources, defaults, random, options);
+    return PlanFolderSync(db, fileSystem, host, listing, ReadSongPlaces(db), sources, defaults,
+                          random, options);
 }
 
 FolderSyncPlan PlanFolderSync(LibraryDb& db, FileSystem& fileSystem, Host& host,
-                              FolderListing& listing, const SourceIndex& sources,
-                              const DefaultNames& defaults, RandomSource& random,
-                              const ImportOptions& options) {
+                              FolderListing& listing, const SongPlaces& places,
+                              const SourceIndex& sources, const DefaultNames& defaults,
+                              RandomSource& random, const ImportOptions& options) {
     FolderSyncPlan plan;
     plan.folder = listing.Folder();
     plan.indexBuilt = !sources.Found();
-    const SongPlaces places = ReadSongPlaces(db);
     LibrarySongs library(db);
     const ImportList files = listing.Files();
     // Read only when a file is not known by the index.
