@@ -463,9 +463,11 @@ CommitReport CardTransaction::Commit(Overwrite overwrite) {
     if (!intent_.HasCardWork() && !noteOnCard_ && !unverifiedWrite_) {
         QByteArray working;
         if (FingerprintLibraryFiles(files, WorkingCopy(), working).ok() && working == now) {
-            sources_.PutNextInPlace();
-            RemoveLibraryFiles(files, WorkingCopy());
-            files.RemoveFolder(folder_);
+            // An index left beside the old one is read with it until the next commit; a working
+            // copy left behind is a leftover session, which the next connect finishes.
+            static_cast<void>(sources_.PutNextInPlace());
+            static_cast<void>(RemoveLibraryFiles(files, WorkingCopy()));
+            static_cast<void>(files.RemoveFolder(folder_));
             Release();
             return {};
         }
@@ -507,7 +509,7 @@ CommitReport CardTransaction::Commit(Overwrite overwrite) {
     }
     // One left beside the old index is read as well, checked against the library, until the
     // next commit.
-    sources_.PutNextInPlace();
+    static_cast<void>(sources_.PutNextInPlace());
 
     const IoStatus flushed = ConfirmCardLibrary(cardFiles_, card);
     if (const QString mismatch = VerifyWrittenLibrary(files, library, sent); !mismatch.isEmpty()) {

@@ -461,7 +461,7 @@ private Q_SLOTS:
                 onCard.append(kind + u' ' + path);
             }
         };
-        f_->session->DisconnectDatabase();
+        DisconnectCleanly(*f_->session);
         QVERIFY(!f_->session->IsConnected());
         QCOMPARE(onCard, QStringList{});
     }

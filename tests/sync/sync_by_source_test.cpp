@@ -43,7 +43,7 @@ private:
     }
     // The session is written back and a new one connects, as the next run of the program.
     void Reconnect() {
-        f_->session->DisconnectDatabase();
+        DisconnectCleanly(*f_->session);
         f_->session = f_->NewSession();
         f_->session->ConnectDatabase(f_->card.CardFolder());
     }
@@ -210,7 +210,7 @@ private Q_SLOTS:
     // A card whose songs were put there without the index: the first synchronization matches
     // them by their tags, says so, and builds the index the next one uses.
     void firstSynchronizationBuildsTheIndex() {
-        f_->session->DisconnectDatabase();
+        DisconnectCleanly(*f_->session);
         RemoveIndex();
         f_->session = f_->NewSession();
         f_->session->ConnectDatabase(f_->card.CardFolder());
@@ -250,7 +250,8 @@ private Q_SLOTS:
             f_->files.crashAtChange = crashAt;
             try {
                 Run(Plan());
-                f_->session->DisconnectDatabase();
+                // A crash is the point; what it left is judged below.
+                static_cast<void>(f_->session->DisconnectDatabase());
             } catch (const SimulatedCrash&) {
             }
             const bool crashed = f_->files.Crashed();
