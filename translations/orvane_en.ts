@@ -237,6 +237,48 @@
             <numerusform>%n song files could not be deleted from the card; the first: %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Undo edit of %n song(s)</source>
+        <translation>
+            <numerusform>Undo edit of %n song</numerusform>
+            <numerusform>Undo edit of %n songs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Redo edit of %n song(s)</source>
+        <translation>
+            <numerusform>Redo edit of %n song</numerusform>
+            <numerusform>Redo edit of %n songs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo delete of %n song(s)</source>
+        <translation>
+            <numerusform>Undo delete of %n song</numerusform>
+            <numerusform>Undo delete of %n songs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Redo delete of %n song(s)</source>
+        <translation>
+            <numerusform>Redo delete of %n song</numerusform>
+            <numerusform>Redo delete of %n songs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo import of %n song(s)</source>
+        <translation>
+            <numerusform>Undo import of %n song</numerusform>
+            <numerusform>Undo import of %n songs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Redo import of %n song(s)</source>
+        <translation>
+            <numerusform>Redo import of %n song</numerusform>
+            <numerusform>Redo import of %n songs</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>dialogs</name>

@@ -2610,6 +2610,10 @@ The card may not keep what is written to it, and its library may be damaged now.
         <source>Replacing files</source>
         <translation>ファイルを置き換え中</translation>
     </message>
+    <message>
+        <source>copy of the whole library for undo</source>
+        <translation>元に戻すためのライブラリ全体のコピー</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>

@@ -1,5 +1,7 @@
 #include "browser/field_edit.h"
 
+#include <optional>
+
 #include "browser/browser_list.h"
 #include "browser/browser_texts.h"
 #include "browser/row_keys.h"
@@ -220,11 +222,16 @@ FieldEditSession::Outcome FieldEditSession::Finish(LibrarySession& session, Prom
         prompt.Warn(texts::kTitleOrvane, texts::kEditNotSavedClosed);
         return Outcome::Failed;
     }
+    const bool songEdit = kind_ <= EditKind::SongGenre;
+    std::optional<LibraryChange> change;
     try {
-        const bool songEdit = kind_ <= EditKind::SongGenre;
+        change.emplace(session, HistoryAction{ChangeKind::Edit, songEdit ? 1 : 0});
         const qint32 songId = songEdit ? SongIdOfRowKey(rowKey_) : 0;
         kind_ = CommitFieldEdit(session.Db(), kind_, itemId_, songId, text);
     } catch (const Error& error) {
+        if (change) {
+            change->Discard();
+        }
         prompt.Warn(texts::kTitleOrvane, texts::kEditNotSaved.arg(error.message()));
         return Outcome::Failed;
     }

@@ -1,5 +1,7 @@
 #include "commands/clear_command.h"
 
+#include <optional>
+
 #include "commands/commands_texts.h"
 #include "commands/deletion_notes.h"
 #include "library/card_layout.h"
@@ -47,9 +49,14 @@ bool RunClearCommand(LibrarySession& session, Prompt& prompt) {
         host.ShowProgress(clearing);
         EndProgressOnExit endProgress(host);
         host.AddNotifyMessage(texts::kClearing, 30);
+        std::optional<LibraryChange> change;
         try {
+            change.emplace(session, HistoryAction{ChangeKind::Clear, songs});
             ClearLibraryTables(session.Db());
         } catch (const Error& error) {
+            if (change) {
+                change->Discard();
+            }
             prompt.Warn(texts::kTitleOrvane, texts::kClearFailed.arg(error.message()));
             return false;
         }

@@ -237,5 +237,40 @@ inline constexpr TrText kExportHeaderNotRewritten{
     QT_TRANSLATE_NOOP("commands",
                       "copied as it is: its header could not be read to write the library's "
                       "values into it")};
+// Undo and Redo, named after the change they take back or make again.
+inline constexpr TrCountedText kUndoEditSongs{
+    "commands", QT_TRANSLATE_N_NOOP("commands", "Undo edit of %n song(s)")};
+inline constexpr TrCountedText kRedoEditSongs{
+    "commands", QT_TRANSLATE_N_NOOP("commands", "Redo edit of %n song(s)")};
+inline constexpr TrText kUndoEdit{"commands", QT_TRANSLATE_NOOP("commands", "Undo edit")};
+inline constexpr TrText kRedoEdit{"commands", QT_TRANSLATE_NOOP("commands", "Redo edit")};
+inline constexpr TrCountedText kUndoDeleteSongs{
+    "commands", QT_TRANSLATE_N_NOOP("commands", "Undo delete of %n song(s)")};
+inline constexpr TrCountedText kRedoDeleteSongs{
+    "commands", QT_TRANSLATE_N_NOOP("commands", "Redo delete of %n song(s)")};
+inline constexpr TrText kUndoDelete{"commands", QT_TRANSLATE_NOOP("commands", "Undo delete")};
+inline constexpr TrText kRedoDelete{"commands", QT_TRANSLATE_NOOP("commands", "Redo delete")};
+inline constexpr TrText kUndoClear{"commands",
+                                   QT_TRANSLATE_NOOP("commands", "Undo clear of the library")};
+inline constexpr TrText kRedoClear{"commands",
+                                   QT_TRANSLATE_NOOP("commands", "Redo clear of the library")};
+inline constexpr TrCountedText kUndoImportSongs{
+    "commands", QT_TRANSLATE_N_NOOP("commands", "Undo import of %n song(s)")};
+inline constexpr TrCountedText kRedoImportSongs{
+    "commands", QT_TRANSLATE_N_NOOP("commands", "Redo import of %n song(s)")};
+inline constexpr TrText kUndoImport{"commands", QT_TRANSLATE_NOOP("commands", "Undo import")};
+inline constexpr TrText kRedoImport{"commands", QT_TRANSLATE_NOOP("commands", "Redo import")};
+inline constexpr TrText kUndoSync{"commands",
+                                  QT_TRANSLATE_NOOP("commands", "Undo folder synchronization")};
+inline constexpr TrText kRedoSync{"commands",
+                                  QT_TRANSLATE_NOOP("commands", "Redo folder synchronization")};
+inline constexpr TrText kUndoPlaylist{"commands",
+                                      QT_TRANSLATE_NOOP("commands", "Undo playlist change")};
+inline constexpr TrText kRedoPlaylist{"commands",
+                                      QT_TRANSLATE_NOOP("commands", "Redo playlist change")};
+inline constexpr TrText kUndoFailed{
+    "commands", QT_TRANSLATE_NOOP("commands", "Could not take the change back: %1")};
+inline constexpr TrText kRedoFailed{
+    "commands", QT_TRANSLATE_NOOP("commands", "Could not make the change again: %1")};
 
 }  // namespace orvane::texts

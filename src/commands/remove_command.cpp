@@ -34,6 +34,22 @@ const KindInfo& InfoOf(LibraryItemKind kind) {
     Q_UNREACHABLE();
 }
 
+RemovalReport Remove(RemovalContext& context, LibraryItemKind kind, qint32 key, bool withTracks) {
+    switch (kind) {
+        case LibraryItemKind::Song:
+            return RemoveSong(context, key);
+        case LibraryItemKind::Album:
+            return RemoveAlbum(context, key);
+        case LibraryItemKind::Artist:
+            return RemoveArtist(context, key);
+        case LibraryItemKind::Genre:
+            return RemoveGenre(context, key);
+        case LibraryItemKind::Playlist:
+            return RemovePlaylist(context, key, withTracks);
+    }
+    Q_UNREACHABLE();
+}
+
 }  // namespace
 
 std::optional<LibraryItemKind> LibraryItemKindNamed(const QString& name) {
@@ -62,20 +78,11 @@ std::optional<RemovalReport> RemoveLibraryItem(LibrarySession& session, LibraryI
         return std::nullopt;
     }
     OperationGate::BusyScope busy(session.Gate());
+    LibraryChange change(session, {ChangeKind::Delete});
     RemovalContext context = SessionRemovalContext(session);
-    switch (kind) {
-        case LibraryItemKind::Song:
-            return RemoveSong(context, key);
-        case LibraryItemKind::Album:
-            return RemoveAlbum(context, key);
-        case LibraryItemKind::Artist:
-            return RemoveArtist(context, key);
-        case LibraryItemKind::Genre:
-            return RemoveGenre(context, key);
-        case LibraryItemKind::Playlist:
-            return RemovePlaylist(context, key, withTracks);
-    }
-    Q_UNREACHABLE();
+    const RemovalReport report = Remove(context, kind, key, withTracks);
+    change.SetSongs(report.songsRemoved);
+    return report;
 }
 
 void WarnAboutFilesLeft(Prompt& prompt, const RemovalReport& report) {

@@ -674,7 +674,16 @@ ImportReport Form_DropFiles(LibrarySession& session, Prompt& prompt, const Impor
         return {};
     }
     OperationGate::BusyScope busy(session.Gate());
-    return ImportRun(session, prompt, defaults, random, options).Run(list);
+    std::optional<LibraryChange> change;
+    try {
+        change.emplace(session, HistoryAction{ChangeKind::Import});
+    } catch (const Error& error) {
+        prompt.Warn(texts::kTitleDocomo, texts::kInternalError + error.message());
+        return {};
+    }
+    ImportReport report = ImportRun(session, prompt, defaults, random, options).Run(list);
+    change->SetSongs(report.SongsAdded());
+    return report;
 }
 
 }  // namespace orvane

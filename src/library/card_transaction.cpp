@@ -406,6 +406,21 @@ void CardTransaction::TakeBack(const QString& file) {
     }
 }
 
+void CardTransaction::RestorePending(const PendingRemovals& earlier) {
+    const QSet<QString> named = NamedSongFiles(db_, CardFolder());
+    QStringList files = earlier.files;
+    QSet<QString> listed(files.cbegin(), files.cend());
+    for (const QString& copy : std::as_const(intent_.copies)) {
+        const QString path = CardPathInSongFolder(CardFolder(), copy);
+        if (!path.isEmpty() && !named.contains(path.toLower()) && !listed.contains(copy)) {
+            files.append(copy);
+            listed.insert(copy);
+        }
+    }
+    intent_.deletes = files;
+    intent_.folders = earlier.folders;
+}
+
 void CardTransaction::ClearSongFolderAfterCommit() {
     const FileTree tree = ListTree(services_.fileSystem, CardSongFolder(CardFolder()));
     for (const QString& file : tree.files) {

@@ -103,6 +103,16 @@ public:
     // Every file in the card's song folder, and its folders, to delete after the commit
     // (what clearing the library asks); files copied later in this session are not among them.
     void ClearSongFolderAfterCommit();
+    // What waits for the commit to be deleted, relative to the card folder.
+    struct PendingRemovals {
+        QStringList files;
+        QStringList folders;
+    };
+    PendingRemovals Pending() const { return {intent_.deletes, intent_.folders}; }
+    // After the library was put back as it was when `earlier` was taken: the same files and
+    // folders wait for deleting, and so do the files this session copied that the library no
+    // longer names (an import undone). Throws DbError when the library cannot be read.
+    void RestorePending(const PendingRemovals& earlier);
     // The song files waiting for the commit to delete them.
     int PendingDeletes() const { return static_cast<int>(intent_.deletes.size()); }
     // Whether this session put song files on the card (or began to).

@@ -157,6 +157,7 @@ void LibraryDb::CloseFile() {
     }
     cache_.clear();
     if (db_ != nullptr) {
+        closedChanges_ += sqlite3_total_changes64(db_);
         sqlite3_close(db_);
         db_ = nullptr;
     }
@@ -285,6 +286,10 @@ void LibraryDb::ExecuteBatch(const QString& sql) {
         sqlite3_free(message);
         throw DbError(text, sql);
     }
+}
+
+qint64 LibraryDb::ChangeCount() const {
+    return closedChanges_ + (db_ ? sqlite3_total_changes64(db_) : 0);
 }
 
 Transaction::Transaction(LibraryDb& db) : db_(db) {

@@ -93,7 +93,14 @@ public:
     // Runs several statements joined by "; ", in order.
     void ExecuteBatch(const QString& sql);
 
+    // Rows inserted, updated or deleted through this object so far, over every file it
+    // opened, also those a rollback undid later: a change that it does not count did not
+    // come through it.
+    qint64 ChangeCount() const;
+
 private:
+    friend class LibrarySnapshot;
+
     sqlite3_stmt* Prepare(const QString& sql, bool keep);
     [[noreturn]] void Fail(const QString& sql) const;
     void Bind(sqlite3_stmt* statement, const DbRow& params, const QString& sql);
@@ -101,6 +108,7 @@ private:
 
     sqlite3* db_ = nullptr;
     QString openedFile_;
+    qint64 closedChanges_ = 0;  // counted by the connections closed before this one
     bool utf8Text_ = false;
     QHash<QString, sqlite3_stmt*> cache_;
 };

@@ -81,6 +81,7 @@ void LibrarySession::ConnectDatabase(const QString& cardFolder, CardTransaction:
     }
     QuietCopies quiet(copyState_);
     LibraryCopyShown shown(*this, texts::kProgressReadingLibrary, CardLibraryPath(cardFolder));
+    history_.Clear();
     card_ = CardTransaction::Begin(TransactionServices(), cardFolder, admit);
 }
 
@@ -96,11 +97,13 @@ CommitReport LibrarySession::DisconnectDatabase(CardTransaction::Overwrite overw
     try {
         const CommitReport report = card_->Commit(overwrite);
         card_.reset();
+        history_.Clear();
         return report;
     } catch (const WriteBackError&) {
         throw;  // the library stays open
     } catch (const SessionError&) {
         card_.reset();
+        history_.Clear();
         throw;
     }
 }
@@ -111,6 +114,7 @@ QString LibrarySession::AbandonChanges() {
     }
     const QString kept = card_->Abandon();
     card_.reset();
+    history_.Clear();
     return kept;
 }
 

@@ -6,6 +6,7 @@
 
 #include "library/card_transaction.h"
 #include "library/library_db.h"
+#include "library/library_history.h"
 #include "library/operation_gate.h"
 #include "library/session_error.h"
 #include "platform/app_paths.h"
@@ -58,6 +59,9 @@ public:
     // Long operations hold it busy; commands ask it whether they must wait.
     OperationGate& Gate() { return gate_; }
     CopyProgressState& CopyState() { return copyState_; }
+    // The changes since connecting that can be taken back; connecting, writing back and
+    // abandoning end it.
+    LibraryHistory& History() { return history_; }
     SessionServices& Services() { return services_; }
 
     // Begins a card transaction on the library at `cardFolder` + "WM_SYSTEM/ldb.db". An
@@ -102,6 +106,7 @@ private:
     SessionServices services_;
     OperationGate gate_;
     std::unique_ptr<CardTransaction> card_;
+    LibraryHistory history_;
     QString cardFolder_;
     CopyProgressState copyState_;
     std::optional<Progress> libraryCopy_;

@@ -160,6 +160,8 @@ inline constexpr TrText kKeyCounterLow{
 inline constexpr TrText kLibraryNotOpen{"library",
                                         QT_TRANSLATE_NOOP("library", "the library is not open")};
 inline constexpr TrText kOpenStatement{"library", QT_TRANSLATE_NOOP("library", "open %1")};
+inline constexpr TrText kBackupStatement{
+    "library", QT_TRANSLATE_NOOP("library", "copy of the whole library for undo")};
 inline constexpr TrText kDatabaseFailed{
     "library", QT_TRANSLATE_NOOP("library", "The library database failed: %1 (statement: %2)")};
 inline constexpr TrText kNoStatement{"library",

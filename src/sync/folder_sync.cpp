@@ -178,6 +178,7 @@ FolderSyncReport RunFolderSync(LibrarySession& session, Prompt& prompt, const Fo
     if (session.Gate().HoldOff()) {
         return report;
     }
+    LibraryChange change(session, {ChangeKind::Synchronization});
     if (!plan.toAdd.isEmpty()) {
         ImportList list;
         for (const FileToAdd& file : plan.toAdd) {

@@ -92,8 +92,10 @@ struct FolderSyncReport {
 // the replacement of the changed songs' files (ReplaceSongFiles), the files learned noted in
 // the card's source index, then, with `removeToo`, the removal of plan.notInFolder with their
 // files (RemoveSongs), unless the import was refused or cancelled. Each shows its progress and
-// stops when the user cancels. Held off, doing nothing, while another operation runs. A failing
-// statement of the removal throws DbError, the songs removed before it staying removed.
+// stops when the user cancels. Held off, doing nothing, while another operation runs. All are
+// one step of the session's history. A failing statement of the removal throws DbError, the
+// songs removed before it staying removed; so does a library that cannot be kept for undo,
+// before anything.
 [[nodiscard]] FolderSyncReport RunFolderSync(LibrarySession& session, Prompt& prompt,
                                              const FolderSyncPlan& plan, bool removeToo,
                                              const DefaultNames& defaults, RandomSource& random,
