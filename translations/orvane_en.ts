@@ -130,6 +130,26 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>Edited %n song(s)
+</source>
+        <translation>
+            <numerusform>Edited %n song
+</numerusform>
+            <numerusform>Edited %n songs
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The edit of %n song(s) is kept unsaved; the card still holds them as they were
+</source>
+        <translation>
+            <numerusform>The edit of %n song is kept unsaved; the card still holds it as it was
+</numerusform>
+            <numerusform>The edit of %n songs is kept unsaved; the card still holds them as they were
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>Added %n entry(s) to the playlist %1
 </source>
         <translation>

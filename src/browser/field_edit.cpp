@@ -197,6 +197,53 @@ EditKind CommitFieldEdit(LibraryDb& db, EditKind kind, qint32 itemId, qint32 son
     return shown;
 }
 
+void CommitSongsEdit(LibraryDb& db, const QList<qint32>& songIds, const SongFieldValues& values) {
+    Transaction transaction(db);
+    QList<qint32> albums;
+    for (const qint32 songId : songIds) {
+        if (values.artist) {
+            Repoint(db, kSongArtist, songId, TrimSpaces(*values.artist));
+        }
+        if (values.album) {
+            MoveSongToAlbum(db, songId, TrimSpaces(*values.album));
+        }
+        if (values.genre) {
+            Repoint(db, kSongGenre, songId, TrimSpaces(*values.genre));
+        }
+        if (values.title) {
+            RenameSong(db, songId, TrimSpaces(*values.title));
+        }
+        if (values.albumArtist) {
+            const QueryResult album = db.QueryRow(
+                QStringLiteral("SELECT FK_Album_ID FROM songinfo WHERE DB_Song_ID = ?"), {songId});
+            if (album.isEmpty()) {
+                Gone(texts::kSongGone, songId);
+            }
+            if (!albums.contains(album.value().toInt32())) {
+                albums.append(album.value().toInt32());
+            }
+        }
+    }
+    if (values.albumArtist) {
+        const qint32 key = FindOrCreateAlbumArtist(db, TrimSpaces(*values.albumArtist));
+        for (const qint32 album : std::as_const(albums)) {
+            const QueryResult old = db.QueryRow(
+                QStringLiteral("SELECT FK_Album_Artist_ID FROM album WHERE FK_Album_ID = ?"),
+                {album});
+            db.QueryRow(
+                QStringLiteral("UPDATE album SET FK_Album_Artist_ID = ? WHERE FK_Album_ID = ?"),
+                {key, album});
+            db.QueryRow(
+                QStringLiteral("UPDATE songinfo SET FK_Album_Artist_ID = ? WHERE FK_Album_ID = ?"),
+                {key, album});
+            if (!old.isEmpty() && old.value().toInt32() != key) {
+                RemoveAlbumArtistIfUnused(db, old.value().toInt32());
+            }
+        }
+    }
+    transaction.Commit();
+}
+
 void FieldEditSession::Begin(EditKind kind, qint32 itemId, const QString& rowKey) {
     open_ = true;
     accepted_ = false;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <optional>
 
 #include "browser/field_editor.h"
 #include "platform/error.h"
@@ -40,6 +42,25 @@ EditKind CommitFieldEdit(LibraryDb& db, EditKind kind, qint32 itemId, qint32 son
 // genres), sorted, for completing what the user types; none for the other kinds, which name
 // the edited record itself. REQUIRES: an open library; a failing statement throws DbError.
 QStringList NamesToComplete(LibraryDb& db, EditKind kind);
+
+// The values an edit of several songs gives each of them; a field left out stays as it is.
+struct SongFieldValues {
+    std::optional<QString> title;
+    std::optional<QString> artist;
+    std::optional<QString> album;
+    std::optional<QString> albumArtist;
+    std::optional<QString> genre;
+
+    bool IsEmpty() const { return !title && !artist && !album && !albumArtist && !genre; }
+};
+
+// Gives every song of `songIds` the values set, each trimmed of spaces, by the rules of the
+// in-place edits: artist, album and genre re-point the song to a record of that name (found
+// or created) and drop the old one once nothing uses it. The album artist belongs to the
+// album: the songs' albums are pointed to it, with all their songs, and album artists no album
+// names any more go. All of it is one transaction. REQUIRES: an open library; a failing
+// statement (DbError) or a song that is gone (FieldEditError) throws and changes nothing.
+void CommitSongsEdit(LibraryDb& db, const QList<qint32>& songIds, const SongFieldValues& values);
 
 // The in-place editor's state from its opening to its closing, driven by the window's text
 // box: its BeginFieldEdit calls Begin, the menu's name edits SetKind, Enter Accept, Escape

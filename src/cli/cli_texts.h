@@ -157,6 +157,23 @@ inline constexpr TrCountedText kCliRemovalUnsaved{
         "The removal of the %1 %2 and %n song(s) is kept unsaved; the card still holds them\n")};
 inline constexpr TrCountedText kCliFilesLeftOnCard{
     "cli", QT_TRANSLATE_N_NOOP("cli", "orvane-cli: %n song file(s) were left on the card: %1\n")};
+inline constexpr TrText kCliEditHelp{
+    "cli",
+    QT_TRANSLATE_NOOP("cli",
+                      "edit SONG... [--title T] [--artist A] [--album B] [--album-artist C] "
+                      "[--genre G]\n                      gives the songs (keys as ls prints "
+                      "them) the values set")};
+inline constexpr TrText kCliEditUsage{
+    "cli",
+    QT_TRANSLATE_NOOP("cli",
+                      "orvane-cli: usage: orvane-cli edit SONG... [--title T] [--artist A] "
+                      "[--album B] [--album-artist C] [--genre G]\n"
+                      "(at least one value; SONG as ls prints it, SID_12, or its number)\n")};
+inline constexpr TrCountedText kCliEdited{"cli", QT_TRANSLATE_N_NOOP("cli", "Edited %n song(s)\n")};
+inline constexpr TrCountedText kCliEditUnsaved{
+    "cli", QT_TRANSLATE_N_NOOP("cli",
+                               "The edit of %n song(s) is kept unsaved; the card still holds them "
+                               "as they were\n")};
 inline constexpr TrText kCliClearHelp{
     "cli", QT_TRANSLATE_NOOP(
                "cli", "clear --yes         erases the whole library and the card's song files")};

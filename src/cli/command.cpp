@@ -10,19 +10,21 @@ namespace {
 
 // The first word that the parser refuses as an option: one it does not know, or a flag given
 // a value. Single-dash words are never options here: every flag is a long one.
-QString RefusedOption(const QStringList& words, const QStringList& flags,
-                      const QStringList& valueOptions) {
-    for (const QString& word : words) {
+QString RefusedOption(const QStringList& words, const Command::Syntax& syntax) {
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QString& word = words[i];
         if (word == QStringLiteral("--")) {
             break;
         }
-        if (word.size() <= 1 || !word.startsWith(u'-')) {
+        const QString name = word.mid(2).section(u'=', 0, 0);
+        if (word.startsWith(QStringLiteral("--")) && syntax.valueOptions.contains(name)) {
+            if (!word.contains(u'=')) {
+                ++i;  // its value
+            }
             continue;
         }
-        const QString name = word.mid(2).section(u'=', 0, 0);
-        const bool known = word.startsWith(QStringLiteral("--")) &&
-                           (flags.contains(word.mid(2)) || valueOptions.contains(name));
-        if (!known) {
+        if (word.size() > 1 && word.startsWith(u'-') &&
+            !(word.startsWith(QStringLiteral("--")) && syntax.flags.contains(word.mid(2)))) {
             return word;
         }
     }
@@ -46,12 +48,14 @@ int Command::Execute(CliContext& context, const QStringList& words) const {
         parser.addOption(QCommandLineOption(option, QString(), option));
     }
     if (!parser.parse(QStringList{QStringLiteral("orvane-cli")} + words)) {
-        ReportUnknownOption(context, RefusedOption(words, syntax_.flags, syntax_.valueOptions));
+        ReportUnknownOption(context, RefusedOption(words, syntax_));
         return kExitUsage;
     }
     Arguments arguments{parser.optionNames(), parser.positionalArguments(), {}};
     for (const QString& option : syntax_.valueOptions) {
-        arguments.values.insert(option, parser.value(option));
+        if (parser.isSet(option)) {
+            arguments.values.insert(option, parser.value(option));
+        }
     }
     if (arguments.flags.removeDuplicates() > 0 || arguments.words.size() < syntax_.minWords ||
         arguments.words.size() > syntax_.maxWords) {

@@ -21,7 +21,8 @@ public:
         QStringList flags;  // without the leading "--"
         qsizetype minWords = 0;
         qsizetype maxWords = std::numeric_limits<qsizetype>::max();
-        QStringList valueOptions = {};  // without the leading "--"
+        // Options that take a value ("--title T" or "--title=T"), each at most once.
+        QStringList valueOptions = {};
     };
 
     // `name` selects the command; `helpLine` is its entry under "Commands:" in --help; `usage`
@@ -42,7 +43,7 @@ protected:
     struct Arguments {
         QStringList flags;               // the flags and value options given
         QStringList words;               // the other words, in order
-        QHash<QString, QString> values;  // each value option's value
+        QHash<QString, QString> values;  // of the value options given
 
         bool Has(const QString& flag) const { return flags.contains(flag); }
         QString Value(const QString& option) const { return values.value(option); }

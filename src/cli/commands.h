@@ -56,6 +56,16 @@ protected:
     int Run(CliContext& context, const Arguments& arguments) const override;
 };
 
+// edit SONG... [--title T] [--artist A] [--album B] [--album-artist C] [--genre G]: gives the
+// songs the values set, as the window's "Edit N songs…" does, then the write-back.
+class EditCommand : public Command {
+public:
+    EditCommand();
+
+protected:
+    int Run(CliContext& context, const Arguments& arguments) const override;
+};
+
 // clear --yes: empties the library and the card's song folder.
 class ClearCommand : public Command {
 public:

@@ -104,11 +104,15 @@ void RemoveAlbumIfUnused(LibraryDb& db, qint32 albumKey) {
     if (songs == 0) {
         db.QueryRow(QStringLiteral("DELETE FROM album WHERE album.FK_Album_ID = ?"), {albumKey});
     }
+    RemoveAlbumArtistIfUnused(db, albumArtist);
+}
+
+void RemoveAlbumArtistIfUnused(LibraryDb& db, qint32 albumArtistKey) {
     if (Count(db, QStringLiteral("SELECT count(*) FROM album WHERE album.FK_Album_Artist_ID = ?"),
-              albumArtist) == 0) {
+              albumArtistKey) == 0) {
         db.QueryRow(
             QStringLiteral("DELETE FROM albumartist WHERE albumartist.FK_Album_Artist_ID = ?"),
-            {albumArtist});
+            {albumArtistKey});
     }
 }
 

@@ -34,5 +34,7 @@ void RemoveAlbumIfUnused(LibraryDb& db, qint32 albumKey);
 
 qint32 FindOrCreateAlbumArtist(LibraryDb& db, const QString& name);
 qint32 CreateAlbumArtist(LibraryDb& db, const QString& name);
+// Deletes the album artist when no album points to it.
+void RemoveAlbumArtistIfUnused(LibraryDb& db, qint32 albumArtistKey);
 
 }  // namespace orvane

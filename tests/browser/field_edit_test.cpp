@@ -113,6 +113,90 @@ private Q_SLOTS:
         QCOMPARE(NamesToComplete(Db(), kind), names);
     }
 
+    // One and Three given one value each time; what each song then names, and what is left.
+    void songsEditGivesEachSongTheValue_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("songs");  // title:artist:album:genre:album artist, by title
+        QTest::addColumn<QString>("names");  // artists | albums | genres | album artists
+        QTest::newRow("title") << "title"
+                               << " Same "
+                               << "Same:Nova:Blue:Pop:Nova,"
+                                  "Same:Vega:Red:Rock:Vega,"
+                                  "Two:Nova:Blue:Pop:Nova"
+                               << "Nova,Vega|Blue,Red|Pop,Rock|Nova,Vega";
+        // Vega stays: its album still names it.
+        QTest::newRow("artist: found") << "artist"
+                                       << "Nova"
+                                       << "One:Nova:Blue:Pop:Nova,Three:Nova:Red:Rock:Vega,"
+                                          "Two:Nova:Blue:Pop:Nova"
+                                       << "Nova,Vega|Blue,Red|Pop,Rock|Nova,Vega";
+        QTest::newRow("album: found, the old one goes with its album artist")
+            << "album"
+            << "Blue"
+            << "One:Nova:Blue:Pop:Nova,Three:Vega:Blue:Rock:Nova,"
+               "Two:Nova:Blue:Pop:Nova"
+            << "Nova,Vega|Blue|Pop,Rock|Nova";
+        QTest::newRow("genre: made") << "genre"
+                                     << "Soul"
+                                     << "One:Nova:Blue:Soul:Nova,"
+                                        "Three:Vega:Red:Soul:Vega,"
+                                        "Two:Nova:Blue:Pop:Nova"
+                                     << "Nova,Vega|Blue,Red|Pop,Rock,Soul|Nova,Vega";
+        QTest::newRow("album artist: the albums' with all their songs")
+            << "albumArtist"
+            << "Various"
+            << "One:Nova:Blue:Pop:Various,Three:Vega:Red:Rock:Various,"
+               "Two:Nova:Blue:Pop:Various"
+            << "Nova,Vega|Blue,Red|Pop,Rock|Various";
+    }
+    void songsEditGivesEachSongTheValue() {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QString, songs);
+        QFETCH(QString, names);
+        SongFieldValues values;
+        std::optional<QString> SongFieldValues::*member =
+            field == u"title"    ? &SongFieldValues::title
+            : field == u"artist" ? &SongFieldValues::artist
+            : field == u"album"  ? &SongFieldValues::album
+            : field == u"genre"  ? &SongFieldValues::genre
+                                 : &SongFieldValues::albumArtist;
+        values.*member = value;
+        CommitSongsEdit(Db(), {one_, three_}, values);
+        QCOMPARE(Text(QStringLiteral(
+                     "SELECT group_concat(x, ',') FROM (SELECT DB_Song_Title || ':' || Artist_Name "
+                     "|| ':' || Album_Name || ':' || Genre_Name || ':' || Album_Artist_Name AS x "
+                     "FROM songinfo JOIN artist USING (FK_Artist_ID) JOIN album USING "
+                     "(FK_Album_ID) JOIN genre USING (FK_Genre_ID) JOIN albumartist ON "
+                     "albumartist.FK_Album_Artist_ID = songinfo.FK_Album_Artist_ID ORDER BY x)")),
+                 songs);
+        const auto list = [&](const QString& column, const QString& table) {
+            return Text(QStringLiteral("SELECT group_concat(%1, ',') FROM (SELECT %1 FROM %2 "
+                                       "ORDER BY 1)")
+                            .arg(column, table));
+        };
+        QCOMPARE(
+            QStringList({list("Artist_Name", "artist"), list("Album_Name", "album"),
+                         list("Genre_Name", "genre"), list("Album_Artist_Name", "albumartist")})
+                .join(u'|'),
+            names);
+        // The albums name the album artists their songs name.
+        QCOMPARE(Key(QStringLiteral("SELECT count(*) FROM songinfo JOIN album USING (FK_Album_ID) "
+                                    "WHERE album.FK_Album_Artist_ID != "
+                                    "songinfo.FK_Album_Artist_ID")),
+                 0);
+    }
+
+    void songsEditOfASongThatIsGoneChangesNothing() {
+        const QStringList before = Snapshot();
+        SongFieldValues values;
+        values.artist = QStringLiteral("Iris");
+        values.albumArtist = QStringLiteral("Various");
+        QVERIFY_THROWS_EXCEPTION(FieldEditError, CommitSongsEdit(Db(), {one_, 999}, values));
+        QCOMPARE(Snapshot(), before);
+    }
+
     void seedText_data() {
         QTest::addColumn<bool>("hasRow");
         QTest::addColumn<int>("column");

@@ -366,6 +366,58 @@ private Q_SLOTS:
                  pointed);
     }
 
+    void editUsageErrors_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("no song") << QStringList{"edit", "--title", "X"};
+        QTest::newRow("no value") << QStringList{"edit", "SID_1"};
+        QTest::newRow("not a song key") << QStringList{"edit", "/Album/1", "--title", "X"};
+        QTest::newRow("option without value") << QStringList{"edit", "1", "--title"};
+        QTest::newRow("option twice") << QStringList{"edit", "1", "--title", "A", "--title=B"};
+        QTest::newRow("unknown option") << QStringList{"edit", "1", "--year", "2001"};
+    }
+    void editUsageErrors() {
+        QFETCH(QStringList, args);
+        const QByteArray before = FileBytes(card_->LibraryPath());
+        QCOMPARE(Run(args).status, 2);
+        QCOMPARE(FileBytes(card_->LibraryPath()), before);
+    }
+
+    void editGivesSongsTheValuesAndWritesBack() {
+        const QString one = QStringLiteral("SID_%1").arg(keys_[QStringLiteral("one")]);
+        const QString three = QString::number(keys_[QStringLiteral("three")]);
+        const CliRun run = Run({QStringLiteral("edit"), one, three, QStringLiteral("--artist"),
+                                QStringLiteral("  Vega "), QStringLiteral("--album-artist=Various"),
+                                QStringLiteral("--genre"), QStringLiteral("Soul")});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, QStringLiteral("Edited 2 songs\n"));
+        QCOMPARE(Sql(QStringLiteral(
+                     "SELECT group_concat(DB_Song_Title || ':' || Artist_Name || ':' || "
+                     "Genre_Name, ',') FROM (SELECT * FROM songinfo JOIN artist USING "
+                     "(FK_Artist_ID) JOIN genre USING (FK_Genre_ID) ORDER BY DB_Song_Title)")),
+                 QStringLiteral("One:Vega:Soul,Three:Vega:Soul,Two:Nova:Pop"));
+        // Iris and Jazz stay, named by the album Red; the albums' artist became Various.
+        QCOMPARE(Sql(QStringLiteral(
+                     "SELECT group_concat(Artist_Name) FROM (SELECT Artist_Name FROM artist "
+                     "ORDER BY 1)")),
+                 QStringLiteral("Iris,Nova,Vega"));
+        QCOMPARE(Sql(QStringLiteral("SELECT count(*) FROM genre WHERE Genre_Name = 'Jazz'")),
+                 QStringLiteral("1"));
+        QCOMPARE(Sql(QStringLiteral("SELECT group_concat(DISTINCT Album_Artist_Name) FROM album "
+                                    "JOIN albumartist USING (FK_Album_Artist_ID)")),
+                 QStringLiteral("Various"));
+        QCOMPARE(Sql(QStringLiteral("SELECT count(*) FROM albumartist")), QStringLiteral("1"));
+    }
+
+    void editOfASongThatIsGoneChangesNothing() {
+        const CliRun run =
+            Run({QStringLiteral("edit"), QString::number(keys_[QStringLiteral("one")]),
+                 QStringLiteral("SID_999"), QStringLiteral("--title"), QStringLiteral("X")});
+        QCOMPARE(run.status, 1);
+        QVERIFY(run.err.contains(QStringLiteral("999")));
+        QCOMPARE(Sql(QStringLiteral("SELECT count(*) FROM songinfo WHERE DB_Song_Title = 'X'")),
+                 QStringLiteral("0"));
+    }
+
     void clearNeedsYes() {
         const CliRun run = Run({QStringLiteral("clear")});
         QCOMPARE(run.status, 2);

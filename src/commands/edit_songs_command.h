@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QList>
+
+#include "browser/field_edit.h"
+
+namespace orvane {
+
+class LibrarySession;
+
+// "Edit N songs…" and orvane-cli edit: gives the songs the values set (CommitSongsEdit), as
+// one step of the history. False, with the session's notice, while another operation runs.
+// REQUIRES: a connected session; a failure throws Error with nothing changed.
+bool EditSongs(LibrarySession& session, const QList<qint32>& songIds,
+               const SongFieldValues& values);
+
+}  // namespace orvane
