@@ -3,6 +3,7 @@
 #include "browser/row_songs.h"
 #include "commands/commands_texts.h"
 #include "library/library_db.h"
+#include "library/library_history.h"
 #include "library/library_session.h"
 #include "library/playlists.h"
 #include "platform/error.h"
@@ -32,6 +33,7 @@ std::optional<MadePlaylist> MakePlaylist(LibrarySession& session, const QString&
     if (session.Gate().HoldOff()) {
         return std::nullopt;
     }
+    LibraryChange change(session, {ChangeKind::Playlist});
     LibraryDb& db = session.Db();
     MadePlaylist made;
     made.nameTaken = PlaylistsNamed(db, name) > 0;
@@ -44,6 +46,7 @@ std::optional<qsizetype> AddRowsToPlaylist(LibrarySession& session, qint32 playl
     if (session.Gate().HoldOff()) {
         return std::nullopt;
     }
+    LibraryChange change(session, {ChangeKind::Playlist});
     LibraryDb& db = session.Db();
     QList<qint32> songs;
     for (const QString& key : rowKeys) {
@@ -58,6 +61,7 @@ bool RemoveFromPlaylist(LibrarySession& session, qint32 playlistKey,
     if (session.Gate().HoldOff()) {
         return false;
     }
+    LibraryChange change(session, {ChangeKind::Playlist});
     LibraryDb& db = session.Db();
     Transaction transaction(db);
     CheckListed(db, playlistKey, positions, listedSongs);
@@ -71,6 +75,7 @@ bool MoveInPlaylist(LibrarySession& session, qint32 playlistKey, const QList<qsi
     if (session.Gate().HoldOff()) {
         return false;
     }
+    LibraryChange change(session, {ChangeKind::Playlist});
     LibraryDb& db = session.Db();
     Transaction transaction(db);
     CheckListed(db, playlistKey, positions, listedSongs);

@@ -10,8 +10,9 @@ namespace orvane {
 class LibrarySession;
 
 // Making, filling and ordering playlists, as the window and orvane-cli both do it. Each
-// changes the working copy of the card transaction in one database transaction, and is held
-// off (nothing, with a short notice) while another operation runs. Positions count a
+// changes the working copy of the card transaction in one database transaction, kept as one
+// step of the history, and is held off (nothing, with a short notice) while another operation
+// runs. Positions count a
 // playlist's entries from 0. REQUIRES (all): a connected session; a failing statement throws
 // DbError, a position that names no entry throws Error, both leaving the playlist as it was.
 

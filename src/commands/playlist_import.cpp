@@ -6,6 +6,7 @@
 #include "commands/commands_texts.h"
 #include "commands/playlist_matching.h"
 #include "library/library_db.h"
+#include "library/library_history.h"
 #include "library/library_session.h"
 #include "library/library_texts.h"
 #include "library/playlists.h"
@@ -131,6 +132,8 @@ PlaylistImportReport ImportPlaylistFile(LibrarySession& session, Prompt& prompt,
             services.host.ProcessEvents();
         }
     }
+    // The import of the songs the library lacks is part of the playlist's step.
+    LibraryChange change(session, {ChangeKind::Playlist});
     const ImportList files = FilesToImport(matches);
     if (!files.isEmpty()) {
         options.runPlaylist = false;

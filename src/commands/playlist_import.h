@@ -29,7 +29,8 @@ struct PlaylistImportReport {
 // first as one import run without a playlist of its own (converting as `options` say), then
 // makes a playlist of the songs in the file's order: named `name`, or else the name the file
 // gives itself, or else the file's name without its extension. Entries without a song are left
-// out and listed with why. Shows "Reading files" while it matches the entries. A file that
+// out and listed with why; the whole is one step of the history. Shows "Reading files" while it
+// matches the entries. A file that
 // cannot be read as a playlist is warned about through `prompt` (title "Orvane"). Held off
 // while another operation runs. REQUIRES: a connected session; throws DbError.
 PlaylistImportReport ImportPlaylistFile(LibrarySession& session, Prompt& prompt,

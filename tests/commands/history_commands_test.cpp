@@ -8,7 +8,10 @@
 #include "browser/field_edit.h"
 #include "card_state.h"
 #include "commands/clear_command.h"
+#include "commands/edit_songs_command.h"
 #include "commands/import_commands.h"
+#include "commands/playlist_commands.h"
+#include "commands/playlist_import.h"
 #include "commands/remove_command.h"
 #include "library/library_db.h"
 #include "library_builder.h"
@@ -21,17 +24,20 @@ using namespace orvane::test;
 
 namespace {
 
-// Every table of the library, its definition and its rows in every column (sorted, so that
-// only content counts), and the key counter with them.
+// Every table of the library, its definition and its rows in every column with their rowid
+// (sorted, so that only content counts), and the key counter with them.
 QStringList EveryTable(LibraryDb& db) {
     QStringList dump;
     const QList<DbRow> tables = db.QueryRows(
         QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' ORDER BY name"));
     for (const DbRow& table : tables) {
         dump.append(table.at(0).toString() + QStringLiteral(": ") + table.at(1).toString());
+        // The rowid too: a playlist's order is its entries' rowid order.
+        const bool rowid = !table.at(1).toString().contains(u"WITHOUT ROWID", Qt::CaseInsensitive);
+        const QString select = rowid ? QStringLiteral("SELECT rowid, * FROM \"%1\"")
+                                     : QStringLiteral("SELECT * FROM \"%1\"");
         QStringList rows;
-        for (const DbRow& row :
-             db.QueryRows(QStringLiteral("SELECT * FROM \"%1\"").arg(table.at(0).toString()))) {
+        for (const DbRow& row : db.QueryRows(select.arg(table.at(0).toString()))) {
             QStringList cells;
             for (const DbValue& value : row) {
                 cells.append(value.isEmpty() ? QStringLiteral("NULL") : value.toString());
@@ -53,7 +59,13 @@ enum class Change {
     DeleteArtist,
     DeletePlaylist,
     Clear,
-    Import
+    Import,
+    EditSongs,
+    NewPlaylist,
+    AddToPlaylist,
+    RemoveFromPlaylist,
+    MoveInPlaylist,
+    ImportPlaylist
 };
 
 }  // namespace
@@ -67,6 +79,8 @@ private:
     std::unique_ptr<SessionFixture> f_;
     FakeRandom random_;
     qint32 song_ = 0;      // Blue Light by Nova, alone on its album
+    qint32 other_ = 0;     // Grey by Orion
+    QString songFile_;     // Blue Light's file on the card
     qint32 album_ = 0;     // Blue
     qint32 artist_ = 0;    // Nova
     qint32 playlist_ = 0;  // Mix, holding both songs
@@ -78,6 +92,15 @@ private:
         edit.Accept();
         QCOMPARE(edit.Finish(*f_->session, f_->prompt, list, text),
                  FieldEditSession::Outcome::Committed);
+    }
+
+    // A WMA file outside the card, that the library lacks.
+    QString NewFile() {
+        const QString file = f_->home.filePath(QStringLiteral("new.wma"));
+        TypicalWma wma;
+        wma.title = QStringLiteral("Fresh");
+        WriteFile(file, TypicalWmaFile(wma));
+        return file;
     }
 
     void Make(Change change) {
@@ -104,15 +127,43 @@ private:
                 f_->prompt.SetNextAnswer(true);
                 QVERIFY(RunClearCommand(*f_->session, f_->prompt));
                 return;
-            case Change::Import: {
-                const QString file = f_->home.filePath(QStringLiteral("new.wma"));
-                TypicalWma wma;
-                wma.title = QStringLiteral("Fresh");
-                WriteFile(file, TypicalWmaFile(wma));
-                QCOMPARE(
-                    ImportDroppedNames(*f_->session, f_->prompt, {file}, DefaultNames{}, random_)
-                        .SongsAdded(),
-                    1);
+            case Change::Import:
+                QCOMPARE(ImportDroppedNames(*f_->session, f_->prompt, {NewFile()}, DefaultNames{},
+                                            random_)
+                             .SongsAdded(),
+                         1);
+                return;
+            case Change::EditSongs: {
+                SongFieldValues values;
+                values.artist = QStringLiteral("Vega");
+                values.albumArtist = QStringLiteral("Various");
+                QVERIFY(orvane::EditSongs(*f_->session, {song_, other_}, values));
+                return;
+            }
+            case Change::NewPlaylist:
+                QVERIFY(MakePlaylist(*f_->session, QStringLiteral("Road")));
+                return;
+            case Change::AddToPlaylist:
+                QVERIFY(AddRowsToPlaylist(*f_->session, playlist_,
+                                          {QStringLiteral("SID_%1").arg(other_)}, 0));
+                return;
+            case Change::RemoveFromPlaylist:
+                QVERIFY(orvane::RemoveFromPlaylist(*f_->session, playlist_, {0}));
+                return;
+            case Change::MoveInPlaylist:
+                QVERIFY(orvane::MoveInPlaylist(*f_->session, playlist_, {1}, 0));
+                return;
+            case Change::ImportPlaylist: {
+                // Names a song of the library and a file it lacks, which the import brings.
+                const QString list = f_->home.filePath(QStringLiteral("trip.m3u8"));
+                WriteFile(list, (songFile_ + u'\n' + NewFile() + u'\n').toUtf8());
+                ImportOptions options;
+                options.convert = false;
+                const PlaylistImportReport report = ImportPlaylistFile(
+                    *f_->session, f_->prompt, list, QString(), DefaultNames{}, random_, options);
+                QVERIFY(report.ran);
+                QCOMPARE(report.imported.SongsAdded(), 1);
+                QCOMPARE(report.added, 2);
                 return;
             }
         }
@@ -125,12 +176,12 @@ private Q_SLOTS:
         LibraryBuilder library(f_->Db(), f_->card.CardFolder());
         song_ = library.AddSong(TestSong::Of(QStringLiteral("Blue Light"), QStringLiteral("Nova"),
                                              QStringLiteral("Blue"), QStringLiteral("Pop")));
-        const qint32 other =
-            library.AddSong(TestSong::Of(QStringLiteral("Grey"), QStringLiteral("Orion"),
-                                         QStringLiteral("Grey Days"), QStringLiteral("Rock")));
+        songFile_ = library.SongFile(song_);
+        other_ = library.AddSong(TestSong::Of(QStringLiteral("Grey"), QStringLiteral("Orion"),
+                                              QStringLiteral("Grey Days"), QStringLiteral("Rock")));
         playlist_ = library.AddPlaylist(QStringLiteral("Mix"));
         library.AddToPlaylist(playlist_, song_);
-        library.AddToPlaylist(playlist_, other);
+        library.AddToPlaylist(playlist_, other_);
         album_ =
             f_->Value(QStringLiteral("SELECT FK_Album_ID FROM album WHERE Album_Name = 'Blue'"))
                 .toInt32();
@@ -165,6 +216,19 @@ private Q_SLOTS:
                                << "Redo clear of the library";
         QTest::newRow("import") << Change::Import << "Undo import of 1 song"
                                 << "Redo import of 1 song";
+        QTest::newRow("edit songs") << Change::EditSongs << "Undo edit of 2 songs"
+                                    << "Redo edit of 2 songs";
+        QTest::newRow("new playlist") << Change::NewPlaylist << "Undo playlist change"
+                                      << "Redo playlist change";
+        QTest::newRow("add to playlist") << Change::AddToPlaylist << "Undo playlist change"
+                                         << "Redo playlist change";
+        QTest::newRow("remove from playlist")
+            << Change::RemoveFromPlaylist << "Undo playlist change"
+            << "Redo playlist change";
+        QTest::newRow("move in playlist") << Change::MoveInPlaylist << "Undo playlist change"
+                                          << "Redo playlist change";
+        QTest::newRow("import playlist") << Change::ImportPlaylist << "Undo playlist change"
+                                         << "Redo playlist change";
     }
     void undoPutsEveryTableBackAndRedoMakesTheChangeAgain() {
         QFETCH(Change, change);
@@ -208,6 +272,7 @@ private Q_SLOTS:
         QTest::newRow("delete song") << Change::DeleteSong << 1;
         QTest::newRow("clear") << Change::Clear << 0;
         QTest::newRow("import") << Change::Import << 3;
+        QTest::newRow("import playlist") << Change::ImportPlaylist << 3;
     }
     void redoneChangesWriteBackAsMade() {
         QFETCH(Change, change);
