@@ -59,6 +59,27 @@
             <numerusform>Copying was cancelled after %n songs.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Remove these %n song(s) from the playlist, or delete them from the library and the card?</source>
+        <translation>
+            <numerusform>Remove %n song from the playlist, or delete it from the library and the card?</numerusform>
+            <numerusform>Remove these %n songs from the playlist, or delete them from the library and the card?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Edit %n song(s)…</source>
+        <translation>
+            <numerusform>Edit %n song…</numerusform>
+            <numerusform>Edit %n songs…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Edit %n song(s)</source>
+        <translation>
+            <numerusform>Edit %n song</numerusform>
+            <numerusform>Edit %n songs</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>asf</name>
@@ -297,6 +318,48 @@
         <translation>
             <numerusform>Redo import of %n song</numerusform>
             <numerusform>Redo import of %n songs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete these %n song(s)?</source>
+        <translation>
+            <numerusform>Delete %n song?</numerusform>
+            <numerusform>Delete these %n songs?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete these %n album(s)? Their songs will be deleted too.</source>
+        <translation>
+            <numerusform>Delete %n album? Its songs will be deleted too.</numerusform>
+            <numerusform>Delete these %n albums? Their songs will be deleted too.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete these %n artist(s)? Their albums and songs will be deleted too.</source>
+        <translation>
+            <numerusform>Delete %n artist? Their albums and songs will be deleted too.</numerusform>
+            <numerusform>Delete these %n artists? Their albums and songs will be deleted too.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete these %n genre(s)? Their albums and songs will be deleted too.</source>
+        <translation>
+            <numerusform>Delete %n genre? Its albums and songs will be deleted too.</numerusform>
+            <numerusform>Delete these %n genres? Their albums and songs will be deleted too.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete these %n playlist(s)?</source>
+        <translation>
+            <numerusform>Delete %n playlist?</numerusform>
+            <numerusform>Delete these %n playlists?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The playlists hold %n song(s) in all; the next question asks whether their songs go too.</source>
+        <translation>
+            <numerusform>The playlists hold %n song in all; the next question asks whether it goes too.</numerusform>
+            <numerusform>The playlists hold %n songs in all; the next question asks whether their songs go too.</numerusform>
         </translation>
     </message>
 </context>

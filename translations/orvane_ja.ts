@@ -367,6 +367,60 @@ Orvane のウィンドウ: Docomo SH-01B 携帯電話のカードにある音楽
         <source>What is done so far is kept and written back to the card; the file under way is finished or taken off the card again.</source>
         <translation>ここまでに済んだものは残してカードに書き戻します。処理中のファイルは完了させるか、カードから取り除きます。</translation>
     </message>
+    <message numerus="yes">
+        <source>Remove these %n song(s) from the playlist, or delete them from the library and the card?</source>
+        <translation>
+            <numerusform>選択した %n 曲をプレイリストから外しますか? それとも、ライブラリとカードから削除しますか?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Removing them from the playlist keeps the songs in the library and their files on the card.</source>
+        <translation>プレイリストから外しても、曲はライブラリに、そのファイルはカードに残ります。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Edit %n song(s)…</source>
+        <translation>
+            <numerusform>%n 曲を編集…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Edit %n song(s)</source>
+        <translation>
+            <numerusform>%n 曲の編集</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The songs take the values you type; a box you leave as it is changes nothing.</source>
+        <translation>入力した値が曲に設定されます。そのままにした欄は何も変更しません。</translation>
+    </message>
+    <message>
+        <source>Artist:</source>
+        <translation>アーティスト:</translation>
+    </message>
+    <message>
+        <source>Album:</source>
+        <translation>アルバム:</translation>
+    </message>
+    <message>
+        <source>Album artist:</source>
+        <translation>アルバムアーティスト:</translation>
+    </message>
+    <message>
+        <source>Genre:</source>
+        <translation>ジャンル:</translation>
+    </message>
+    <message>
+        <source>(differs between the songs)</source>
+        <translation>(曲によって異なります)</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直し</translation>
+    </message>
 </context>
 <context>
     <name>asf</name>
@@ -1622,6 +1676,36 @@ Exit status: 0 done, 1 the operation failed, 2 a usage error, 128 + N stopped by
         <translation>%1 曲を置き換えました
 </translation>
     </message>
+    <message>
+        <source>edit SONG... [--title T] [--artist A] [--album B] [--album-artist C] [--genre G]
+                      gives the songs (keys as ls prints them) the values set</source>
+        <translation>edit SONG... [--title T] [--artist A] [--album B] [--album-artist C] [--genre G]
+                      曲 (キーは ls の表示どおり) に指定した値を設定します</translation>
+    </message>
+    <message>
+        <source>orvane-cli: usage: orvane-cli edit SONG... [--title T] [--artist A] [--album B] [--album-artist C] [--genre G]
+(at least one value; SONG as ls prints it, SID_12, or its number)
+</source>
+        <translation>orvane-cli: 使い方: orvane-cli edit SONG... [--title T] [--artist A] [--album B] [--album-artist C] [--genre G]
+(値を一つ以上指定します。SONG は ls の表示どおりの SID_12 か、その番号です)
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>Edited %n song(s)
+</source>
+        <translation>
+            <numerusform>%n 曲を編集しました
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The edit of %n song(s) is kept unsaved; the card still holds them as they were
+</source>
+        <translation>
+            <numerusform>%n 曲の編集は保存されずに残っています。カードには元のままの曲があります
+</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>commands</name>
@@ -1924,6 +2008,138 @@ To repair it, choose Tools &gt; Check card...</source>
     <message>
         <source>copied as it is: its header could not be read to write the library&apos;s values into it</source>
         <translation>そのままコピーしました: ライブラリの値を書き込むためのヘッダーを読めませんでした</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete these %n song(s)?</source>
+        <translation>
+            <numerusform>選択した %n 曲を削除しますか?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete these %n album(s)? Their songs will be deleted too.</source>
+        <translation>
+            <numerusform>選択した %n 個のアルバムを削除しますか? (曲も削除されます)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete these %n artist(s)? Their albums and songs will be deleted too.</source>
+        <translation>
+            <numerusform>選択した %n 人のアーティストを削除しますか? (アルバムと曲も削除されます)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete these %n genre(s)? Their albums and songs will be deleted too.</source>
+        <translation>
+            <numerusform>選択した %n 個のジャンルを削除しますか? (アルバムと曲も削除されます)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete these %n playlist(s)?</source>
+        <translation>
+            <numerusform>選択した %n 個のプレイリストを削除しますか?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The playlists hold %n song(s) in all; the next question asks whether their songs go too.</source>
+        <translation>
+            <numerusform>プレイリストには合わせて %n 曲が入っています。曲も削除するかどうかは、次に確認します。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Deleting failed, and nothing was deleted: %1</source>
+        <translation>削除できませんでした。何も削除していません: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo edit of %n song(s)</source>
+        <translation>
+            <numerusform>%n 曲の編集を元に戻す</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Redo edit of %n song(s)</source>
+        <translation>
+            <numerusform>%n 曲の編集をやり直す</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo edit</source>
+        <translation>編集を元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo edit</source>
+        <translation>編集をやり直す</translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo delete of %n song(s)</source>
+        <translation>
+            <numerusform>%n 曲の削除を元に戻す</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Redo delete of %n song(s)</source>
+        <translation>
+            <numerusform>%n 曲の削除をやり直す</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo delete</source>
+        <translation>削除を元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo delete</source>
+        <translation>削除をやり直す</translation>
+    </message>
+    <message>
+        <source>Undo clear of the library</source>
+        <translation>ライブラリの消去を元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo clear of the library</source>
+        <translation>ライブラリの消去をやり直す</translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo import of %n song(s)</source>
+        <translation>
+            <numerusform>%n 曲のインポートを元に戻す</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Redo import of %n song(s)</source>
+        <translation>
+            <numerusform>%n 曲のインポートをやり直す</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo import</source>
+        <translation>インポートを元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo import</source>
+        <translation>インポートをやり直す</translation>
+    </message>
+    <message>
+        <source>Undo folder synchronization</source>
+        <translation>フォルダーの同期を元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo folder synchronization</source>
+        <translation>フォルダーの同期をやり直す</translation>
+    </message>
+    <message>
+        <source>Undo playlist change</source>
+        <translation>プレイリストの変更を元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo playlist change</source>
+        <translation>プレイリストの変更をやり直す</translation>
+    </message>
+    <message>
+        <source>Could not take the change back: %1</source>
+        <translation>変更を元に戻せませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Could not make the change again: %1</source>
+        <translation>変更をやり直せませんでした: %1</translation>
     </message>
 </context>
 <context>

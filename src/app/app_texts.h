@@ -134,6 +134,14 @@ inline constexpr TrText kRemoveOrDeleteNote{
     QT_TRANSLATE_NOOP(
         "app",
         "Removing it from the playlist keeps the song in the library and its file on the card.")};
+inline constexpr TrCountedText kRemoveOrDeleteSongsQuestion{
+    "app", QT_TRANSLATE_N_NOOP("app",
+                               "Remove these %n song(s) from the playlist, or delete them from the "
+                               "library and the card?")};
+inline constexpr TrText kRemoveOrDeleteSongsNote{
+    "app", QT_TRANSLATE_NOOP("app",
+                             "Removing them from the playlist keeps the songs in the library and "
+                             "their files on the card.")};
 inline constexpr TrCountedText kAddedToPlaylist{
     "app", QT_TRANSLATE_N_NOOP("app", "%n entry(s) added to the playlist \"%1\"")};
 inline constexpr TrText kMoveNeedsPlaylistOrder{
@@ -184,5 +192,24 @@ inline constexpr TrText kPlaylistImportReport{
     QT_TRANSLATE_NOOP("app", "The playlist \"%1\" was made: %2. These entries are not in it:")};
 inline constexpr TrText kPlaylistNameWasTaken{
     "app", QT_TRANSLATE_NOOP("app", "Another playlist is named \"%1\" as well.")};
+
+// Several songs edited at once, and the Database menu's Undo and Redo (named by the change
+// once there is one).
+inline constexpr TrCountedText kMenuEditSongs{"app",
+                                              QT_TRANSLATE_N_NOOP("app", "Edit %n song(s)…")};
+inline constexpr TrCountedText kEditSongsTitle{"app",
+                                               QT_TRANSLATE_N_NOOP("app", "Edit %n song(s)")};
+inline constexpr TrText kEditSongsNote{
+    "app", QT_TRANSLATE_NOOP("app",
+                             "The songs take the values you type; a box you leave as it is "
+                             "changes nothing.")};
+inline constexpr TrText kEditSongsArtist{"app", QT_TRANSLATE_NOOP("app", "Artist:")};
+inline constexpr TrText kEditSongsAlbum{"app", QT_TRANSLATE_NOOP("app", "Album:")};
+inline constexpr TrText kEditSongsAlbumArtist{"app", QT_TRANSLATE_NOOP("app", "Album artist:")};
+inline constexpr TrText kEditSongsGenre{"app", QT_TRANSLATE_NOOP("app", "Genre:")};
+inline constexpr TrText kValuesDiffer{"app",
+                                      QT_TRANSLATE_NOOP("app", "(differs between the songs)")};
+inline constexpr TrText kMenuUndo{"app", QT_TRANSLATE_NOOP("app", "Undo")};
+inline constexpr TrText kMenuRedo{"app", QT_TRANSLATE_NOOP("app", "Redo")};
 
 }  // namespace orvane::texts

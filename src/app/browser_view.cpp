@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QToolTip>
+#include <algorithm>
 #include <optional>
 
 #include "browser/column_sets.h"
@@ -78,7 +79,7 @@ BrowserView::BrowserView(QWidget* parent)
     setItemsExpandable(false);
     setUniformRowHeights(true);
     setAllColumnsShowFocus(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     header()->setStretchLastSection(false);
@@ -178,8 +179,21 @@ double BrowserView::Width() const {
 }
 
 int BrowserView::SelectedRow() const {
-    const QModelIndexList rows = selectionModel()->selectedRows();
-    return rows.isEmpty() ? 0 : rows.first().row() + 1;
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && selectionModel()->isRowSelected(current.row())) {
+        return current.row() + 1;
+    }
+    const QList<int> rows = SelectedRows();
+    return rows.isEmpty() ? 0 : rows.first();
+}
+
+QList<int> BrowserView::SelectedRows() const {
+    QList<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedRows()) {
+        rows.append(index.row() + 1);
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 void BrowserView::ProcessEvents() {
@@ -205,9 +219,23 @@ void BrowserView::LevelListed(bool newLevel) {
     }
 }
 
+void BrowserView::RemoveRow(int row) {
+    const bool selected = SelectedRows() == QList<int>{row};
+    model_.RemoveRow(row);
+    if (selected && RowCount() > 0) {
+        SelectOnly(std::min(row, RowCount()));
+    }
+}
+
 void BrowserView::SelectRow(int row) {
     model_.Flush();
-    setCurrentIndex(model_.index(row - 1, 0));
+    SelectOnly(row);
+}
+
+void BrowserView::SelectOnly(int row) {
+    // Explicitly: the view's own choice would follow the Ctrl or Shift the user holds.
+    selectionModel()->setCurrentIndex(
+        model_.index(row - 1, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 bool BrowserView::InLevelOrder() const {
@@ -402,7 +430,7 @@ void BrowserView::Reselect(int row) {
     if (row == 0) {
         return;
     }
-    setCurrentIndex(model_.index(row - 1, 0));
+    SelectOnly(row);
     scrollTo(currentIndex());
 }
 

@@ -21,8 +21,9 @@ enum class ListKey {
 };
 
 // The library list: a report view over BrowserModel that offers the listing its operations
-// in pixels. A mouse release is reported before the click it ends. The columns keep the
-// proportions of their level as the list is resized, until the user drags a column's edge; a
+// in pixels. Ctrl+click, Shift+click, Shift with the arrows and Ctrl+A select several rows;
+// a plain click selects one. A mouse release is reported before the click it ends. The columns keep
+// the proportions of their level as the list is resized, until the user drags a column's edge; a
 // click on a column's header sorts by it. A cell whose text is cut shows it whole in a tooltip.
 // No column is narrower than its header's text, and rows fit accents on capitals.
 class BrowserView : public QTreeView, public BrowserList {
@@ -58,10 +59,15 @@ public:
     double ColumnWidth(int column) const override;
     double Width() const override;
     double PixelLength() const override { return 1; }
+    // The row of the selection the keyboard and the details follow: the current one, else
+    // the first selected; 0 for none.
     int SelectedRow() const override;
+    // Every selected row (as shown, from 1), top to bottom.
+    QList<int> SelectedRows() const;
     int LevelRow(int row) const override { return model_.Table().LevelRow(row); }
     void ProcessEvents() override;
-    void RemoveRow(int row) override { model_.RemoveRow(row); }
+    // The row after it is selected in its place when it was the selected one.
+    void RemoveRow(int row) override;
     void SetRowText(int row, const QString& text) override { model_.SetRowText(row, text); }
     void SetCellText(int row, int column, const QString& text) override {
         model_.SetCellText(row, column, text);
@@ -113,6 +119,8 @@ private:
     void FitRowHeight();
     void ShowSortOrder();
     void Reselect(int row);
+    // The row alone selected, and current.
+    void SelectOnly(int row);
 
     BrowserModel model_;
     QString hint_;

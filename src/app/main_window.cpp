@@ -97,6 +97,8 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     details_ = new DetailsPanel(browser_->Details(), central);
     session_ = std::make_unique<LibrarySession>(SessionServices{
         services_.fileSystem, services_.volumes, *this, services_.clock, services_.paths});
+    // The window can take back its changes until they are written back.
+    session_->History().SetKept(true);
 
     cardMonitor_ = std::make_unique<CardMonitor>(*session_, services_.prompt);
     editBox_ = new FieldEditBox(*session_, services_.prompt, *list_, browser_->Details(), central);
@@ -186,10 +188,7 @@ void MainWindow::BuildMenus() {
         QKeySequence shortcut;
         void (MainWindow::*command)();
     };
-    const auto addMenu = [this](const char* name, const QString& title,
-                                const QList<Item>& items) -> QMenu* {
-        QMenu* menu = menuBar()->addMenu(title);
-        menu->setObjectName(QString::fromLatin1(name));
+    const auto addItems = [this](QMenu* menu, const QList<Item>& items) {
         for (const Item& item : items) {
             if (item.caption == QStringLiteral("-")) {
                 menu->addSeparator()->setObjectName(QString::fromLatin1(item.name));
@@ -207,6 +206,12 @@ void MainWindow::BuildMenus() {
                 action->setEnabled(false);
             }
         }
+    };
+    const auto addMenu = [&](const char* name, const QString& title,
+                             const QList<Item>& items) -> QMenu* {
+        QMenu* menu = menuBar()->addMenu(title);
+        menu->setObjectName(QString::fromLatin1(name));
+        addItems(menu, items);
         return menu;
     };
     const auto sep = [](const char* name) { return Item{name, QStringLiteral("-"), {}, nullptr}; };
@@ -247,6 +252,15 @@ void MainWindow::BuildMenus() {
         importSettings_.convertOther = on;
         SaveSettings();
     });
+    addItems(database, {sep("mnusep8"),
+                        {"mnuUndo", texts::kMenuUndo, QKeySequence(QStringLiteral("Ctrl+Z")),
+                         &MainWindow::Undo},
+                        {"mnuRedo", texts::kMenuRedo, QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
+                         &MainWindow::Redo}});
+    undoAction_ = findChild<QAction*>(QStringLiteral("mnuUndo"));
+    redoAction_ = findChild<QAction*>(QStringLiteral("mnuRedo"));
+    connect(database, &QMenu::aboutToShow, this, &MainWindow::UpdateHistoryItems);
+    UpdateHistoryItems();
     addMenu("mnuTools", texts::kMenuTools,
             {{"mnuFolderSync", texts::kMenuFolderSync, {}, &MainWindow::SynchronizeFolder},
              sep("mnusep3"),
@@ -303,12 +317,14 @@ void MainWindow::ShowRowMenu(QPoint position) {
     QMenu menu;
     menu.addActions(contextMenus_[choice->menu]->actions());
     AddPlaylistItems(menu, *choice);
+    AddSelectionItems(menu, *choice);
     AddCopyItems(menu);
     RunRowCommand(*choice, services_.dialogs.PopupMenu(menu, position));
 }
 
 void MainWindow::RunRowCommand(const ContextMenuChoice& choice, qint32 command) {
-    if (!RunPlaylistCommand(choice, command) && !RunCopyCommand(command)) {
+    if (!RunPlaylistCommand(choice, command) && !RunSelectionCommand(choice, command) &&
+        !RunCopyCommand(command)) {
         ItemCommandContext context{*session_, services_.prompt, *list_, *editBox_};
         RunItemCommand(context, choice, command);
     }
@@ -339,7 +355,12 @@ void MainWindow::ListKeyPressed(ListKey key) {
             return;
         case ListKey::Rename:
         case ListKey::Delete: {
-            const auto choice = SelectedRowChoice();
+            auto choice = SelectedRowChoice();
+            // A selection reaching the ".." row (Ctrl+A) deletes its other rows.
+            if (const QStringList keys = SelectedItemKeys();
+                !choice && key == ListKey::Delete && !keys.isEmpty()) {
+                choice = ChooseContextMenu(browser_->CurrentPath(), keys.first());
+            }
             if (!choice || (key == ListKey::Delete && DeleteInPlaylist(*choice))) {
                 return;
             }
@@ -594,6 +615,7 @@ void MainWindow::ShowDisconnected() {
     browser_->LibraryClosed();
     PaintDetails();
     UpdateCardPanel();
+    UpdateHistoryItems();
 }
 
 void MainWindow::UpdateCardPanel() {
@@ -929,6 +951,8 @@ void MainWindow::RefreshBrowser() {
 }
 
 bool MainWindow::Guarded(const std::function<void()>& command) {
+    // Whatever the command changed, Undo and Redo name what they would do next.
+    const auto named = qScopeGuard([this] { UpdateHistoryItems(); });
     try {
         command();
         return true;

@@ -25,6 +25,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QAction;
 class QProgressBar;
 class QPushButton;
 
@@ -108,6 +109,10 @@ public:
     void ImportPlaylist();
     // "Export playlist...": the playlist open or selected, as an .m3u8 file.
     void ExportPlaylist();
+    // "Undo" and "Redo" of the Database menu (main_window_selection.cpp): the last change
+    // taken back, or made again, and the list shown again.
+    void Undo();
+    void Redo();
     // "Disconnect and eject": Disconnect, then the card unmounted and powered off.
     void DisconnectAndEject();
     // Files and folders the program was started with ("Open with" on the desktop): after a
@@ -207,6 +212,22 @@ private:
     // How imports treat music other than the phone's WMA: converted at the stored bit rate, or,
     // with conversion turned off, left out.
     ImportOptions Importing() const;
+
+    // Selections (main_window_selection.cpp). The rows of the selection that have the menu
+    // `menu`, as its choices, top to bottom.
+    QList<ContextMenuChoice> SelectedChoices(ContextMenuKind menu) const;
+    // The keys of the selected rows that have a menu, top to bottom.
+    QStringList SelectedItemKeys() const;
+    // "Edit N songs…" below the menu of a song row among several selected.
+    void AddSelectionItems(QMenu& menu, const ContextMenuChoice& choice);
+    // The commands on a selection of several rows: the delete command (asked once) and
+    // "Edit N songs…"; false for other commands and for one row.
+    bool RunSelectionCommand(const ContextMenuChoice& choice, qint32 command);
+    void EditSelectedSongs();
+    // The Undo and Redo items named after the change they would take back or make again.
+    void UpdateHistoryItems();
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
 
     // Playlists (main_window_playlists.cpp): the items below a row's menu and their commands,
     // which return false for other commands; Delete and the moves on a playlist's entries;

@@ -88,9 +88,9 @@ void MainWindow::ShowLevelMenu(QPoint position) {
 }
 
 bool MainWindow::RunPlaylistCommand(const ContextMenuChoice& choice, qint32 command) {
-    // The rows the menu was opened on: one while the list selects one row at a time.
+    // The rows the menu was opened on: every selected one.
     const int selected = list_->SelectedRow();
-    const QStringList rows = selected > 0 ? QStringList{list_->RowKey(selected)} : QStringList();
+    const QStringList rows = SelectedItemKeys();
     if (const std::optional<qsizetype> chosen = ChosenPlaylist(command)) {
         if (*chosen < playlistChoices_.size()) {
             AddRowsTo(playlistChoices_[*chosen], rows);
@@ -111,13 +111,17 @@ bool MainWindow::RunPlaylistCommand(const ContextMenuChoice& choice, qint32 comm
             return true;
         case ItemCommand::RemoveFromPlaylist: {
             const std::optional<qint32> playlist = PlaylistOfPath(browser_->CurrentPath());
-            if (playlist && selected > 0) {
-                const qsizetype position = list_->LevelRow(selected) - 2;
+            QList<qsizetype> positions;
+            QList<qint32> songs;
+            for (const int row : list_->SelectedRows()) {
+                if (IsSongRowKey(list_->RowKey(row))) {
+                    positions.append(list_->LevelRow(row) - 2);
+                    songs.append(SongIdOfRowKey(list_->RowKey(row)));
+                }
+            }
+            if (playlist && !positions.isEmpty()) {
                 ChangeEntries(
-                    [&] {
-                        return RemoveFromPlaylist(*session_, *playlist, {position},
-                                                  {choice.itemId});
-                    },
+                    [&] { return RemoveFromPlaylist(*session_, *playlist, positions, songs); },
                     selected);
             }
             return true;
@@ -136,12 +140,14 @@ bool MainWindow::DeleteInPlaylist(const ContextMenuChoice& choice) {
         return false;
     }
     // The harmless one first, and the default.
-    const int chosen =
-        services_.prompt.Choose({texts::kTitleDocomo,
-                                 texts::kRemoveOrDeleteQuestion,
-                                 texts::kRemoveOrDeleteNote,
-                                 {texts::kMenuRemoveFromPlaylist, texts::kMenuDeleteSong},
-                                 0});
+    const qsizetype songs = SelectedChoices(ContextMenuKind::Song).size();
+    const int chosen = services_.prompt.Choose(
+        {texts::kTitleDocomo,
+         songs > 1 ? texts::kRemoveOrDeleteSongsQuestion.forCount(static_cast<int>(songs))
+                   : texts::kRemoveOrDeleteQuestion.toString(),
+         songs > 1 ? texts::kRemoveOrDeleteSongsNote : texts::kRemoveOrDeleteNote,
+         {texts::kMenuRemoveFromPlaylist, texts::kMenuDeleteSong},
+         0});
     if (chosen == 0) {
         RunRowCommand(choice, static_cast<qint32>(ItemCommand::RemoveFromPlaylist));
     } else if (chosen == 1) {

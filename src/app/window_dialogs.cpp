@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_texts.h"
+#include "app/edit_songs_dialog.h"
 #include "dialogs/folder_sync_dialog.h"
 #include "dialogs/import_report_dialog.h"
 #include "dialogs/meta_override_dialog.h"
@@ -93,6 +94,15 @@ void DesktopDialogs::ShowText(QWidget* owner, const QString& title, const QStrin
 
 QString DesktopDialogs::ChooseCopyFolder(QWidget* owner) {
     return QFileDialog::getExistingDirectory(owner, texts::kCopyToComputerTitle);
+}
+
+std::optional<SongFieldValues> DesktopDialogs::EditSongs(QWidget* owner, int songs,
+                                                         const SongFieldValues& shared) {
+    EditSongsDialog dialog(songs, shared, owner);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.Typed();
 }
 
 }  // namespace orvane

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "browser/field_edit.h"
 #include "settings/default_names.h"
 
 class QMenu;
@@ -51,6 +52,10 @@ public:
     virtual void ShowText(QWidget* owner, const QString& title, const QString& text) = 0;
     // "Copy to computer...": the folder to copy into; empty when cancelled.
     virtual QString ChooseCopyFolder(QWidget* owner) = 0;
+    // "Edit N songs…" (EditSongsDialog) over the values the songs share: the values typed, or
+    // nothing when cancelled.
+    virtual std::optional<SongFieldValues> EditSongs(QWidget* owner, int songs,
+                                                     const SongFieldValues& shared) = 0;
 };
 
 // The real dialogs.
@@ -70,6 +75,8 @@ public:
     QString ChooseExportFile(QWidget* owner, const QString& suggested) override;
     void ShowText(QWidget* owner, const QString& title, const QString& text) override;
     QString ChooseCopyFolder(QWidget* owner) override;
+    std::optional<SongFieldValues> EditSongs(QWidget* owner, int songs,
+                                             const SongFieldValues& shared) override;
 };
 
 }  // namespace orvane

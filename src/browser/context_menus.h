@@ -45,6 +45,8 @@ enum class ItemCommand : qint32 {
     // Below those: CopyMenuItems.
     CopyToComputer = 5028,
     CopyItemsSeparator = 5029,
+    // "Edit N songs…", which the window puts below a song row's menu among several selected.
+    EditSongs = 5030,
 };
 
 // One item of a menu: a command with its text, or a separator (no text). All items are

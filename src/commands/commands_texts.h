@@ -131,6 +131,28 @@ inline constexpr TrText kDeleteGenreFailed{
     "commands", QT_TRANSLATE_NOOP("commands", "Deleting the genre failed: %1")};
 inline constexpr TrText kDeletePlaylistFailed{
     "commands", QT_TRANSLATE_NOOP("commands", "Deleting the playlist failed: %1")};
+// Delete on several selected rows, asked once.
+inline constexpr TrCountedText kDeleteSongsQuestion{
+    "commands", QT_TRANSLATE_N_NOOP("commands", "Delete these %n song(s)?")};
+inline constexpr TrCountedText kDeleteAlbumsQuestion{
+    "commands",
+    QT_TRANSLATE_N_NOOP("commands", "Delete these %n album(s)? Their songs will be deleted too.")};
+inline constexpr TrCountedText kDeleteArtistsQuestion{
+    "commands",
+    QT_TRANSLATE_N_NOOP("commands",
+                        "Delete these %n artist(s)? Their albums and songs will be deleted too.")};
+inline constexpr TrCountedText kDeleteGenresQuestion{
+    "commands",
+    QT_TRANSLATE_N_NOOP("commands",
+                        "Delete these %n genre(s)? Their albums and songs will be deleted too.")};
+inline constexpr TrCountedText kDeletePlaylistsQuestion{
+    "commands", QT_TRANSLATE_N_NOOP("commands", "Delete these %n playlist(s)?")};
+inline constexpr TrCountedText kNotePlaylistsDeleted{
+    "commands", QT_TRANSLATE_N_NOOP("commands",
+                                    "The playlists hold %n song(s) in all; the next question asks "
+                                    "whether their songs go too.")};
+inline constexpr TrText kDeleteSelectionFailed{
+    "commands", QT_TRANSLATE_NOOP("commands", "Deleting failed, and nothing was deleted: %1")};
 // The first failure's reason. English says one file otherwise than several.
 inline constexpr TrCountedText kFilesNotDeleted{
     "commands",

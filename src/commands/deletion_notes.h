@@ -19,8 +19,10 @@ qint32 SongsRemovedWith(LibraryDb& db, LibraryItemKind kind, qint32 key);
 
 // Under a delete question: "12 songs and their files on the card will be deleted. ...".
 QString SongsDeletedNote(qint32 songs);
-// Under the first question of a playlist's delete, which asks about the playlist alone.
+// Under the first question of a playlist's delete, which asks about the playlist alone; and
+// of a delete of several playlists, with the songs of all.
 QString PlaylistDeletedNote(qint32 songs);
+QString PlaylistsDeletedNote(qint32 songs);
 // Under the clear question: every song, and every file of the card's song folder.
 QString LibraryClearedNote(qint32 songs);
 // Under the quit question: the write-back, and the song files it will delete.

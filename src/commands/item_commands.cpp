@@ -2,6 +2,7 @@
 
 #include "browser/browser_list.h"
 #include "browser/field_editor.h"
+#include "browser/row_shortcuts.h"
 #include "commands/commands_texts.h"
 #include "commands/deletion_notes.h"
 #include "commands/remove_command.h"
@@ -47,20 +48,31 @@ struct DeleteCommand {
     LibraryItemKind kind;
     TrText question;
     TrText failed;  // with the reason
+    const TrCountedText* manyQuestion;
 };
 
 const DeleteCommand kDeleteCommands[] = {
     {ItemCommand::DeleteSong, LibraryItemKind::Song, texts::kDeleteSongQuestion,
-     texts::kDeleteSongFailed},
+     texts::kDeleteSongFailed, &texts::kDeleteSongsQuestion},
     {ItemCommand::DeleteArtist, LibraryItemKind::Artist, texts::kDeleteArtistQuestion,
-     texts::kDeleteArtistFailed},
+     texts::kDeleteArtistFailed, &texts::kDeleteArtistsQuestion},
     {ItemCommand::DeleteAlbum, LibraryItemKind::Album, texts::kDeleteAlbumQuestion,
-     texts::kDeleteAlbumFailed},
+     texts::kDeleteAlbumFailed, &texts::kDeleteAlbumsQuestion},
     {ItemCommand::DeleteGenre, LibraryItemKind::Genre, texts::kDeleteGenreQuestion,
-     texts::kDeleteGenreFailed},
+     texts::kDeleteGenreFailed, &texts::kDeleteGenresQuestion},
     {ItemCommand::DeletePlaylist, LibraryItemKind::Playlist, texts::kDeletePlaylistQuestion,
-     texts::kDeletePlaylistFailed},
+     texts::kDeletePlaylistFailed, &texts::kDeletePlaylistsQuestion},
 };
+
+const DeleteCommand& DeleteCommandFor(ContextMenuKind menu) {
+    const ItemCommand command = DeleteCommandOf(menu);
+    for (const DeleteCommand& deletion : kDeleteCommands) {
+        if (deletion.command == command) {
+            return deletion;
+        }
+    }
+    Q_UNREACHABLE();
+}
 
 void RunEdit(ItemCommandContext& context, const EditCommand& edit, qint32 itemId) {
     QString name;
@@ -163,6 +175,49 @@ void RunItemCommand(ItemCommandContext& context, const ContextMenuChoice& choice
             return;
         }
     }
+}
+
+bool RunDeleteSelection(ItemCommandContext& context, const QList<ContextMenuChoice>& items) {
+    LibrarySession& session = context.session;
+    Prompt& prompt = context.prompt;
+    if (items.isEmpty() || session.Gate().HoldOff()) {
+        return false;
+    }
+    const DeleteCommand& deletion = DeleteCommandFor(items.first().menu);
+    QList<LibraryItem> removed;
+    for (const ContextMenuChoice& item : items) {
+        removed.append({deletion.kind, item.itemId});
+    }
+    const auto failed = [&](const Error& error) {
+        prompt.Warn(texts::kTitleOrvane, texts::kDeleteSelectionFailed.arg(error.message()));
+    };
+    qint32 songs = 0;
+    try {
+        songs = static_cast<qint32>(SongsOfItems(session.Db(), removed).size());
+    } catch (const Error& error) {
+        failed(error);
+        return false;
+    }
+    const bool playlists = deletion.kind == LibraryItemKind::Playlist;
+    const QString question = deletion.manyQuestion->forCount(static_cast<int>(items.size()));
+    if (!prompt.Ask({texts::kTitleDocomo, question,
+                     playlists ? PlaylistsDeletedNote(songs) : SongsDeletedNote(songs), false})) {
+        return false;
+    }
+    const bool withTracks = playlists && prompt.Ask({texts::kTitleDocomo, texts::kDeleteTracksToo,
+                                                     SongsDeletedNote(songs), false});
+    std::optional<RemovalReport> report;
+    try {
+        report = RemoveLibraryItems(session, removed, withTracks);
+    } catch (const Error& error) {
+        failed(error);
+        return false;
+    }
+    if (!report || report->cancelled) {
+        return false;
+    }
+    WarnAboutFilesLeft(prompt, *report);
+    return true;
 }
 
 }  // namespace orvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QtGlobal>
 
 #include "browser/context_menus.h"
@@ -33,5 +34,13 @@ void RenumberRows(BrowserList& list);
 // the row as it was; song files that could not be deleted from the card are warned about too.
 // REQUIRES: a connected session; `choice` from ChooseContextMenu for the selected row.
 void RunItemCommand(ItemCommandContext& context, const ContextMenuChoice& choice, qint32 commandId);
+
+// The delete command on several selected rows, `items` (from ChooseContextMenu, all of one
+// menu): asks once (title "Docomo Orvane", No the default) with the songs that go in all, and
+// for playlists a second time whether their songs go too, then removes everything as one
+// change (RemoveLibraryItems). A failure is warned about through the prompt, nothing
+// removed. Returns whether anything was removed; the caller lists the level again.
+// REQUIRES: a connected session.
+bool RunDeleteSelection(ItemCommandContext& context, const QList<ContextMenuChoice>& items);
 
 }  // namespace orvane

@@ -1,5 +1,7 @@
 #include "commands/remove_command.h"
 
+#include <QSet>
+
 #include "commands/commands_texts.h"
 #include "library/library_db.h"
 #include "library/library_session.h"
@@ -30,6 +32,29 @@ const KindInfo& InfoOf(LibraryItemKind kind) {
         if (info.kind == kind) {
             return info;
         }
+    }
+    Q_UNREACHABLE();
+}
+
+// The songs an item takes with it; its key is the query's one parameter.
+QString SongsSql(LibraryItemKind kind) {
+    switch (kind) {
+        case LibraryItemKind::Song:
+            return QStringLiteral("SELECT DB_Song_ID FROM songinfo WHERE DB_Song_ID = ?");
+        case LibraryItemKind::Album:
+            return QStringLiteral("SELECT DB_Song_ID FROM songinfo WHERE FK_Album_ID = ?");
+        case LibraryItemKind::Artist:
+            return QStringLiteral(
+                "SELECT DB_Song_ID FROM songinfo WHERE FK_Artist_ID = ?1 OR FK_Album_ID IN "
+                "(SELECT FK_Album_ID FROM album WHERE FK_Artist_ID = ?1)");
+        case LibraryItemKind::Genre:
+            return QStringLiteral(
+                "SELECT DB_Song_ID FROM songinfo WHERE FK_Genre_ID = ?1 OR FK_Album_ID IN "
+                "(SELECT FK_Album_ID FROM album WHERE FK_Genre_ID = ?1)");
+        case LibraryItemKind::Playlist:
+            return QStringLiteral(
+                "SELECT DB_Song_ID FROM songinfo WHERE DB_Song_ID IN "
+                "(SELECT DB_Song_ID FROM playlist_item WHERE Playlist_ID = ?)");
     }
     Q_UNREACHABLE();
 }
@@ -81,6 +106,65 @@ std::optional<RemovalReport> RemoveLibraryItem(LibrarySession& session, LibraryI
     LibraryChange change(session, {ChangeKind::Delete});
     RemovalContext context = SessionRemovalContext(session);
     const RemovalReport report = Remove(context, kind, key, withTracks);
+    change.SetSongs(report.songsRemoved);
+    return report;
+}
+
+QList<qint32> SongsOfItems(LibraryDb& db, const QList<LibraryItem>& items) {
+    QList<qint32> songs;
+    QSet<qint32> listed;
+    for (const LibraryItem& item : items) {
+        for (const DbRow& row : db.QueryRows(SongsSql(item.kind), {item.key})) {
+            const qint32 song = row.at(0).toInt32();
+            if (!listed.contains(song)) {
+                listed.insert(song);
+                songs.append(song);
+            }
+        }
+    }
+    return songs;
+}
+
+std::optional<RemovalReport> RemoveLibraryItems(LibrarySession& session,
+                                                const QList<LibraryItem>& items, bool withTracks) {
+    if (session.Gate().HoldOff()) {
+        return std::nullopt;
+    }
+    OperationGate::BusyScope busy(session.Gate());
+    LibraryChange change(session, {ChangeKind::Delete});
+    const CardTransaction::PendingRemovals pending = session.Card().Pending();
+    // Called once the transaction is rolled back: the files wait for nothing either.
+    const auto takeBack = [&] {
+        session.Card().RestorePending(pending);
+        change.Discard();
+    };
+    RemovalContext context = SessionRemovalContext(session);
+    QList<LibraryItem> withSongs;
+    for (const LibraryItem& item : items) {
+        if (withTracks || item.kind != LibraryItemKind::Playlist) {
+            withSongs.append(item);
+        }
+    }
+    RemovalReport report;
+    try {
+        Transaction transaction(session.Db());
+        report = RemoveSongs(context, SongsOfItems(session.Db(), withSongs));
+        if (!report.cancelled) {
+            // What the songs left of the items themselves.
+            for (const LibraryItem& item : items) {
+                Remove(context, item.kind, item.key, withTracks);
+            }
+            transaction.Commit();
+        }
+    } catch (const Error&) {
+        takeBack();
+        throw;
+    }
+    if (report.cancelled) {
+        takeBack();
+        report = RemovalReport{};
+        report.cancelled = true;
+    }
     change.SetSongs(report.songsRemoved);
     return report;
 }

@@ -150,6 +150,9 @@ private Q_SLOTS:
             {"mnuImportPlaylist", "Import playlist...", "", true},
             {"mnuExportPlaylist", "Export playlist...", "", true},
             {"mnuConvertOther", "Convert other music to WMA 9", "", true},
+            // Nothing to take back or make again before a change.
+            {"mnuUndo", "Undo", "Ctrl+Z", false},
+            {"mnuRedo", "Redo", "Ctrl+Shift+Z", false},
             {"mnuFolderSync", "Folder synchronization...", "", true},
             {"mnuInitEmptyDB", "Clear database...", "", true},
             {"mnuCheckCard", "Check card...", "", true},
@@ -179,7 +182,8 @@ private Q_SLOTS:
                            "Connect dabase from folder...,-,Exit,|,"
                            "Import WMA files...,Import WMA folder...,-,"
                            "Override default metadata...,-,New playlist...,"
-                           "Import playlist...,Export playlist...,-,Convert other music to WMA 9,|,"
+                           "Import playlist...,Export playlist...,-,Convert other music to WMA 9,-,"
+                           "Undo,Redo,|,"
                            "Folder synchronization...,-,"
                            "Clear database...,-,Check card...,|,Help...,-,About...,|"));
     }

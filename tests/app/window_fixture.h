@@ -77,6 +77,12 @@ public:
         ++copyFolderAsked;
         return copyFolder;
     }
+    std::optional<SongFieldValues> EditSongs(QWidget*, int songs,
+                                             const SongFieldValues& shared) override {
+        songsEdited.append(songs);
+        sharedShown.append(shared);
+        return songValues;
+    }
 
     QString libraryFile;
     QStringList importFiles;
@@ -110,6 +116,10 @@ public:
     // The folder "Copy to computer..." copies into, and how often it was asked.
     QString copyFolder;
     int copyFolderAsked = 0;
+    // "Edit N songs…": the counts and shared values it was opened with, and its answer.
+    QList<int> songsEdited;
+    QList<SongFieldValues> sharedShown;
+    std::optional<SongFieldValues> songValues;
 };
 
 // A main window over a fixture card that the card search finds, with its own program folder

@@ -2,7 +2,9 @@
 
 #include <QTest>
 
+#include "library/library_db.h"
 #include "library_builder.h"
+#include "library_tables.h"
 #include "session_fixture.h"
 
 using namespace orvane;
@@ -75,6 +77,85 @@ private Q_SLOTS:
         QCOMPARE(before - Songs(), songs);
     }
 
+    // Several items go as one change, each song once, under one progress.
+    void severalItemsGoAsOneChange_data() {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<bool>("withTracks");
+        QTest::addColumn<int>("songs");
+        QTest::addColumn<int>("playlists");
+        QTest::newRow("album and an artist singing in it")
+            << QStringList{"album", "Vega"} << false << 3 << 1;
+        QTest::newRow("genre and a song of it") << QStringList{"genre", "song"} << false << 3 << 1;
+        QTest::newRow("playlist alone") << QStringList{"playlist"} << false << 0 << 0;
+        QTest::newRow("playlist with its tracks and one of them")
+            << QStringList{"playlist", "song"} << true << 2 << 0;
+    }
+    void severalItemsGoAsOneChange() {
+        QFETCH(QStringList, items);
+        QFETCH(bool, withTracks);
+        QFETCH(int, songs);
+        QFETCH(int, playlists);
+        f_->session->History().SetKept(true);
+        const QHash<QString, LibraryItemKind> kinds = {{"song", LibraryItemKind::Song},
+                                                       {"album", LibraryItemKind::Album},
+                                                       {"Vega", LibraryItemKind::Artist},
+                                                       {"genre", LibraryItemKind::Genre},
+                                                       {"playlist", LibraryItemKind::Playlist}};
+        QList<LibraryItem> removed;
+        for (const QString& item : items) {
+            removed.append({kinds.value(item), keys_.value(item)});
+        }
+        const qint32 before = Songs();
+        const auto report = RemoveLibraryItems(*f_->session, removed, withTracks);
+        QVERIFY(report);
+        QCOMPARE(report->songsRemoved, songs);
+        QCOMPARE(before - Songs(), songs);
+        QCOMPARE(f_->Value(QStringLiteral("SELECT count(*) FROM playlist")).toInt32(), playlists);
+        QCOMPARE(f_->session->Card().PendingDeletes(), songs);
+        for (const Progress& progress : f_->host.progress) {
+            QCOMPARE(progress.total, quint64(songs));
+        }
+        const auto step = f_->session->History().NextUndo(f_->Db());
+        QVERIFY(step);
+        QCOMPARE(step->songs, songs);
+    }
+
+    // A cancel, or a statement that fails part way, leaves the library and the files to
+    // delete as they were.
+    void aStoppedRemovalTakesEverythingBack_data() {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("cancelled") << true;
+        QTest::newRow("failed") << false;
+    }
+    void aStoppedRemovalTakesEverythingBack() {
+        QFETCH(bool, cancel);
+        f_->session->History().SetKept(true);
+        const QStringList before = EveryTable(f_->Db());
+        int passes = 0;
+        f_->host.onEvents = [&] {
+            if (++passes != 3) {
+                return;
+            }
+            if (cancel) {
+                f_->host.cancelRequested = true;
+            } else {
+                f_->Db().ExecuteBatch(QStringLiteral("DROP TABLE playlist_item"));
+            }
+        };
+        const QList<LibraryItem> removed = {{LibraryItemKind::Genre, keys_.value("genre")},
+                                            {LibraryItemKind::Artist, keys_.value("Vega")}};
+        if (cancel) {
+            const auto report = RemoveLibraryItems(*f_->session, removed);
+            QVERIFY(report && report->cancelled);
+            QCOMPARE(report->songsRemoved, 0);
+        } else {
+            QVERIFY_THROWS_EXCEPTION(DbError, RemoveLibraryItems(*f_->session, removed));
+        }
+        QCOMPARE(EveryTable(f_->Db()), before);
+        QCOMPARE(f_->session->Card().PendingDeletes(), 0);
+        QVERIFY(!f_->session->History().NextUndo(f_->Db()));
+    }
+
     void notesSayHowMuchGoes_data() {
         QTest::addColumn<QString>("note");
         QTest::addColumn<QString>("expected");
@@ -89,6 +170,9 @@ private Q_SLOTS:
         QTest::newRow("playlist") << PlaylistDeletedNote(1)
                                   << "The playlist of 1 song will be deleted; the next question "
                                      "asks whether its songs go too.";
+        QTest::newRow("playlists") << PlaylistsDeletedNote(3)
+                                   << "The playlists hold 3 songs in all; the next question asks "
+                                      "whether their songs go too.";
         QTest::newRow("clear") << LibraryClearedNote(12)
                                << "All 12 songs and every file in the card's song folder will be "
                                   "deleted. The files" +

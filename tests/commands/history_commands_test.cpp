@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QTest>
-#include <algorithm>
 
 #include "browser/browser_table.h"
 #include "browser/field_edit.h"
@@ -15,6 +14,7 @@
 #include "commands/remove_command.h"
 #include "library/library_db.h"
 #include "library_builder.h"
+#include "library_tables.h"
 #include "samples.h"
 #include "session_fixture.h"
 #include "settings/default_names.h"
@@ -23,32 +23,6 @@ using namespace orvane;
 using namespace orvane::test;
 
 namespace {
-
-// Every table of the library, its definition and its rows in every column with their rowid
-// (sorted, so that only content counts), and the key counter with them.
-QStringList EveryTable(LibraryDb& db) {
-    QStringList dump;
-    const QList<DbRow> tables = db.QueryRows(
-        QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' ORDER BY name"));
-    for (const DbRow& table : tables) {
-        dump.append(table.at(0).toString() + QStringLiteral(": ") + table.at(1).toString());
-        // The rowid too: a playlist's order is its entries' rowid order.
-        const bool rowid = !table.at(1).toString().contains(u"WITHOUT ROWID", Qt::CaseInsensitive);
-        const QString select = rowid ? QStringLiteral("SELECT rowid, * FROM \"%1\"")
-                                     : QStringLiteral("SELECT * FROM \"%1\"");
-        QStringList rows;
-        for (const DbRow& row : db.QueryRows(select.arg(table.at(0).toString()))) {
-            QStringList cells;
-            for (const DbValue& value : row) {
-                cells.append(value.isEmpty() ? QStringLiteral("NULL") : value.toString());
-            }
-            rows.append(cells.join(u'|'));
-        }
-        std::sort(rows.begin(), rows.end());
-        dump.append(rows);
-    }
-    return dump;
-}
 
 enum class Change {
     SongTitle,
@@ -61,6 +35,7 @@ enum class Change {
     Clear,
     Import,
     EditSongs,
+    DeleteSelection,
     NewPlaylist,
     AddToPlaylist,
     RemoveFromPlaylist,
@@ -140,6 +115,10 @@ private:
                 QVERIFY(orvane::EditSongs(*f_->session, {song_, other_}, values));
                 return;
             }
+            case Change::DeleteSelection:
+                QVERIFY(RemoveLibraryItems(*f_->session, {{LibraryItemKind::Song, song_},
+                                                          {LibraryItemKind::Song, other_}}));
+                return;
             case Change::NewPlaylist:
                 QVERIFY(MakePlaylist(*f_->session, QStringLiteral("Road")));
                 return;
@@ -218,6 +197,8 @@ private Q_SLOTS:
                                 << "Redo import of 1 song";
         QTest::newRow("edit songs") << Change::EditSongs << "Undo edit of 2 songs"
                                     << "Redo edit of 2 songs";
+        QTest::newRow("delete selection") << Change::DeleteSelection << "Undo delete of 2 songs"
+                                          << "Redo delete of 2 songs";
         QTest::newRow("new playlist") << Change::NewPlaylist << "Undo playlist change"
                                       << "Redo playlist change";
         QTest::newRow("add to playlist") << Change::AddToPlaylist << "Undo playlist change"
