@@ -242,7 +242,7 @@ private Q_SLOTS:
 
         // Written back, the card holds the library as before with every file it names, and
         // no file that it does not (the import's copy went).
-        f_->session->DisconnectDatabase();
+        QCOMPARE(f_->session->DisconnectDatabase().filesNotDeleted, 0);
         QCOMPARE(SongFilesOnCard(f_->card), SongFilesNamed(f_->card));
         QCOMPARE(SongFilesOnCard(f_->card).size(), 2);
     }
@@ -261,7 +261,7 @@ private Q_SLOTS:
         Make(change);
         QVERIFY(RunUndoCommand(*f_->session, f_->prompt));
         QVERIFY(RunRedoCommand(*f_->session, f_->prompt));
-        f_->session->DisconnectDatabase();
+        QCOMPARE(f_->session->DisconnectDatabase().filesNotDeleted, 0);
         QCOMPARE(SongFilesOnCard(f_->card), SongFilesNamed(f_->card));
         QCOMPARE(SongFilesOnCard(f_->card).size(), filesLeft);
     }
@@ -317,7 +317,7 @@ private Q_SLOTS:
 
     void disconnectingEndsTheHistory() {
         Make(Change::SongTitle);
-        f_->session->DisconnectDatabase();
+        QCOMPARE(f_->session->DisconnectDatabase().filesNotDeleted, 0);
         f_->session->ConnectDatabase(f_->card.CardFolder());
         QVERIFY(!f_->session->History().NextUndo(f_->Db()));
         QVERIFY(!RunUndoCommand(*f_->session, f_->prompt));
