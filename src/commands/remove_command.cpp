@@ -132,7 +132,7 @@ std::optional<RemovalReport> RemoveLibraryItems(LibrarySession& session,
     }
     OperationGate::BusyScope busy(session.Gate());
     LibraryChange change(session, {ChangeKind::Delete});
-    const CardTransaction::PendingRemovals pending = session.Card().Pending();
+    const CardTransaction::PendingWork pending = session.Card().Pending();
     // Called once the transaction is rolled back: the files wait for nothing either.
     const auto takeBack = [&] {
         session.Card().RestorePending(pending);

@@ -406,19 +406,27 @@ void CardTransaction::TakeBack(const QString& file) {
     }
 }
 
-void CardTransaction::RestorePending(const PendingRemovals& earlier) {
+void CardTransaction::RestorePending(const PendingWork& earlier) {
     const QSet<QString> named = NamedSongFiles(db_, CardFolder());
     QStringList files = earlier.files;
     QSet<QString> listed(files.cbegin(), files.cend());
     for (const QString& copy : std::as_const(intent_.copies)) {
         const QString path = CardPathInSongFolder(CardFolder(), copy);
-        if (!path.isEmpty() && !named.contains(path.toLower()) && !listed.contains(copy)) {
+        // A conversion's temporary file, or a copy taken back, is not there to delete.
+        if (!path.isEmpty() && !named.contains(path.toLower()) && !listed.contains(copy) &&
+            cardFiles_.Stat(path)) {
             files.append(copy);
             listed.insert(copy);
         }
     }
     intent_.deletes = files;
     intent_.folders = earlier.folders;
+    sources_.PutBack(earlier.sources);
+    if (noteOnCard_) {
+        // A note left as it was is still safe: a connect deletes only files the card's library
+        // does not name, and the commit writes the note again first.
+        static_cast<void>(WriteNote());
+    }
 }
 
 void CardTransaction::ClearSongFolderAfterCommit() {

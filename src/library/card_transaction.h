@@ -103,16 +103,20 @@ public:
     // Every file in the card's song folder, and its folders, to delete after the commit
     // (what clearing the library asks); files copied later in this session are not among them.
     void ClearSongFolderAfterCommit();
-    // What waits for the commit to be deleted, relative to the card folder.
-    struct PendingRemovals {
+    // What the commit will do besides writing the library: the files and folders it will
+    // delete (relative to the card folder), and the source index it will keep.
+    struct PendingWork {
         QStringList files;
         QStringList folders;
+        SourceIndex sources;
     };
-    PendingRemovals Pending() const { return {intent_.deletes, intent_.folders}; }
+    PendingWork Pending() const { return {intent_.deletes, intent_.folders, sources_}; }
     // After the library was put back as it was when `earlier` was taken: the same files and
-    // folders wait for deleting, and so do the files this session copied that the library no
-    // longer names (an import undone). Throws DbError when the library cannot be read.
-    void RestorePending(const PendingRemovals& earlier);
+    // folders wait for deleting, and so do the files this session copied that are on the card
+    // and that the library no longer names (an import undone); the source index is as it was.
+    // A note on the card is written again to list them. Throws DbError, nothing changed, when
+    // the library cannot be read.
+    void RestorePending(const PendingWork& earlier);
     // The song files waiting for the commit to delete them.
     int PendingDeletes() const { return static_cast<int>(intent_.deletes.size()); }
     // Whether this session put song files on the card (or began to).

@@ -115,7 +115,10 @@ LibraryChange::~LibraryChange() {
     if (discarded_) {
         // The rows a rollback undid still count: the library is as the last step left it.
         history.changeCount_ = changes;
-    } else if (changes != changesBefore_) {
+    } else if (changes != changesBefore_ ||
+               !session_.Card().Sources().SameRecords(before_->pending.sources)) {
+        // Files learned for the source index alone are a change too: an undo before it would
+        // otherwise drop them.
         history.Add({action_, std::move(*before_)}, changes);
     }
 }

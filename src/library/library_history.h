@@ -21,10 +21,11 @@ struct HistoryAction {
 };
 
 // Undo and redo of the changes made to the library since connecting. Each step keeps the
-// whole library as it was before the change (LibrarySnapshot) and what was waiting then to be
-// deleted from the card: song files go only after the write-back, so taking back a delete
-// brings the songs back with their files, and taking back an import has the files it copied
-// deleted then. It lives until the library is written back or closed.
+// whole library as it was before the change (LibrarySnapshot), what was waiting then to be
+// deleted from the card, and the card's source index: song files go only after the
+// write-back, so taking back a delete brings the songs back with their files, and taking back
+// an import or a replacement of changed files has the files it copied deleted then, the index
+// naming the songs' sources as before. It lives until the library is written back or closed.
 class LibraryHistory {
 public:
     // Only the window keeps a history; orvane-cli's commands end with their session.
@@ -36,9 +37,9 @@ public:
     // ends, since going back would lose that change).
     std::optional<HistoryAction> NextUndo(LibraryDb& db);
     std::optional<HistoryAction> NextRedo(LibraryDb& db);
-    // Puts the library, and what waits to be deleted from the card, back as it was before
-    // the change NextUndo names, and returns that change. Throws DbError, nothing changed,
-    // when SQLite cannot. REQUIRES: NextUndo gave a change.
+    // Puts the library, what waits to be deleted from the card and the source index back as
+    // they were before the change NextUndo names, and returns that change. Throws DbError,
+    // nothing changed, when SQLite cannot. REQUIRES: NextUndo gave a change.
     HistoryAction Undo(CardTransaction& card);
     // Makes the change Undo took back again. REQUIRES: NextRedo gave a change.
     HistoryAction Redo(CardTransaction& card);
@@ -53,7 +54,7 @@ private:
 
     struct State {
         LibrarySnapshot library;
-        CardTransaction::PendingRemovals pending;
+        CardTransaction::PendingWork pending;
     };
     struct Step {
         HistoryAction action;
@@ -75,7 +76,8 @@ private:
 };
 
 // One change of the library as the history sees it: made in its scope, kept as one step when
-// the scope ends with the library changed. Scopes nest; an inner one is part of the outer.
+// the scope ends with the library or the card's source index changed. Scopes nest; an inner one is
+// part of the outer.
 class LibraryChange {
 public:
     // Before the change: keeps the library as it is. Nothing when the session keeps no

@@ -204,6 +204,14 @@ void SourceIndex::Record(qint32 key, const SourceRecord& record) {
     changed_ = true;
 }
 
+void SourceIndex::PutBack(const SourceIndex& earlier) {
+    byKey_ = earlier.byKey_;
+    bySource_ = earlier.bySource_;
+    // Written at the commit once changed, even back to what was read: a commit that failed
+    // may have left its next index beside this one.
+    changed_ = changed_ || earlier.changed_;
+}
+
 void SourceIndex::Insert(qint32 key, const SourceRecord& record) {
     byKey_.insert(key, record);
     bySource_.insert(record.source, key);

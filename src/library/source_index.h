@@ -70,6 +70,10 @@ public:
     void Record(qint32 key, const SourceRecord& record);
     // As Record, when neither the song nor the file is known yet: a match by tags.
     void Learn(qint32 key, const SourceRecord& record);
+    // Whether `other`, a copy of this index, holds the same records.
+    bool SameRecords(const SourceIndex& other) const { return byKey_ == other.byKey_; }
+    // Puts back the records of `earlier`, a copy of this index taken before (an undo).
+    void PutBack(const SourceIndex& earlier);
 
     // Writes the records whose song `db` names at their place beside the index, the index
     // itself untouched: nothing when nothing changed since it was read. Before the card's
