@@ -245,7 +245,7 @@ private:
     void AddRowsTo(qint32 playlistKey, const QStringList& rowKeys, qsizetype position = -1);
     void ExportPlaylistKeyed(qint32 playlistKey);
     // "Copy to computer..." (main_window_copy.cpp): its items below a row's menu, and its
-    // command, which returns false for others.
+    // command over the selected rows, which returns false for others.
     void AddCopyItems(QMenu& menu);
     bool RunCopyCommand(qint32 command);
     // Runs a change of the open playlist's entries and lists them again, the selection at

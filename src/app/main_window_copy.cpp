@@ -26,9 +26,10 @@ bool MainWindow::RunCopyCommand(qint32 command) {
     if (command != static_cast<qint32>(ItemCommand::CopyToComputer)) {
         return false;
     }
-    // The row the menu was opened on: one while the list selects one row at a time.
-    const int selected = list_->SelectedRow();
-    if (selected == 0 || !session_->IsConnected() || session_->Gate().HoldOff()) {
+    // Every selected row, the one the menu was opened on among them; a song in two of them
+    // is copied once.
+    const QStringList rows = SelectedItemKeys();
+    if (rows.isEmpty() || !session_->IsConnected() || session_->Gate().HoldOff()) {
         return true;
     }
     const QString folder = services_.dialogs.ChooseCopyFolder(this);
@@ -39,7 +40,7 @@ bool MainWindow::RunCopyCommand(qint32 command) {
     {
         OperationGate::BusyScope busy(session_->Gate());
         report = ExportSongs(session_->Db(), services_.fileSystem, *this, services_.random,
-                             session_->ConnectedCardFolder(), {list_->RowKey(selected)}, folder);
+                             session_->ConnectedCardFolder(), rows, folder);
     }
     QString summary = report.cancelled
                           ? texts::kCopyCancelled.forCount(report.copied)

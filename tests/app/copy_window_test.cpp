@@ -117,6 +117,28 @@ private Q_SLOTS:
             QStringLiteral("0 songs copied to %1. 1 song was there already.").arg(f.out)));
     }
 
+    // The menu of one of several selected rows copies the songs of them all, each once.
+    void theSelectedRowsAreCopiedTogether() {
+        CopyWindow f;
+        f.Open(QStringLiteral("/All songs"));
+        f.Click(f.RowOfText(QStringLiteral("Alpha")), 2);
+        QTest::mouseClick(f.List().viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          f.CellCentre(f.RowOfText(QStringLiteral("Beta")), 2));
+        f.Click(f.RowOfText(QStringLiteral("Beta")), 2, Qt::RightButton);
+        QCOMPARE(f.dialogs.copyFolderAsked, 1);
+        QCOMPARE(f.Copies(), QStringList({"Ann/First/Alpha.wma", "Bob/Second/Beta.wma"}));
+        QVERIFY(f.Notices(QStringLiteral("2 songs copied to %1.").arg(f.out)));
+
+        // Every artist, with the ".." row, which has no songs: Gamma is the one left to copy.
+        f.Open(QStringLiteral("/Artist"));
+        QTest::keyClick(&f.List(), Qt::Key_A, Qt::ControlModifier);
+        f.Click(f.RowOfText(QStringLiteral("Ann")), 2, Qt::RightButton);
+        QCOMPARE(f.Copies(), QStringList({"Ann/First/Alpha.wma", "Ann/First/Gamma.wma",
+                                          "Bob/Second/Beta.wma"}));
+        QVERIFY(f.Notices(
+            QStringLiteral("1 song copied to %1. 2 songs were there already.").arg(f.out)));
+    }
+
     void songsThatNeedALookAreReported() {
         CopyWindow f;
         QVERIFY(QFile::remove(f.CardFile("Alpha")));
