@@ -81,10 +81,11 @@ private:
     }
 
     // A WMA file outside the card, that the library lacks.
-    QString NewFile(const QString& name = QStringLiteral("new.wma"), int packets = 8) {
+    QString NewFile(const QString& name = QStringLiteral("new.wma"), int packets = 8,
+                    const QString& title = QStringLiteral("Fresh")) {
         const QString file = f_->home.filePath(name);
         TypicalWma wma;
-        wma.title = QStringLiteral("Fresh");
+        wma.title = title;
         wma.packets = packets;
         WriteFile(file, TypicalWmaFile(wma));
         return file;
@@ -369,20 +370,20 @@ private Q_SLOTS:
     // written back the card's index knows the first import's file and not the second's.
     void anUndoneImportLeavesTheNoteAndTheIndexAsTheLibrary() {
         const QString kept = NewFile(QStringLiteral("kept.wma"));
-        const QString undone = NewFile(QStringLiteral("undone.wma"), 12);
+        const QString undone = NewFile(QStringLiteral("undone.wma"), 8, QStringLiteral("Later"));
         const qint32 keptKey = Import(kept);
         QVERIFY(keptKey != 0);
         QVERIFY(Import(undone) != 0);
         const QString copy =
-            f_->Value(QStringLiteral("SELECT DB_Song_RootPath || DB_Song_FileName FROM songinfo "
-                                     "WHERE DB_Song_ID = (SELECT max(DB_Song_ID) FROM songinfo)"))
+            f_->Value(QStringLiteral("SELECT DB_Song_FileName FROM songinfo WHERE DB_Song_ID = "
+                                     "(SELECT max(DB_Song_ID) FROM songinfo)"))
                 .toString();
         QVERIFY(RunUndoCommand(*f_->session, f_->prompt));
         QCOMPARE(Card().Sources().KeyOf(undone), 0);
         const std::optional<CardIntent> note = ReadCardNote(f_->files, f_->card.CardFolder());
         QVERIFY(note);
         QCOMPARE(note->deletes.size(), 1);
-        QVERIFY(note->deletes[0].endsWith(QFileInfo(copy).fileName()));
+        QVERIFY(note->deletes[0].endsWith(u'/' + copy));
 
         DisconnectCleanly(*f_->session);
         QVERIFY(!QFile::exists(CardNotePath(f_->card.CardFolder())));
