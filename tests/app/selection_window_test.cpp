@@ -132,8 +132,9 @@ private Q_SLOTS:
         typed.albumArtist = QStringLiteral("Various");
         f.dialogs.songValues = typed;
         f.Click(4, {}, Qt::RightButton);
-        QCOMPARE(f.dialogs.shownMenus.last().mid(kSongMenu.size()),
-                 (QStringList{"", "Edit 2 songs…"}));
+        // Above "Copy to computer...", which stays at the foot.
+        QCOMPARE(f.dialogs.shownMenus.last(),
+                 kSongItems + (QStringList{"", "Edit 2 songs…"}) + kCopyItems);
         QCOMPARE(f.dialogs.songsEdited, QList<int>{2});
         const SongFieldValues& shared = f.dialogs.sharedShown[0];
         QCOMPARE(shared.artist, std::optional<QString>(QStringLiteral("Ann")));
