@@ -36,6 +36,7 @@
 #include "commands/connection_commands.h"
 #include "commands/deletion_notes.h"
 #include "commands/eject_command.h"
+#include "commands/folder_sync_command.h"
 #include "commands/import_commands.h"
 #include "commands/item_commands.h"
 #include "commands/item_keys.h"
@@ -771,9 +772,11 @@ void MainWindow::ImportDropped(const QStringList& names) {
 }
 
 void MainWindow::SynchronizeFolder() {
-    if (session_->Gate().HoldOff()) {
-        return;
-    }
+    RunFolderSyncCommand(*session_, services_.prompt, defaults_, services_.random, Importing(),
+                         *this);
+}
+
+QString MainWindow::ChooseSyncFolder() {
     if (folderSyncHelp_ == 0) {
         services_.prompt.Message(Prompt::Icon::Information, texts::kFolderSyncTitle,
                                  texts::kFolderSyncHelp);
@@ -781,39 +784,32 @@ void MainWindow::SynchronizeFolder() {
         SaveSettings();
     }
     if (!MayChooseFilesToImport(*session_, services_.prompt)) {
-        return;
+        return {};
     }
     const QString folder = services_.dialogs.ChooseSyncFolder(this, importSettings_.syncFolder);
-    if (folder.isEmpty()) {
-        return;
+    if (!folder.isEmpty()) {
+        importSettings_.syncFolder = folder;
+        SaveSettings();
     }
-    importSettings_.syncFolder = folder;
-    SaveSettings();
-    std::optional<FolderSyncPlan> plan;
-    {
-        OperationGate::BusyScope busy(session_->Gate());
-        plan = PlanFolderSync(session_->Db(), services_.fileSystem, *this, folder,
-                              session_->Card().Sources(), defaults_, services_.random, Importing());
-    }
-    if (plan->cancelled) {
-        return;
-    }
-    if (plan->indexBuilt) {
+    return folder;
+}
+
+std::optional<bool> MainWindow::PreviewSync(const FolderSyncPlan& plan) {
+    if (plan.indexBuilt) {
         AddNotifyMessage(texts::kSyncIndexBuilt, 40);
     }
-    const std::optional<bool> removeToo = services_.dialogs.PreviewFolderSync(this, *plan);
-    if (!removeToo) {
-        return;
-    }
+    const std::optional<bool> removeToo = services_.dialogs.PreviewFolderSync(this, plan);
     // The preview's Enter must not remove songs: asked again, No the default.
-    if (*removeToo && !plan->notInFolder.isEmpty() &&
+    if (removeToo && *removeToo && !plan.notInFolder.isEmpty() &&
         !services_.prompt.Ask({texts::kFolderSyncTitle, texts::kSyncRemoveQuestion,
-                               SongsDeletedNote(static_cast<qint32>(plan->notInFolder.size())),
+                               SongsDeletedNote(static_cast<qint32>(plan.notInFolder.size())),
                                false})) {
-        return;
+        return std::nullopt;
     }
-    const FolderSyncReport report = RunFolderSync(*session_, services_.prompt, *plan, *removeToo,
-                                                  defaults_, services_.random, Importing());
+    return removeToo;
+}
+
+void MainWindow::ShowSyncReport(const FolderSyncPlan&, const FolderSyncReport& report) {
     if (report.removed.songsRemoved > 0) {
         RefreshBrowser();
     }

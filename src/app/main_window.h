@@ -11,6 +11,7 @@
 #include "browser/library_browser.h"
 #include "commands/card_check_command.h"
 #include "commands/file_choices.h"
+#include "commands/folder_sync_command.h"
 #include "import/import_run.h"
 #include "import/import_settings.h"
 #include "library/library_session.h"
@@ -68,7 +69,11 @@ struct WindowServices {
 // The program's one main window, `dbcontrol`: menus, the details panel, the library list and
 // the status bar. It owns the library session and the browser state and forwards the user's
 // commands to the core; it is the Host through which long operations show progress.
-class MainWindow : public QMainWindow, public Host, private CardCheckView, private FileChoices {
+class MainWindow : public QMainWindow,
+                   public Host,
+                   private CardCheckView,
+                   private FileChoices,
+                   private FolderSyncView {
     Q_OBJECT
 
 public:
@@ -207,6 +212,11 @@ private:
     QString ChooseLibraryFile() override;
     QStringList ChooseImportFiles() override;
     QString ChooseImportFolder() override;
+    // A folder synchronization's parts that the window shows: it explains itself the first
+    // time; removing songs is asked again after the preview.
+    QString ChooseSyncFolder() override;
+    std::optional<bool> PreviewSync(const FolderSyncPlan& plan) override;
+    void ShowSyncReport(const FolderSyncPlan& plan, const FolderSyncReport& report) override;
     // The card's free space and the library's song count, while connected.
     void UpdateCardPanel();
     // How imports treat music other than the phone's WMA: converted at the stored bit rate, or,

@@ -8,6 +8,7 @@
 #include "cli/import_printout.h"
 #include "cli/stored_defaults.h"
 #include "cli/terminal_text.h"
+#include "commands/folder_sync_command.h"
 #include "library/library_session.h"
 #include "platform/file_system.h"
 #include "platform/host.h"
@@ -51,6 +52,45 @@ void PrintPlan(CliContext& context, const FolderSyncPlan& plan, bool removing) {
     }
 }
 
+// The synchronization of the folder named on the command line: its plan and what was done.
+class SyncPrintout : public FolderSyncView {
+public:
+    SyncPrintout(CliContext& context, const QString& folder, bool removing)
+        : context_(context), folder_(folder), removing_(removing) {}
+
+    QString ChooseSyncFolder() override { return folder_; }
+    std::optional<bool> PreviewSync(const FolderSyncPlan& plan) override {
+        PrintPlan(context_, plan, removing_);
+        return removing_;
+    }
+    void ShowSyncReport(const FolderSyncPlan& plan, const FolderSyncReport& report) override {
+        const ImportReport& imported = report.imported;
+        if (imported.ran) {
+            PrintImportReport(context_, imported);
+        }
+        for (const ImportNote& note : report.replaced.notReplaced) {
+            context_.err << texts::kCliFileProblem.arg(TerminalText(note.path),
+                                                       TerminalText(note.reason));
+        }
+        if (!plan.changed.isEmpty()) {
+            context_.out << texts::kCliSyncReplaced.arg(report.replaced.replaced);
+        }
+        if (removing_) {
+            context_.out << texts::kCliSyncRemoved.arg(report.removed.songsRemoved);
+        }
+        failed_ = (!plan.toAdd.isEmpty() && !imported.ran) || imported.failedToCopy > 0 ||
+                  !report.replaced.notReplaced.isEmpty() || report.removed.filesNotDeleted > 0;
+    }
+
+    bool Failed() const { return failed_; }
+
+private:
+    CliContext& context_;
+    QString folder_;
+    bool removing_;
+    bool failed_ = false;
+};
+
 }  // namespace
 
 SyncCommand::SyncCommand()
@@ -87,34 +127,11 @@ int SyncCommand::Run(CliContext& context, const Arguments& arguments) const {
         });
     }
     return WithConnectedLibrary(context, [&](LibrarySession& session) {
-        const FolderSyncPlan plan =
-            PlanFolderSync(session.Db(), context.fileSystem, session.Services().host, folder,
-                           session.Card().Sources(), defaults, context.random, options);
-        if (plan.cancelled) {
-            return static_cast<int>(kExitFailed);
-        }
-        PrintPlan(context, plan, removing);
         CliPrompt prompt(context.err, false);
-        const FolderSyncReport report =
-            RunFolderSync(session, prompt, plan, removing, defaults, context.random, options);
-        const ImportReport& imported = report.imported;
-        if (imported.ran) {
-            PrintImportReport(context, imported);
-        }
-        for (const ImportNote& note : report.replaced.notReplaced) {
-            context.err << texts::kCliFileProblem.arg(TerminalText(note.path),
-                                                      TerminalText(note.reason));
-        }
-        if (!plan.changed.isEmpty()) {
-            context.out << texts::kCliSyncReplaced.arg(report.replaced.replaced);
-        }
-        if (removing) {
-            context.out << texts::kCliSyncRemoved.arg(report.removed.songsRemoved);
-        }
-        const bool failed = (!plan.toAdd.isEmpty() && !imported.ran) || imported.failedToCopy > 0 ||
-                            !report.replaced.notReplaced.isEmpty() ||
-                            report.removed.filesNotDeleted > 0;
-        return static_cast<int>(failed ? kExitFailed : kExitOk);
+        SyncPrintout printout(context, folder, removing);
+        const bool ran =
+            RunFolderSyncCommand(session, prompt, defaults, context.random, options, printout);
+        return static_cast<int>(ran && !printout.Failed() ? kExitOk : kExitFailed);
     });
 }
 
