@@ -5,6 +5,44 @@
 
 namespace orvane {
 
+void ImportReport::Added() {
+    ++accepted;
+}
+
+void ImportReport::AddedDamaged(const QString& path, const QString& note) {
+    ++accepted;
+    damaged.append({path, note});
+}
+
+void ImportReport::Skipped(const QString& path, const QString& reason) {
+    ++skipped;
+    notImported.append({path, reason});
+}
+
+void ImportReport::SkippedFirst(const QList<ImportNote>& places) {
+    skipped += static_cast<int>(places.size());
+    notImported = places + notImported;
+}
+
+void ImportReport::AlreadyInLibrary(const QString& path) {
+    ++alreadyInLibrary;
+    notImported.append({path, texts::kAlreadyInLibrary});
+}
+
+void ImportReport::NotCopied(const QString& path, const QString& note, const QString& reason) {
+    ++accepted;
+    if (failedToCopy++ == 0) {
+        firstCopyFailure = reason;
+    }
+    notImported.append({path, note});
+}
+
+void ImportReport::Cancelled(const QString& path) {
+    ++accepted;
+    ++cancelled;
+    notImported.append({path, texts::kNotImportedCancelled});
+}
+
 QStringList ImportReportLines(const ImportReport& report) {
     QStringList lines;
     lines.reserve(report.notImported.size() + report.damaged.size());

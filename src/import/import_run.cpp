@@ -238,13 +238,13 @@ private:
         if (const SourceMatch known =
                 session_.Card().Sources().Match(entry.path, entry.size, entry.modifiedNs, places_);
             known.key != 0 && !known.changed) {
-            NoteAlreadyInLibrary(entry.path);
+            report_.AlreadyInLibrary(entry.path);
             return std::nullopt;
         }
         ImportableSong read = ReadSongToImport(entry, services_.fileSystem, meta, defaults_,
                                                random_, options_.convert);
         if (!read.song) {
-            Skip(entry.path, SkipReasonText(read));
+            report_.Skipped(entry.path, SkipReasonText(read));
             return std::nullopt;
         }
         PlannedSong planned;
@@ -253,7 +253,7 @@ private:
         if (const std::optional<qint32> same =
                 planned.converted ? FindSameSong(Known(), planned.song) : std::nullopt) {
             NoteSource(*same, entry, SongPlaceOf(*same), false);
-            NoteAlreadyInLibrary(entry.path);  // nothing to convert
+            report_.AlreadyInLibrary(entry.path);  // nothing to convert
             return std::nullopt;
         }
 
@@ -269,7 +269,6 @@ private:
         const std::optional<QString> target =
             UniqueCardPath(wanted, services_.fileSystem, random_, reserved);
         if (!target) {
-            ++report_.accepted;
             NoteCopyFailure(entry.path, texts::kNoFreeName.arg(wanted));
             return planned;
         }
@@ -278,11 +277,6 @@ private:
                                   StoredSongFolder(artistDir, albumDir)};
         planned.copy = CopyJob{entry.path, *target, entry.size};
         return planned;
-    }
-
-    void NoteAlreadyInLibrary(const QString& path) {
-        ++report_.alreadyInLibrary;
-        report_.notImported.append({path, texts::kAlreadyInLibrary});
     }
 
     // Notes in the card's source index that `entry` is song `key`: the song it became, or, by
@@ -306,11 +300,6 @@ private:
                       {DbValue(key)})
             .value()
             .toString();
-    }
-
-    void Skip(const QString& path, const QString& reason) {
-        ++report_.skipped;
-        report_.notImported.append({path, reason});
     }
 
     // Every file the run may leave on the card: the targets, and where conversions write.
@@ -341,7 +330,6 @@ private:
                 noted.ok() ? session_.Card().PrepareSongFolder(ParentFolder(song.copy.target))
                            : noted;
             if (!folder.ok()) {
-                ++report_.accepted;
                 NoteCopyFailure(song.copy.source, folder.message());
                 continue;
             }
@@ -376,14 +364,13 @@ private:
                                        : SongPlaceOf(added.key),
                            added.isNew);
                 if (added.isNew) {
-                    ++report_.accepted;
                     entryKeys_.insert(song.entry, added.key);
                     copiedSongs_.append({added.key, song.copy.source, song.copy.target});
                     if (batch) {
                         batch->Add(song.copy);
                     }
                 } else {
-                    NoteAlreadyInLibrary(song.copy.source);
+                    report_.AlreadyInLibrary(song.copy.source);
                 }
             }
             // A skipped entry leaves the caption as it was.
@@ -460,17 +447,15 @@ private:
                     made.append(&done);
                     break;
                 case ConvertStatus::Code::Undecodable:
-                    Skip(song.copy.source, done.status.message());
+                    report_.Skipped(song.copy.source, done.status.message());
                     break;
                 case ConvertStatus::Code::Failed:
-                    ++report_.accepted;
                     NoteCopyFailure(song.copy.source, done.status.message());
                     break;
                 case ConvertStatus::Code::Cancelled:
-                    ++report_.accepted;
                     // Stopped by the user, or after a failed statement.
                     if (recordsError_.isEmpty()) {
-                        NoteCancelled(song.copy.source);
+                        report_.Cancelled(song.copy.source);
                     } else {
                         NoteUndone(song.copy.source);
                     }
@@ -488,7 +473,6 @@ private:
                 checked.append({song, std::move(values), done->audio});
             } else {
                 session_.Card().TakeBack(song->copy.target);
-                ++report_.accepted;
                 NoteCopyFailure(song->copy.source, failure);
             }
         }
@@ -533,12 +517,11 @@ private:
             if (again.contains(song)) {
                 // Another file of this run brought the same song.
                 session_.Card().TakeBack(song->copy.target);
-                NoteAlreadyInLibrary(song->copy.source);
+                report_.AlreadyInLibrary(song->copy.source);
+            } else if (converted.audio.Damaged()) {
+                report_.AddedDamaged(song->copy.source, DamagedSourceNote(converted.audio));
             } else {
-                ++report_.accepted;
-                if (converted.audio.Damaged()) {
-                    report_.damaged.append({song->copy.source, DamagedSourceNote(converted.audio)});
-                }
+                report_.Added();
             }
         }
         return again.size() < checked.size();
@@ -550,10 +533,9 @@ private:
         for (const ConvertedSong& converted : songs) {
             const PlannedSong* song = converted.song;
             session_.Card().TakeBack(song->copy.target);
-            ++report_.accepted;
             if (song->copy.source == refusedRecord_) {
-                NoteFailure(song->copy.source, texts::kRecordRefused.arg(recordsError_),
-                            RecordsFailure());
+                report_.NotCopied(song->copy.source, texts::kRecordRefused.arg(recordsError_),
+                                  RecordsFailure());
             } else {
                 NoteUndone(song->copy.source);
             }
@@ -579,10 +561,11 @@ private:
         QString cleanupError;
         for (qsizetype i = 0; i < results.size(); ++i) {
             if (results[i].ok()) {
+                report_.Added();
                 continue;
             }
             if (results[i].code() == IoStatus::Code::Cancelled) {
-                NoteCancelled(copiedSongs_[i].source);
+                report_.Cancelled(copiedSongs_[i].source);
             } else {
                 NoteCopyFailure(copiedSongs_[i].source, results[i].message());
             }
@@ -616,32 +599,19 @@ private:
         }
     }
 
-    // An accepted file that did not become a song, counted with those not copied.
-    void NoteFailure(const QString& source, const QString& note, const QString& reason) {
-        if (report_.failedToCopy++ == 0) {
-            report_.firstCopyFailure = reason;
-        }
-        report_.notImported.append({source, note});
-    }
-
     void NoteCopyFailure(const QString& source, const QString& reason) {
-        NoteFailure(source, texts::kNotCopied.arg(reason), reason);
+        report_.NotCopied(source, texts::kNotCopied.arg(reason), reason);
     }
 
     // A file taken off the card again after another file's record was refused.
     void NoteUndone(const QString& source) {
-        NoteFailure(source, texts::kNotImportedRunUndone, RecordsFailure());
+        report_.NotCopied(source, texts::kNotImportedRunUndone, RecordsFailure());
     }
 
     QString RecordsFailure() const {
         return refusedRecord_.isEmpty()
                    ? recordsError_
                    : texts::kRecordRefusedFor.arg(refusedRecord_, recordsError_);
-    }
-
-    void NoteCancelled(const QString& source) {
-        ++report_.cancelled;
-        report_.notImported.append({source, texts::kNotImportedCancelled});
     }
 
     LibrarySession& session_;

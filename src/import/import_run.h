@@ -52,6 +52,22 @@ struct ImportReport {
     // in the library, and shown after the files not imported.
     QList<ImportNote> damaged;
 
+    // What became of an entry, told once for each; the counts follow from these.
+    // A new song in the library.
+    void Added();
+    // A new song converted from a file the decoder could read only in part: `note` says
+    // what it skipped.
+    void AddedDamaged(const QString& path, const QString& note);
+    void Skipped(const QString& path, const QString& reason);
+    // Places of a drop that could not be read, named before every other entry.
+    void SkippedFirst(const QList<ImportNote>& places);
+    void AlreadyInLibrary(const QString& path);
+    // Taken for a song whose file did not reach the card: `note` is its line for the user,
+    // `reason` what the run's warning names when it is the first.
+    void NotCopied(const QString& path, const QString& note, const QString& reason);
+    // Taken for a song whose file was not copied or converted because the user cancelled.
+    void Cancelled(const QString& path);
+
     // The songs the run put in the library.
     int SongsAdded() const { return accepted - failedToCopy - cancelled; }
 };

@@ -110,12 +110,11 @@ ImportList ImportListFromDrop(FileSystem& fileSystem, const QStringList& names, 
 }
 
 void NoteUnreadPlaces(ImportReport& report, const QList<UnreadPlace>& unread) {
-    QList<ImportNote> notes;
+    QList<ImportNote> places;
     for (const UnreadPlace& place : unread) {
-        notes.append({place.path, UnreadPlaceReason(place)});
+        places.append({place.path, UnreadPlaceReason(place)});
     }
-    report.notImported = notes + report.notImported;
-    report.skipped += static_cast<int>(unread.size());
+    report.SkippedFirst(places);
 }
 
 ImportList ImportListFromChosenFiles(FileSystem& fileSystem, const QStringList& files) {
