@@ -37,6 +37,10 @@ void ImportReport::NotCopied(const QString& path, const QString& note, const QSt
     notImported.append({path, note});
 }
 
+void ImportReport::CopyFailed(const QString& path, const QString& reason) {
+    NotCopied(path, texts::kNotCopied.arg(reason), reason);
+}
+
 void ImportReport::Cancelled(const QString& path) {
     ++accepted;
     ++cancelled;

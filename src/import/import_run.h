@@ -65,6 +65,8 @@ struct ImportReport {
     // Taken for a song whose file did not reach the card: `note` is its line for the user,
     // `reason` what the run's warning names when it is the first.
     void NotCopied(const QString& path, const QString& note, const QString& reason);
+    // As NotCopied, for a copy or conversion that failed with `reason`.
+    void CopyFailed(const QString& path, const QString& reason);
     // Taken for a song whose file was not copied or converted because the user cancelled.
     void Cancelled(const QString& path);
 

@@ -27,6 +27,13 @@ const QString kSongStatement = QStringLiteral(
     "WHERE typeof(DB_Song_Title) = 'text' AND typeof(FK_Artist_ID) = 'integer' AND "
     "typeof(FK_Album_ID) = 'integer'");
 
+// Through a connection of its own: for a thread of its own.
+KnownRecords ReadKnownRecords(const QString& library) {
+    LibraryDb db;
+    db.OpenFile(library, LibraryDb::Access::ReadOnly);
+    return KnownRecords(db);
+}
+
 }  // namespace
 
 KnownRecords::KnownRecords(LibraryDb& db) {
@@ -100,6 +107,16 @@ void KnownRecords::NoteSong(const QString& title, qint32 artistKey, qint32 album
     if (!songs_.contains(song)) {
         songs_.insert(song, key);
     }
+}
+
+KnownRecordsReading::KnownRecordsReading(const QString& library)
+    : reading_(std::async(std::launch::async, ReadKnownRecords, library)) {}
+
+KnownRecords& KnownRecordsReading::Get() {
+    if (!known_) {
+        known_.emplace(reading_.get());
+    }
+    return *known_;
 }
 
 }  // namespace orvane

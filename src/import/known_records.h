@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <future>
 #include <optional>
 
 namespace orvane {
@@ -54,6 +55,22 @@ private:
     Encoding encoding_ = Encoding::Utf8;
     QHash<QByteArray, qint64> names_[4];
     QHash<SongKey, qint64> songs_;
+};
+
+// The library's records read on a thread of their own, through a connection of their own,
+// while the caller goes on (an import reads its files' headers meanwhile).
+class KnownRecordsReading {
+public:
+    // Starts reading the library file `library`.
+    explicit KnownRecordsReading(const QString& library);
+
+    // The records, waited for the first time. Throws Error when the library could not be
+    // read. REQUIRES: no earlier call threw.
+    KnownRecords& Get();
+
+private:
+    std::future<KnownRecords> reading_;
+    std::optional<KnownRecords> known_;
 };
 
 }  // namespace orvane
