@@ -182,22 +182,6 @@ Songs on the phone that are not in the folder stay, unless you tick &quot;Also r
         <translation>プレイリストのインポート...</translation>
     </message>
     <message>
-        <source>New playlist</source>
-        <translation>新しいプレイリスト</translation>
-    </message>
-    <message>
-        <source>Name of the new playlist:</source>
-        <translation>新しいプレイリストの名前:</translation>
-    </message>
-    <message>
-        <source>Another playlist is named &quot;%1&quot; already. Make one more of that name?</source>
-        <translation>「%1」という名前のプレイリストはすでにあります。同じ名前でもう 1 つ作成しますか?</translation>
-    </message>
-    <message>
-        <source>The phone lists both under that name.</source>
-        <translation>携帯電話では、どちらも同じ名前で表示されます。</translation>
-    </message>
-    <message>
         <source>Remove this song from the playlist, or delete it from the library and the card?</source>
         <translation>この曲をプレイリストから外しますか? それとも、ライブラリとカードから削除しますか?</translation>
     </message>
@@ -230,22 +214,6 @@ Songs on the phone that are not in the folder stay, unless you tick &quot;Also r
     <message>
         <source>M3U playlists (*.m3u8)</source>
         <translation>M3U プレイリスト (*.m3u8)</translation>
-    </message>
-    <message>
-        <source>Copy the playlist&apos;s songs beside it, or name their files on the card?</source>
-        <translation>プレイリストの曲をその横にコピーしますか? それとも、カード上のファイルを指定しますか?</translation>
-    </message>
-    <message>
-        <source>Copies play on any computer or player; the card&apos;s files play while the card is in this computer.</source>
-        <translation>コピーはどのコンピューターやプレーヤーでも再生できます。カード上のファイルは、カードがこのコンピューターに挿入されている間だけ再生できます。</translation>
-    </message>
-    <message>
-        <source>Copy songs</source>
-        <translation>曲をコピー</translation>
-    </message>
-    <message>
-        <source>Name card files</source>
-        <translation>カードのファイルを指定</translation>
     </message>
     <message>
         <source>Select a playlist in the Playlists list, or open one, and export it again.</source>
@@ -2140,6 +2108,38 @@ To repair it, choose Tools &gt; Check card...</source>
     <message>
         <source>Could not make the change again: %1</source>
         <translation>変更をやり直せませんでした: %1</translation>
+    </message>
+    <message>
+        <source>New playlist</source>
+        <translation>新しいプレイリスト</translation>
+    </message>
+    <message>
+        <source>Name of the new playlist:</source>
+        <translation>新しいプレイリストの名前:</translation>
+    </message>
+    <message>
+        <source>Another playlist is named &quot;%1&quot; already. Make one more of that name?</source>
+        <translation>「%1」という名前のプレイリストはすでにあります。同じ名前でもう 1 つ作成しますか?</translation>
+    </message>
+    <message>
+        <source>The phone lists both under that name.</source>
+        <translation>携帯電話では、どちらも同じ名前で表示されます。</translation>
+    </message>
+    <message>
+        <source>Copy the playlist&apos;s songs beside it, or name their files on the card?</source>
+        <translation>プレイリストの曲をその横にコピーしますか? それとも、カード上のファイルを指定しますか?</translation>
+    </message>
+    <message>
+        <source>Copies play on any computer or player; the card&apos;s files play while the card is in this computer.</source>
+        <translation>コピーはどのコンピューターやプレーヤーでも再生できます。カード上のファイルは、カードがこのコンピューターに挿入されている間だけ再生できます。</translation>
+    </message>
+    <message>
+        <source>Name card files</source>
+        <translation>カードのファイルを指定</translation>
+    </message>
+    <message>
+        <source>Copy songs</source>
+        <translation>曲をコピー</translation>
     </message>
 </context>
 <context>

@@ -117,14 +117,6 @@ inline constexpr TrText kSyncComplete{
 
 // Playlists.
 inline constexpr TrText kMenuImportPlaylist{"app", QT_TRANSLATE_NOOP("app", "Import playlist...")};
-inline constexpr TrText kNewPlaylistTitle{"app", QT_TRANSLATE_NOOP("app", "New playlist")};
-inline constexpr TrText kNewPlaylistPrompt{"app",
-                                           QT_TRANSLATE_NOOP("app", "Name of the new playlist:")};
-inline constexpr TrText kPlaylistNameTaken{
-    "app", QT_TRANSLATE_NOOP(
-               "app", "Another playlist is named \"%1\" already. Make one more of that name?")};
-inline constexpr TrText kPlaylistNameTakenNote{
-    "app", QT_TRANSLATE_NOOP("app", "The phone lists both under that name.")};
 inline constexpr TrText kRemoveOrDeleteQuestion{
     "app",
     QT_TRANSLATE_NOOP(
@@ -154,15 +146,6 @@ inline constexpr TrText kChoosePlaylistFilter{
 inline constexpr TrText kExportPlaylistTitle{"app", QT_TRANSLATE_NOOP("app", "Export playlist")};
 inline constexpr TrText kExportPlaylistFilter{"app",
                                               QT_TRANSLATE_NOOP("app", "M3U playlists (*.m3u8)")};
-inline constexpr TrText kExportHowQuestion{
-    "app", QT_TRANSLATE_NOOP(
-               "app", "Copy the playlist's songs beside it, or name their files on the card?")};
-inline constexpr TrText kExportHowNote{
-    "app", QT_TRANSLATE_NOOP("app",
-                             "Copies play on any computer or player; the card's files play while "
-                             "the card is in this computer.")};
-inline constexpr TrText kExportCopySongs{"app", QT_TRANSLATE_NOOP("app", "Copy songs")};
-inline constexpr TrText kExportNameCardFiles{"app", QT_TRANSLATE_NOOP("app", "Name card files")};
 inline constexpr TrText kChoosePlaylistFirst{
     "app",
     QT_TRANSLATE_NOOP(

@@ -665,6 +665,14 @@ QString MainWindow::ChooseImportFolder() {
     return services_.dialogs.ChooseImportFolder(this);
 }
 
+QString MainWindow::ChoosePlaylistFile() {
+    return services_.dialogs.ChoosePlaylistFile(this);
+}
+
+QString MainWindow::ChooseExportFile(const QString& suggested) {
+    return services_.dialogs.ChooseExportFile(this, suggested);
+}
+
 void MainWindow::Exit() {
     close();
 }

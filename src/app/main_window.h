@@ -212,6 +212,8 @@ private:
     QString ChooseLibraryFile() override;
     QStringList ChooseImportFiles() override;
     QString ChooseImportFolder() override;
+    QString ChoosePlaylistFile() override;
+    QString ChooseExportFile(const QString& suggested) override;
     // A folder synchronization's parts that the window shows: it explains itself the first
     // time; removing songs is asked again after the preview.
     QString ChooseSyncFolder() override;

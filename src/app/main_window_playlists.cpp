@@ -1,7 +1,6 @@
 // The window's playlist commands: the menus' items, Delete and the moves in a playlist's
 // song list, and rows dragged onto a playlist or within one. The work is the shared
 // commands' (commands/playlist_*.h); this file asks and shows.
-#include <QFileInfo>
 #include <QMenu>
 #include <algorithm>
 
@@ -17,13 +16,11 @@
 #include "commands/commands_texts.h"
 #include "commands/import_commands.h"
 #include "commands/playlist_commands.h"
-#include "commands/playlist_export.h"
-#include "commands/playlist_import.h"
+#include "commands/playlist_menu_commands.h"
 #include "import/import_texts.h"
 #include "library/playlists.h"
 #include "platform/platform_texts.h"
 #include "platform/prompt.h"
-#include "platform/text.h"
 
 namespace orvane {
 
@@ -191,21 +188,7 @@ void MainWindow::ChangeEntries(const std::function<bool()>& change, int selectRo
 }
 
 std::optional<qint32> MainWindow::AskAndMakePlaylist() {
-    if (!session_->IsConnected() || session_->Gate().HoldOff()) {
-        return std::nullopt;
-    }
-    const std::optional<QString> typed = services_.prompt.AskText(
-        {texts::kNewPlaylistTitle, texts::kNewPlaylistPrompt, texts::kNewPlaylistTitle});
-    const QString name = typed ? TrimSpaces(*typed) : QString();
-    if (name.isEmpty()) {
-        return std::nullopt;
-    }
-    if (PlaylistsNamed(session_->Db(), name) > 0 &&
-        !services_.prompt.Ask({texts::kTitleOrvane, texts::kPlaylistNameTaken.arg(name),
-                               texts::kPlaylistNameTakenNote, true})) {
-        return std::nullopt;
-    }
-    const std::optional<MadePlaylist> made = MakePlaylist(*session_, name);
+    const std::optional<MadePlaylist> made = RunNewPlaylistCommand(*session_, services_.prompt);
     if (!made) {
         return std::nullopt;
     }
@@ -313,15 +296,8 @@ void MainWindow::OpenWhileDragging(int row) {
 }
 
 void MainWindow::ImportPlaylist() {
-    if (session_->Gate().HoldOff() || !MayChooseFilesToImport(*session_, services_.prompt)) {
-        return;
-    }
-    const QString file = services_.dialogs.ChoosePlaylistFile(this);
-    if (file.isEmpty()) {
-        return;
-    }
-    const PlaylistImportReport report = ImportPlaylistFile(
-        *session_, services_.prompt, file, QString(), defaults_, services_.random, Importing());
+    const PlaylistImportReport report = RunImportPlaylistCommand(
+        *session_, services_.prompt, *this, defaults_, services_.random, Importing());
     if (!report.ran) {
         return;
     }
@@ -363,32 +339,13 @@ void MainWindow::ExportPlaylist() {
 }
 
 void MainWindow::ExportPlaylistKeyed(qint32 playlistKey) {
-    if (session_->Gate().HoldOff()) {
+    const std::optional<ExportedPlaylist> exported =
+        RunExportPlaylistCommand(*session_, services_.prompt, *this, playlistKey);
+    if (!exported) {
         return;
     }
-    const int how = services_.prompt.Choose({texts::kTitleOrvane,
-                                             texts::kExportHowQuestion,
-                                             texts::kExportHowNote,
-                                             {texts::kExportNameCardFiles, texts::kExportCopySongs},
-                                             0});
-    if (how < 0) {
-        return;
-    }
-    const QString name = PlaylistName(session_->Db(), playlistKey);
-    QString file = services_.dialogs.ChooseExportFile(this, name + QStringLiteral(".m3u8"));
-    if (file.isEmpty()) {
-        return;
-    }
-    if (QFileInfo(file).suffix().isEmpty()) {
-        file += QStringLiteral(".m3u8");
-    }
-    PlaylistExportReport report;
-    {
-        OperationGate::BusyScope busy(session_->Gate());
-        report = orvane::ExportPlaylist(
-            session_->Db(), services_.fileSystem, *this, session_->ConnectedCardFolder(),
-            playlistKey, file, how == 1 ? ExportMode::CopySongs : ExportMode::NameCardFiles);
-    }
+    const PlaylistExportReport& report = exported->report;
+    const QString& file = exported->file;
     if (!report.written) {
         services_.prompt.Warn(texts::kTitleOrvane, texts::kExportCancelled);
     } else if (!report.leftOut.isEmpty()) {

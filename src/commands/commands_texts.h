@@ -295,4 +295,28 @@ inline constexpr TrText kUndoFailed{
 inline constexpr TrText kRedoFailed{
     "commands", QT_TRANSLATE_NOOP("commands", "Could not make the change again: %1")};
 
+// The playlist menu's questions.
+inline constexpr TrText kNewPlaylistTitle{"commands",
+                                          QT_TRANSLATE_NOOP("commands", "New playlist")};
+inline constexpr TrText kNewPlaylistPrompt{
+    "commands", QT_TRANSLATE_NOOP("commands", "Name of the new playlist:")};
+inline constexpr TrText kPlaylistNameTaken{
+    "commands",
+    QT_TRANSLATE_NOOP("commands",
+                      "Another playlist is named \"%1\" already. Make one more of that name?")};
+inline constexpr TrText kPlaylistNameTakenNote{
+    "commands", QT_TRANSLATE_NOOP("commands", "The phone lists both under that name.")};
+inline constexpr TrText kExportHowQuestion{
+    "commands",
+    QT_TRANSLATE_NOOP("commands",
+                      "Copy the playlist's songs beside it, or name their files on the card?")};
+inline constexpr TrText kExportHowNote{
+    "commands",
+    QT_TRANSLATE_NOOP("commands",
+                      "Copies play on any computer or player; the card's files play while "
+                      "the card is in this computer.")};
+inline constexpr TrText kExportNameCardFiles{"commands",
+                                             QT_TRANSLATE_NOOP("commands", "Name card files")};
+inline constexpr TrText kExportCopySongs{"commands", QT_TRANSLATE_NOOP("commands", "Copy songs")};
+
 }  // namespace orvane::texts

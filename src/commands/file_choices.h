@@ -16,6 +16,10 @@ public:
     virtual QStringList ChooseImportFiles() = 0;
     // A folder to import, its full path.
     virtual QString ChooseImportFolder() = 0;
+    // Another player's playlist file to import.
+    virtual QString ChoosePlaylistFile() = 0;
+    // Where to export a playlist, `suggested` offered.
+    virtual QString ChooseExportFile(const QString& suggested) = 0;
 };
 
 }  // namespace orvane

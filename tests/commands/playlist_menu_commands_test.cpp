@@ -1,0 +1,90 @@
+#include "commands/playlist_menu_commands.h"
+
+#include <QFile>
+#include <QTest>
+
+#include "commands/file_choices.h"
+#include "library/playlists.h"
+#include "session_fixture.h"
+#include "settings/default_names.h"
+
+using namespace orvane;
+using namespace orvane::test;
+
+namespace {
+
+// Gives the files a test sets, and records what was asked for.
+struct RecordingChoices : FileChoices {
+    QString ChooseLibraryFile() override { return Asked(QStringLiteral("library"), {}); }
+    QStringList ChooseImportFiles() override {
+        Asked(QStringLiteral("import files"), {});
+        return {};
+    }
+    QString ChooseImportFolder() override { return Asked(QStringLiteral("import folder"), {}); }
+    QString ChoosePlaylistFile() override {
+        return Asked(QStringLiteral("playlist file"), playlistFile);
+    }
+    QString ChooseExportFile(const QString& suggested) override {
+        return Asked(QStringLiteral("export file ") + suggested, exportFile);
+    }
+
+    QString Asked(const QString& what, const QString& answer) {
+        asked.append(what);
+        return answer;
+    }
+
+    QString playlistFile;
+    QString exportFile;
+    QStringList asked;
+};
+
+}  // namespace
+
+class PlaylistMenuCommandsTest : public QObject {
+    Q_OBJECT
+
+private:
+    FakeRandom random_;
+
+private Q_SLOTS:
+    void nothingIsAskedWhileAnotherOperationRuns() {
+        SessionFixture f;
+        const qint32 playlist = MakePlaylist(*f.session, QStringLiteral("Mix"))->key;
+        RecordingChoices choices;
+        choices.playlistFile = f.home.filePath(QStringLiteral("list.m3u"));
+        OperationGate::BusyScope busy(f.session->Gate());
+        QVERIFY(!RunNewPlaylistCommand(*f.session, f.prompt));
+        QVERIFY(!RunImportPlaylistCommand(*f.session, f.prompt, choices, DefaultNames{}, random_,
+                                          ImportOptions{})
+                     .ran);
+        QVERIFY(!RunExportPlaylistCommand(*f.session, f.prompt, choices, playlist));
+        QCOMPARE(choices.asked, QStringList{});
+        QVERIFY(f.prompt.textsAsked.isEmpty());
+        QVERIFY(f.prompt.choicesShown.isEmpty());
+        QCOMPARE(PlaylistsNamed(f.Db(), QStringLiteral("Mix")), 1);
+    }
+
+    // Asked how first, then where: the playlist's name is offered, and a name without a
+    // suffix gets ".m3u8"; a Cancel to the first question asks nothing more.
+    void exportAsksHowThenTheFileNamedAfterThePlaylist() {
+        SessionFixture f;
+        const qint32 playlist = MakePlaylist(*f.session, QStringLiteral("Mix"))->key;
+        RecordingChoices choices;
+        choices.exportFile = f.home.filePath(QStringLiteral("mix"));
+        f.prompt.choices = {-1, 0};
+        QVERIFY(!RunExportPlaylistCommand(*f.session, f.prompt, choices, playlist));
+        QCOMPARE(choices.asked, QStringList{});
+
+        const std::optional<ExportedPlaylist> exported =
+            RunExportPlaylistCommand(*f.session, f.prompt, choices, playlist);
+        QVERIFY(exported);
+        QCOMPARE(choices.asked, QStringList{QStringLiteral("export file Mix.m3u8")});
+        QCOMPARE(exported->file, choices.exportFile + QStringLiteral(".m3u8"));
+        QVERIFY(exported->report.written);
+        QVERIFY(QFile::exists(exported->file));
+        QVERIFY(!f.session->Gate().IsBusy());
+    }
+};
+
+QTEST_GUILESS_MAIN(PlaylistMenuCommandsTest)
+#include "playlist_menu_commands_test.moc"
