@@ -684,14 +684,7 @@ void MainWindow::Disconnect() {
 }
 
 void MainWindow::DisconnectAndEject() {
-    // Disconnected first, so that the window says so while the system is asked.
-    if (session_->IsConnected()) {
-        Disconnect();
-        if (session_->IsConnected()) {
-            return;
-        }
-    }
-    EjectCard(*session_, services_.prompt, services_.ejector);
+    RunEjectCommand(*session_, services_.prompt, services_.ejector, this);
 }
 
 void MainWindow::OpenNames(const QStringList& names) {

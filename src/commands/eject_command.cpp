@@ -5,6 +5,7 @@
 
 #include "commands/commands_texts.h"
 #include "commands/connection_commands.h"
+#include "commands/connection_view.h"
 #include "library/card_layout.h"
 #include "library/library_session.h"
 #include "platform/host.h"
@@ -28,12 +29,15 @@ bool IsRemovableVolume(VolumeSource& volumes, const QString& root) {
 
 }  // namespace
 
-bool RunEjectCommand(LibrarySession& session, Prompt& prompt, VolumeEjector& ejector) {
+bool RunEjectCommand(LibrarySession& session, Prompt& prompt, VolumeEjector& ejector,
+                     ConnectionView* view) {
     if (session.Gate().HoldOff()) {
         return false;
     }
     if (session.IsConnected()) {
-        RunDisconnectCommand(session, prompt);
+        if (RunDisconnectCommand(session, prompt) && view) {
+            view->LibraryClosed();
+        }
         if (session.IsConnected()) {
             return false;
         }

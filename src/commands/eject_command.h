@@ -2,14 +2,16 @@
 
 namespace orvane {
 
+class ConnectionView;
 class LibrarySession;
 class Prompt;
 class VolumeEjector;
 
 // "Disconnect and eject": writes the open library back as Disconnect does, then EjectCard. Nothing
-// is ejected when the write-back fails (the library stays open). Returns true when the card was
-// ejected.
-bool RunEjectCommand(LibrarySession& session, Prompt& prompt, VolumeEjector& ejector);
+// is ejected when the write-back fails (the library stays open). `view`, when given, shows the
+// library closed before the system is asked. Returns true when the card was ejected.
+bool RunEjectCommand(LibrarySession& session, Prompt& prompt, VolumeEjector& ejector,
+                     ConnectionView* view = nullptr);
 
 // Has `ejector` unmount the volume of the session's card folder and power its drive off, and
 // queues a notice that the card can be taken out. Nothing is ejected when no card is known or

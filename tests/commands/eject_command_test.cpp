@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include "commands/connection_view.h"
 #include "fake_ejector.h"
 #include "library/entities.h"
 #include "session_fixture.h"
@@ -20,6 +21,16 @@ struct EjectFixture : SessionFixture {
     bool Eject() { return RunEjectCommand(*session, prompt, ejector); }
 
     FakeEjector ejector;
+};
+
+// Records, when the library is shown closed, how many ejections were asked for by then.
+struct ClosingView : ConnectionView {
+    explicit ClosingView(const FakeEjector& ejector) : ejector(ejector) {}
+    void LibraryOpened() override {}
+    void LibraryClosed() override { askedWhenClosed.append(ejector.asked.size()); }
+
+    const FakeEjector& ejector;
+    QList<qsizetype> askedWhenClosed;
 };
 
 }  // namespace
@@ -86,6 +97,21 @@ private Q_SLOTS:
         QVERIFY(f.session->IsConnected());
         QVERIFY(f.ejector.asked.isEmpty());
         QCOMPARE(f.prompt.shown.size(), 1);
+    }
+
+    // The window says "Disconnected" while the system is asked; not after a failed write-back.
+    void theViewShowsTheLibraryClosedBeforeTheSystemIsAsked() {
+        EjectFixture f;
+        ClosingView view(f.ejector);
+        QVERIFY(RunEjectCommand(*f.session, f.prompt, f.ejector, &view));
+        QCOMPARE(view.askedWhenClosed, QList<qsizetype>{0});
+
+        EjectFixture failing;
+        ClosingView notClosed(failing.ejector);
+        CreateArtist(failing.Db(), QStringLiteral("Unsaved"));
+        failing.files.failRename.append(QStringLiteral("ldb.db"));
+        QVERIFY(!RunEjectCommand(*failing.session, failing.prompt, failing.ejector, &notClosed));
+        QVERIFY(notClosed.askedWhenClosed.isEmpty());
     }
 
     void withoutAnOpenLibraryTheKnownCardIsEjected() {
