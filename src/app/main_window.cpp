@@ -673,6 +673,10 @@ QString MainWindow::ChooseExportFile(const QString& suggested) {
     return services_.dialogs.ChooseExportFile(this, suggested);
 }
 
+QString MainWindow::ChooseCopyFolder() {
+    return services_.dialogs.ChooseCopyFolder(this);
+}
+
 void MainWindow::Exit() {
     close();
 }

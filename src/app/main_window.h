@@ -214,6 +214,7 @@ private:
     QString ChooseImportFolder() override;
     QString ChoosePlaylistFile() override;
     QString ChooseExportFile(const QString& suggested) override;
+    QString ChooseCopyFolder() override;
     // A folder synchronization's parts that the window shows: it explains itself the first
     // time; removing songs is asked again after the preview.
     QString ChooseSyncFolder() override;

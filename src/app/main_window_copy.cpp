@@ -1,5 +1,6 @@
 // The window's "Copy to computer...": the work is the shared command's
-// (commands/song_export.h); this file asks for the folder and shows what was done.
+// (commands/song_export.h), which asks for the folder through the window; this file shows what
+// was done.
 #include <QMenu>
 
 #include "app/app_texts.h"
@@ -28,20 +29,13 @@ bool MainWindow::RunCopyCommand(qint32 command) {
     }
     // Every selected row, the one the menu was opened on among them; a song in two of them
     // is copied once.
-    const QStringList rows = SelectedItemKeys();
-    if (rows.isEmpty() || !session_->IsConnected() || session_->Gate().HoldOff()) {
+    const std::optional<CopiedToComputer> copied =
+        RunCopyToComputerCommand(*session_, *this, services_.random, SelectedItemKeys());
+    if (!copied) {
         return true;
     }
-    const QString folder = services_.dialogs.ChooseCopyFolder(this);
-    if (folder.isEmpty()) {
-        return true;
-    }
-    SongExportReport report;
-    {
-        OperationGate::BusyScope busy(session_->Gate());
-        report = ExportSongs(session_->Db(), services_.fileSystem, *this, services_.random,
-                             session_->ConnectedCardFolder(), rows, folder);
-    }
+    const SongExportReport& report = copied->report;
+    const QString& folder = copied->folder;
     QString summary = report.cancelled
                           ? texts::kCopyCancelled.forCount(report.copied)
                           : texts::kCopiedToComputer.forCount(report.copied).arg(folder);

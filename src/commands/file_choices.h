@@ -20,6 +20,8 @@ public:
     virtual QString ChoosePlaylistFile() = 0;
     // Where to export a playlist, `suggested` offered.
     virtual QString ChooseExportFile(const QString& suggested) = 0;
+    // The folder to copy songs into.
+    virtual QString ChooseCopyFolder() = 0;
 };
 
 }  // namespace orvane

@@ -8,9 +8,11 @@
 #include "browser/row_songs.h"
 #include "browser/virtual_path.h"
 #include "commands/commands_texts.h"
+#include "commands/file_choices.h"
 #include "import/card_naming.h"
 #include "library/card_layout.h"
 #include "library/library_db.h"
+#include "library/library_session.h"
 #include "library/playlists.h"
 #include "platform/error.h"
 #include "platform/file_system.h"
@@ -232,6 +234,24 @@ SongExportReport ExportSongs(LibraryDb& db, FileSystem& fileSystem, Host& host,
         report.playlists.append(target + u'/' + file);
     }
     return report;
+}
+
+std::optional<CopiedToComputer> RunCopyToComputerCommand(LibrarySession& session,
+                                                         FileChoices& choices, RandomSource& random,
+                                                         const QStringList& rowKeys) {
+    if (rowKeys.isEmpty() || !session.IsConnected() || session.Gate().HoldOff()) {
+        return std::nullopt;
+    }
+    CopiedToComputer copied;
+    copied.folder = choices.ChooseCopyFolder();
+    if (copied.folder.isEmpty()) {
+        return std::nullopt;
+    }
+    OperationGate::BusyScope busy(session.Gate());
+    const SessionServices& services = session.Services();
+    copied.report = ExportSongs(session.Db(), services.fileSystem, services.host, random,
+                                session.ConnectedCardFolder(), rowKeys, copied.folder);
+    return copied;
 }
 
 }  // namespace orvane

@@ -3,14 +3,17 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "import/import_run.h"
 
 namespace orvane {
 
+class FileChoices;
 class FileSystem;
 class Host;
 class LibraryDb;
+class LibrarySession;
 class RandomSource;
 
 // What "Copy to computer..." did.
@@ -41,5 +44,17 @@ struct SongExportReport {
 SongExportReport ExportSongs(LibraryDb& db, FileSystem& fileSystem, Host& host,
                              RandomSource& random, const QString& cardFolder,
                              const QStringList& rowKeys, const QString& folder);
+
+struct CopiedToComputer {
+    QString folder;
+    SongExportReport report;
+};
+// "Copy to computer...": with a library open, the folder chosen through `choices`, then
+// ExportSongs of the rows `rowKeys` from the session's card while other commands wait. Nothing
+// when no row is given or the user cancels; asks nothing while another operation runs. Throws
+// as ExportSongs does.
+std::optional<CopiedToComputer> RunCopyToComputerCommand(LibrarySession& session,
+                                                         FileChoices& choices, RandomSource& random,
+                                                         const QStringList& rowKeys);
 
 }  // namespace orvane

@@ -1,9 +1,9 @@
-#include "commands/playlist_menu_commands.h"
-
 #include <QFile>
 #include <QTest>
 
 #include "commands/file_choices.h"
+#include "commands/playlist_menu_commands.h"
+#include "commands/song_export.h"
 #include "library/playlists.h"
 #include "session_fixture.h"
 #include "settings/default_names.h"
@@ -27,6 +27,7 @@ struct RecordingChoices : FileChoices {
     QString ChooseExportFile(const QString& suggested) override {
         return Asked(QStringLiteral("export file ") + suggested, exportFile);
     }
+    QString ChooseCopyFolder() override { return Asked(QStringLiteral("copy folder"), {}); }
 
     QString Asked(const QString& what, const QString& answer) {
         asked.append(what);
@@ -40,7 +41,8 @@ struct RecordingChoices : FileChoices {
 
 }  // namespace
 
-class PlaylistMenuCommandsTest : public QObject {
+// The commands that ask the user first (a name, a file, a folder), on a connected fixture card.
+class AskingCommandsTest : public QObject {
     Q_OBJECT
 
 private:
@@ -58,6 +60,9 @@ private Q_SLOTS:
                                           ImportOptions{})
                      .ran);
         QVERIFY(!RunExportPlaylistCommand(*f.session, f.prompt, choices, playlist));
+        QVERIFY(
+            !RunCopyToComputerCommand(*f.session, choices, random_,
+                                      {QStringLiteral("/Playlist/") + QString::number(playlist)}));
         QCOMPARE(choices.asked, QStringList{});
         QVERIFY(f.prompt.textsAsked.isEmpty());
         QVERIFY(f.prompt.choicesShown.isEmpty());
@@ -86,5 +91,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PlaylistMenuCommandsTest)
-#include "playlist_menu_commands_test.moc"
+QTEST_GUILESS_MAIN(AskingCommandsTest)
+#include "asking_commands_test.moc"
