@@ -10,6 +10,7 @@
 #include "browser/context_menus.h"
 #include "browser/library_browser.h"
 #include "commands/card_check_command.h"
+#include "commands/edit_songs_command.h"
 #include "commands/file_choices.h"
 #include "commands/folder_sync_command.h"
 #include "import/import_run.h"
@@ -73,7 +74,8 @@ class MainWindow : public QMainWindow,
                    public Host,
                    private CardCheckView,
                    private FileChoices,
-                   private FolderSyncView {
+                   private FolderSyncView,
+                   private SongValuesQuestion {
     Q_OBJECT
 
 public:
@@ -237,6 +239,8 @@ private:
     // "Edit N songs…"; false for other commands and for one row.
     bool RunSelectionCommand(const ContextMenuChoice& choice, qint32 command);
     void EditSelectedSongs();
+    // "Edit N songs…"'s dialog, through which the command asks the values.
+    std::optional<SongFieldValues> AskSongValues(int songs, const SongFieldValues& shared) override;
     // The Undo and Redo items named after the change they would take back or make again.
     void UpdateHistoryItems();
     QAction* undoAction_ = nullptr;

@@ -69,25 +69,18 @@ bool MainWindow::RunSelectionCommand(const ContextMenuChoice& choice, qint32 com
 }
 
 void MainWindow::EditSelectedSongs() {
-    if (!session_->IsConnected() || session_->Gate().HoldOff()) {
-        return;
-    }
     QList<qint32> songs;
     for (const ContextMenuChoice& choice : SelectedChoices(ContextMenuKind::Song)) {
         songs.append(choice.itemId);
     }
-    if (songs.isEmpty()) {
-        return;
-    }
-    const std::optional<SongFieldValues> typed = services_.dialogs.EditSongs(
-        this, static_cast<int>(songs.size()), SharedSongValues(session_->Db(), songs));
-    if (!typed || typed->IsEmpty()) {
-        return;
-    }
-    if (EditSongs(*session_, songs, *typed)) {
+    if (RunEditSongsCommand(*session_, *this, songs)) {
         RefreshBrowser();
         ReloadDetails();
     }
+}
+
+std::optional<SongFieldValues> MainWindow::AskSongValues(int songs, const SongFieldValues& shared) {
+    return services_.dialogs.EditSongs(this, songs, shared);
 }
 
 void MainWindow::Undo() {

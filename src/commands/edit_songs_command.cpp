@@ -5,6 +5,16 @@
 
 namespace orvane {
 
+bool RunEditSongsCommand(LibrarySession& session, SongValuesQuestion& question,
+                         const QList<qint32>& songIds) {
+    if (!session.IsConnected() || session.Gate().HoldOff() || songIds.isEmpty()) {
+        return false;
+    }
+    const std::optional<SongFieldValues> typed = question.AskSongValues(
+        static_cast<int>(songIds.size()), SharedSongValues(session.Db(), songIds));
+    return typed && !typed->IsEmpty() && EditSongs(session, songIds, *typed);
+}
+
 bool EditSongs(LibrarySession& session, const QList<qint32>& songIds,
                const SongFieldValues& values) {
     if (session.Gate().HoldOff()) {

@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QTest>
 
+#include "commands/edit_songs_command.h"
 #include "commands/file_choices.h"
 #include "commands/playlist_menu_commands.h"
 #include "commands/song_export.h"
@@ -14,7 +15,7 @@ using namespace orvane::test;
 namespace {
 
 // Gives the files a test sets, and records what was asked for.
-struct RecordingChoices : FileChoices {
+struct RecordingChoices : FileChoices, SongValuesQuestion {
     QString ChooseLibraryFile() override { return Asked(QStringLiteral("library"), {}); }
     QStringList ChooseImportFiles() override {
         Asked(QStringLiteral("import files"), {});
@@ -28,6 +29,10 @@ struct RecordingChoices : FileChoices {
         return Asked(QStringLiteral("export file ") + suggested, exportFile);
     }
     QString ChooseCopyFolder() override { return Asked(QStringLiteral("copy folder"), {}); }
+    std::optional<SongFieldValues> AskSongValues(int, const SongFieldValues&) override {
+        Asked(QStringLiteral("song values"), {});
+        return std::nullopt;
+    }
 
     QString Asked(const QString& what, const QString& answer) {
         asked.append(what);
@@ -41,7 +46,8 @@ struct RecordingChoices : FileChoices {
 
 }  // namespace
 
-// The commands that ask the user first (a name, a file, a folder), on a connected fixture card.
+// The commands that ask the user first (a name, a file, a folder, songs' values), on a connected
+// fixture card.
 class AskingCommandsTest : public QObject {
     Q_OBJECT
 
@@ -63,6 +69,7 @@ private Q_SLOTS:
         QVERIFY(
             !RunCopyToComputerCommand(*f.session, choices, random_,
                                       {QStringLiteral("/Playlist/") + QString::number(playlist)}));
+        QVERIFY(!RunEditSongsCommand(*f.session, choices, {1, 2}));
         QCOMPARE(choices.asked, QStringList{});
         QVERIFY(f.prompt.textsAsked.isEmpty());
         QVERIFY(f.prompt.choicesShown.isEmpty());
